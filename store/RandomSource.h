@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace torimoa {
+
+// The program's one pseudo-random source. Generators and the shuffle draw from
+// it; every generation reseeds it from the clock, unless a fixed seed was set
+// (tests and the --seed option). Tests may also script the exact draws.
+class RandomSource {
+ public:
+  RandomSource();
+
+  // Uniform over 0 .. n-1. For n of 0 or less it returns 0 and still advances
+  // the sequence, so every call is exactly one draw.
+  std::int32_t RandomBelow(std::int32_t n) {
+    ++draws_;
+    if (scripted_) [[unlikely]] {
+      return nextScripted();
+    }
+    const std::uint32_t x = next32();
+    if (n <= 0) {
+      return 0;
+    }
+    return boundedFrom(x, static_cast<std::uint32_t>(n));
+  }
+
+  // Reseeds for a new generation: from the fixed seed when one is set, from the
+  // system clock otherwise.
+  void reseed();
+  void setFixedSeed(std::optional<std::uint64_t> seed) { fixedSeed_ = seed; }
+  std::optional<std::uint64_t> fixedSeed() const { return fixedSeed_; }
+  void seed(std::uint64_t value);
+
+  // From now on RandomBelow returns these values in order, whatever n is, and
+  // 0 once they run out. Reseeding does not end the script.
+  void script(std::span<const std::int32_t> draws);
+  void endScript();
+  bool scriptExhausted() const { return scripted_ && next_ >= script_.size(); }
+
+  // Draws made since construction or the last resetDrawCount().
+  std::uint64_t drawCount() const { return draws_; }
+  void resetDrawCount() { draws_ = 0; }
+
+ private:
+  std::uint32_t next32() {
+    // PCG-XSH-RR 64/32.
+    const std::uint64_t old = state_;
+    state_ = old * 6364136223846793005ULL + kIncrement;
+    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
+    const auto rot = static_cast<std::uint32_t>(old >> 59U);
+    return (xorshifted >> rot) | (xorshifted << ((32U - rot) & 31U));
+  }
+
+  // Lemire's multiply-and-reject: unbiased, rarely divides.
+  std::int32_t boundedFrom(std::uint32_t x, std::uint32_t n) {
+    std::uint64_t m = static_cast<std::uint64_t>(x) * n;
+    auto low = static_cast<std::uint32_t>(m);
+    if (low < n) {
+      const std::uint32_t threshold = (0U - n) % n;
+      while (low < threshold) {
+        m = static_cast<std::uint64_t>(next32()) * n;
+        low = static_cast<std::uint32_t>(m);
+      }
+    }
+    return static_cast<std::int32_t>(m >> 32U);
+  }
+
+  std::int32_t nextScripted();
+
+  static constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
+  std::uint64_t state_ = 0;
+  std::uint64_t draws_ = 0;
+  std::optional<std::uint64_t> fixedSeed_;
+  bool scripted_ = false;
+  std::vector<std::int32_t> script_;
+  std::size_t next_ = 0;
+};
+
+// The program-wide source.
+RandomSource& ProgramRandom();
+
+}  // namespace torimoa

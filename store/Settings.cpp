@@ -1,0 +1,34 @@
+#include "Settings.h"
+
+#include <charconv>
+
+namespace torimoa {
+
+std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') {
+      return std::nullopt;
+    }
+  }
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  std::int32_t value = 0;
+  const auto* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc{} || ptr != end) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::int32_t ReadSpinText(std::string_view text, std::optional<SpinLimits> limits) {
+  const auto value = ParseWholeNumber(text);
+  if (!value) {
+    return limits ? limits->low : 0;
+  }
+  return limits ? ClampToLimits(*value, *limits) : *value;
+}
+
+}  // namespace torimoa

@@ -1,37 +1,18 @@
-// torimoa: fill-in-the-blank arithmetic worksheets.
+// torimoa: fill-in-the-blank arithmetic worksheets. With no arguments it
+// starts the window; the words below work without a display.
 
-#include <cstdio>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "CommandLine.h"
-
-namespace {
-
-int ReportUsageError(const std::string& message) {
-  std::cerr << "torimoa: " << message << " (see torimoa --help)\n";
-  return torimoa::kUsageError;
-}
-
-int RunGenerate(std::span<const std::string_view> args) {
-  torimoa::GenerateRequest request;
-  if (auto error = torimoa::ParseGenerateRequest(args, request)) {
-    return ReportUsageError(*error);
-  }
-  auto& store = torimoa::TheProblemStore();
-  torimoa::GenerateSet(request, store, torimoa::ProgramRandom(), [](torimoa::PrinterKind) {});
-  const std::string csv = torimoa::FormatProblemTable(store);
-  std::fwrite(csv.data(), 1, csv.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
-}
-
-}  // namespace
+#include "Words.h"
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) {
-    return ReportUsageError("the window is not available in this build");
+    return torimoa::RunWindow(argc, argv);
   }
   const std::string_view word = args.front();
   const std::span<const std::string_view> rest(args.begin() + 1, args.end());
@@ -40,7 +21,14 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   if (word == "generate") {
-    return RunGenerate(rest);
+    return torimoa::RunGenerateWord(rest);
   }
-  return ReportUsageError("unknown word '" + std::string(word) + "'");
+  if (word == "print") {
+    return torimoa::RunPrintWord(rest);
+  }
+  if (word == "glyphs") {
+    return torimoa::RunGlyphsWord(rest);
+  }
+  std::cerr << "torimoa: unknown word '" << word << "' (see torimoa --help)\n";
+  return torimoa::kUsageError;
 }

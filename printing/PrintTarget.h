@@ -37,9 +37,9 @@ class PrintTarget {
   // Read once per run, after a successful prepare().
   virtual PageSize pageSize() = 0;
 
-  // Opens the sheet's job (or page). On success canvas() draws on it until
-  // endSheet().
-  virtual TargetStatus beginSheet() = 0;
+  // Opens the job (or page) of sheet number `sheet` of `sheetCount` (from 1).
+  // On success canvas() draws on it until endSheet().
+  virtual TargetStatus beginSheet(std::int64_t sheet, std::int64_t sheetCount) = 0;
   virtual SheetCanvas& canvas() = 0;
 
   // Hands the sheet to the printer (or finishes the page).

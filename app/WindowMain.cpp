@@ -1,14 +1,89 @@
+// Start-up of the window: the application, its title, Form1 (whose creation
+// clears the problem table), then Form2 (the glyph holder), then the event
+// loop until Form1 is closed.
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
 #include <iostream>
 
-#include "CommandLine.h"
+#include "GlyphTable.h"
+#include "MainWindow.h"
+#include "WindowLook.h"
+#include "WindowPictures.h"
 #include "Words.h"
 
 namespace torimoa {
 
-// Placeholder until the window lands.
-int RunWindow(int& /*argc*/, char** /*argv*/) {
-  std::cerr << "torimoa: the window is not built yet\n";
-  return kUsageError;
+namespace {
+
+// Exit status when there is no screen to show the window on.
+constexpr int kNoDisplay = 1;
+
+constexpr const char* kNoDisplayText =
+    "torimoa: there is no display to show the window on.\n"
+    "  Start torimoa from a desktop session, or give it a virtual display:\n"
+    "    xvfb-run -s \"-screen 0 1280x800x24\" build/app/torimoa\n"
+    "  The command-line words work without a display (torimoa --help).\n";
+
+bool IsSet(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
+
+enum class Display {
+  Missing,  // nowhere to show the window
+  Given,    // the user's or the desktop's choice of platform
+  Guarded,  // X11, with the minimal platform to catch an unreachable display
+};
+
+// Qt ends the process when no platform plugin can start. Without a display we
+// say so ourselves; with an X display that cannot be reached, the minimal
+// platform catches the failure so that we can say so too.
+Display PrepareDisplay() {
+  if (IsSet("QT_QPA_PLATFORM") || IsSet("WAYLAND_DISPLAY")) {
+    return Display::Given;
+  }
+  if (!IsSet("DISPLAY")) {
+    return Display::Missing;
+  }
+  qputenv("QT_QPA_PLATFORM", "xcb;minimal");
+  return Display::Guarded;
+}
+
+// The window's look does not depend on the desktop's style or colours: the
+// settings are placed to the pixel and drawn on navy.
+void SetLook() {
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    QApplication::setStyle(fusion);
+    QApplication::setPalette(fusion->standardPalette());
+  }
+  QFont font = QApplication::font();
+  font.setFamilies(look::JapaneseFamilies());
+  QApplication::setFont(font);
+  QApplication::setWindowIcon(ApplicationIcon());
+}
+
+}  // namespace
+
+int RunWindow(int& argc, char** argv) {
+  const Display display = PrepareDisplay();
+  if (display == Display::Missing) {
+    std::cerr << kNoDisplayText;
+    return kNoDisplay;
+  }
+  const QApplication app(argc, argv);
+  if (display == Display::Guarded && QGuiApplication::platformName() == QStringLiteral("minimal")) {
+    std::cerr << kNoDisplayText;
+    return kNoDisplay;
+  }
+  QApplication::setApplicationDisplayName(QStringLiteral("トリモア"));
+  SetLook();
+
+  TForm1 form1;
+  const GlyphHolder form2;
+  form1.setGlyphHolder(&form2);
+  form1.show();
+  return QApplication::exec();
 }
 
 }  // namespace torimoa

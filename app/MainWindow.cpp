@@ -1,0 +1,330 @@
+#include "MainWindow.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <string_view>
+
+#include "GlyphTable.h"
+#include "PictureTile.h"
+#include "Press.h"
+#include "PressMessage.h"
+#include "PrinterTarget.h"
+#include "ProblemTable.h"
+#include "RadioGroup.h"
+#include "SpinEdit.h"
+#include "WindowLook.h"
+#include "WindowPictures.h"
+
+namespace torimoa {
+
+namespace {
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Text colour of a widget and everything in it.
+void SetTextColour(QWidget& widget, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  palette.setColor(QPalette::Text, colour);
+  widget.setPalette(palette);
+}
+
+struct LabelSpec {
+  std::string_view name;
+  std::string_view caption;
+  QPoint at;
+  QColor colour;
+  bool fractionTip;
+};
+
+// Headings in yellow, the labels beside the settings in white.
+const std::array<LabelSpec, 8> kLabels{{
+    {"Label6", "トリモア", {56, 8}, look::kYellow, false},
+    {"Label3", "作 成 枚 数", {700, 19}, look::kWhite, false},
+    {"Label7", "整数設定", {700, 58}, look::kYellow, false},
+    {"Label5", "最 大 整 数", {699, 83}, look::kWhite, false},
+    {"Label8", "分数設定", {701, 125}, look::kYellow, false},
+    {"Label1", "分数最大分母", {699, 150}, look::kWhite, true},
+    {"Label2", "分数最大整数", {698, 182}, look::kWhite, true},
+    {"Label9", "小数設定", {339, 244}, look::kYellow, false},
+}};
+
+constexpr std::string_view kFractionTip = "10~99";
+
+struct TileSpec {
+  std::string_view name;
+  Tile shows;
+  QRect box;
+};
+
+// Kind tiles down the left of each block, operation tiles beside them, each
+// row of operation tiles followed by its count buttons.
+const std::array<TileSpec, 12> kTiles{{
+    {"Image1", Tile::Integers, {15, 39, 35, 161}},
+    {"Image18", Tile::Fractions, {375, 39, 35, 162}},
+    {"Image8", Tile::Decimals, {15, 215, 34, 160}},
+    {"Image2", Tile::AddSub, {56, 39, 145, 49}},
+    {"Image5", Tile::AddSub, {416, 39, 145, 49}},
+    {"Image22", Tile::AddSub, {56, 216, 145, 49}},
+    {"Image3", Tile::MulDiv, {56, 95, 145, 49}},
+    {"Image6", Tile::MulDiv, {417, 95, 145, 49}},
+    {"Image23", Tile::MulDiv, {56, 272, 145, 49}},
+    {"Image4", Tile::Mixed, {56, 151, 145, 49}},
+    {"Image7", Tile::Mixed, {416, 151, 145, 49}},
+    {"Image24", Tile::Mixed, {56, 328, 145, 49}},
+}};
+
+// The one tile that is not disabled; it has no click action all the same.
+constexpr std::string_view kEnabledTile = "Image18";
+
+constexpr QRect kSpinEdit1{822, 18, 57, 26};
+constexpr QRect kSpinEdit6{806, 83, 73, 26};
+constexpr QRect kSpinEdit4{822, 150, 56, 26};
+constexpr QRect kSpinEdit5{822, 182, 57, 26};
+constexpr QRect kSpinEdit2{828, 281, 56, 26};
+constexpr QRect kCheckBox1{710, 284, 97, 17};
+constexpr QRect kRadioGroup2{339, 269, 301, 51};
+constexpr QRect kRadioGroup1{339, 326, 301, 51};
+constexpr QRect kBitBtn25{729, 313, 150, 49};
+constexpr int kRadioColumns = 2;
+
+// Keeps the wait cursor up for the length of a press.
+class WaitCursor {
+ public:
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+TargetFactory PrinterTargets() {
+  return [](QPrinter& printer) -> std::unique_ptr<PrintTarget> {
+    return std::make_unique<PrinterTarget>(printer);
+  };
+}
+
+TForm1::TForm1(TargetFactory targets, QWidget* parent)
+    : QWidget(parent), targets_(std::move(targets)), printer_(QPrinter::HighResolution) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("トリモア　ver1.03　2013.2.15"));
+  setFixedSize(look::kClientSize);
+  setFont(look::WindowFont(look::kWindowFontPixels, false));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, look::kNavy);
+  palette.setColor(QPalette::WindowText, look::kWhite);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  // Until the printer setup dialog says otherwise.
+  printer_.setPageSize(QPageSize(QPageSize::A4));
+  printer_.setPageOrientation(QPageLayout::Portrait);
+
+  createLabels();
+  createSettings();
+  createTiles();
+  createButtons();
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, look::kClientSize,
+                                    screen->availableGeometry()));
+  }
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() { Button4Click(TheProblemStore(), *this); }
+
+void TForm1::createLabels() {
+  const QFont font = look::WindowFont(look::kLabelFontPixels, true);
+  for (const LabelSpec& spec : kLabels) {
+    auto* label = new QLabel(FromView(spec.caption), this);
+    label->setObjectName(FromView(spec.name));
+    label->setFont(font);
+    SetTextColour(*label, spec.colour);
+    label->move(spec.at);
+    label->adjustSize();
+    if (spec.fractionTip) {
+      label->setToolTip(FromView(kFractionTip));
+    }
+  }
+}
+
+void TForm1::createSettings() {
+  const QFont spinFont = look::WindowFont(look::kSpinFontPixels, true);
+  const auto makeSpin = [&](const char* name, std::optional<SpinLimits> limits,
+                            std::int32_t value, const QRect& box) {
+    auto* spin = new SpinEdit(limits, value, this);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setFont(spinFont);
+    SetTextColour(*spin, look::kNavy);
+    spin->setGeometry(box);
+    return spin;
+  };
+  const Settings defaults;
+  SpinEdit1 = makeSpin("SpinEdit1", std::nullopt, defaults.sheets, kSpinEdit1);
+  SpinEdit6 = makeSpin("SpinEdit6", std::nullopt, defaults.maxInteger, kSpinEdit6);
+  SpinEdit4 = makeSpin("SpinEdit4", kFractionLimits, defaults.maxDenominator, kSpinEdit4);
+  SpinEdit5 = makeSpin("SpinEdit5", kFractionLimits, defaults.maxWhole, kSpinEdit5);
+  SpinEdit4->setToolTip(FromView(kFractionTip));
+  SpinEdit5->setToolTip(FromView(kFractionTip));
+  // Problems per sheet: written by the count buttons, never shown.
+  SpinEdit2 = makeSpin("SpinEdit2", std::nullopt, defaults.perSheet, kSpinEdit2);
+  SpinEdit2->hide();
+
+  CheckBox1 = new QCheckBox(QStringLiteral("答えつき"), this);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setFont(look::WindowFont(look::kLabelFontPixels, true));
+  SetTextColour(*CheckBox1, look::kWhite);
+  CheckBox1->setGeometry(kCheckBox1);
+  CheckBox1->setChecked(defaults.answers);
+
+  const QFont radioFont = look::WindowFont(look::kRadioFontPixels, true);
+  RadioGroup2 = new RadioGroup(QStringLiteral("小数加減"),
+                               {QStringLiteral("小数第１位まで"), QStringLiteral("小数第２位まで")},
+                               kRadioColumns, this);
+  RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+  RadioGroup1 = new RadioGroup(QStringLiteral("小数乗除"),
+                               {QStringLiteral("小数第２位まで"), QStringLiteral("小数第４位まで")},
+                               kRadioColumns, this);
+  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  for (RadioGroup* group : {RadioGroup2, RadioGroup1}) {
+    group->setFont(radioFont);
+    SetTextColour(*group, look::kWhite);
+  }
+  RadioGroup2->setGeometry(kRadioGroup2);
+  RadioGroup1->setGeometry(kRadioGroup1);
+  RadioGroup2->setItemIndex(defaults.addSubPlaces);
+  RadioGroup1->setItemIndex(defaults.mulDivPlaces);
+}
+
+void TForm1::createTiles() {
+  for (const TileSpec& spec : kTiles) {
+    auto* tile = new PictureTile(TilePicture(spec.shows, spec.box.size()), this);
+    tile->setObjectName(FromView(spec.name));
+    tile->setGeometry(spec.box);
+    tile->setEnabled(spec.name == kEnabledTile);
+  }
+}
+
+void TForm1::createButtons() {
+  const QFont countFont = look::WindowFont(look::kCountFontPixels, true);
+  for (const CountButton& button : kCountButtons) {
+    auto* widget = new QPushButton(QString::number(button.count), this);
+    widget->setObjectName(FromView(button.name));
+    widget->setFont(countFont);
+    SetTextColour(*widget, look::kGreen);
+    widget->setGeometry(button.left, button.top, kCountButtonWidth, kCountButtonHeight);
+    connect(widget, &QPushButton::clicked, this, [this, &button] { CountButtonClick(button); });
+  }
+  BitBtn25 = new QPushButton(QStringLiteral("プリンタ設定"), this);
+  BitBtn25->setObjectName(QStringLiteral("BitBtn25"));
+  BitBtn25->setFont(look::WindowFont(look::kSetupFontPixels, true));
+  SetTextColour(*BitBtn25, look::kNavy);
+  BitBtn25->setGeometry(kBitBtn25);
+  connect(BitBtn25, &QPushButton::clicked, this, &TForm1::BitBtn25Click);
+}
+
+Settings TForm1::readSettings() const {
+  Settings settings;
+  settings.sheets = SpinEdit1->reading();
+  settings.perSheet = SpinEdit2->reading();
+  settings.maxInteger = SpinEdit6->reading();
+  settings.maxDenominator = SpinEdit4->reading();
+  settings.maxWhole = SpinEdit5->reading();
+  settings.answers = CheckBox1->isChecked();
+  settings.addSubPlaces = RadioGroup2->itemIndex();
+  settings.mulDivPlaces = RadioGroup1->itemIndex();
+  return settings;
+}
+
+void TForm1::CountButtonClick(const CountButton& button) {
+  // The press takes the focus from an edit the user may still be typing in;
+  // settle every edit, so what the window shows is what the run reads.
+  for (SpinEdit* edit : {SpinEdit1, SpinEdit6, SpinEdit4, SpinEdit5}) {
+    edit->interpretText();
+  }
+  SpinEdit2->setValue(button.count);
+  const Settings settings = readSettings();
+
+  PrintOutcome outcome;
+  {
+    const WaitCursor wait;
+    const std::unique_ptr<PrintTarget> target = targets_(printer_);
+    PressContext context{TheProblemStore(), ProgramRandom(), *this, *target,
+                         [this] { fillGlyphTable(); }, {}};
+    outcome = Press(kGeneratorRows[button.row], settings, context);
+  }
+  if (const auto message = PressMessage(outcome, button.row, settings)) {
+    QMessageBox::warning(this, QStringLiteral("トリモア"), *message);
+  }
+  // A run that stopped at a failed printer may have left its mark up; the
+  // message has said why, and nothing is printing any more.
+  if (mark_ != StatusMark::Idle) {
+    setStatusMark(StatusMark::Idle);
+  }
+}
+
+void TForm1::fillGlyphTable() const {
+  if (holder_ != nullptr) {
+    Button2Click(TheGlyphTable(), *holder_);
+  }
+}
+
+void TForm1::BitBtn25Click() {
+  QPrintDialog dialog(&printer_, this);
+  dialog.setWindowTitle(QStringLiteral("プリンタ設定"));
+  // Only the printer and its page are chosen here; every press prints all of
+  // its sheets, each as a job of its own.
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+  dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+  // The dialog confirms a choice; it does not print.
+  if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) {
+      ok->setText(QStringLiteral("OK"));
+    }
+  }
+  dialog.exec();
+}
+
+void TForm1::setStatusMark(StatusMark mark) {
+  mark_ = mark;
+  // Painted now, not at the next turn of the event loop: the run that sets
+  // the mark keeps this thread until it ends.
+  repaint(look::kMarkArea);
+  emit statusMarkChanged(mark);
+}
+
+void TForm1::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  // The erase: a navy rectangle over the mark's corner.
+  painter.fillRect(look::kMarkArea, look::kNavy);
+  if (mark_ == StatusMark::Idle) {
+    return;
+  }
+  painter.setFont(font());
+  painter.setPen(mark_ == StatusMark::Generating ? look::kYellow : look::kAqua);
+  painter.drawText(QRect(look::kMarkTopLeft, look::kMarkArea.bottomRight()),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString(look::kMarkCharacter));
+}
+
+}  // namespace torimoa

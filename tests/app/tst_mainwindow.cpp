@@ -1,0 +1,571 @@
+// The main window as a user meets it: what it shows at start, what each count
+// button makes and prints, how typed settings are read, the status mark during
+// a press, and the messages. Printing goes to a recording.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "GlyphIndex.h"
+#include "GlyphTable.h"
+#include "MainWindow.h"
+#include "PictureTile.h"
+#include "ProblemTable.h"
+#include "RadioGroup.h"
+#include "SpinEdit.h"
+#include "WindowDriver.h"
+#include "WindowRecording.h"
+
+using namespace torimoa;
+using namespace torimoa::test;
+
+namespace {
+
+enum class Kind { Integer, Fraction, Decimal };
+enum class Group { AddSub, MulDiv, Mixed };
+
+const QColor kNavy(0, 0, 128);
+const QColor kWhite(255, 255, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kAqua(0, 255, 255);
+const QColor kGreen(0, 128, 0);
+
+// What the rows 1 .. ProblemCount of the table hold; empty when they fit the
+// kind and the group, otherwise the first misfit.
+QString CheckSet(const ProblemStore& store, Kind kind, Group group) {
+  if (store.ProblemCount <= 0) {
+    return QStringLiteral("no rows");
+  }
+  std::set<std::int32_t> operators;
+  bool properFraction = false;
+  for (std::int32_t n = 1; n <= store.ProblemCount; ++n) {
+    const ProblemRow& r = store.table.row(n);
+    const QString where = QStringLiteral("row %1: ").arg(n);
+    operators.insert(r[6]);
+    const std::int32_t marker = kind == Kind::Decimal ? DecimalBlankMarker : BlankMarker;
+    if ((r[0] == marker) == (r[3] == marker)) {
+      return where + QStringLiteral("not exactly one blank");
+    }
+    for (const int term : {0, 3, 7, 10}) {
+      const auto at = [&](int offset) { return r[static_cast<std::size_t>(term + offset)]; };
+      switch (kind) {
+        case Kind::Integer:
+          if (at(1) != 0 || at(2) != 1) {
+            return where + QStringLiteral("integer term with a fraction part");
+          }
+          break;
+        case Kind::Fraction:
+          if (at(2) < 1) {
+            return where + QStringLiteral("fraction term without a denominator");
+          }
+          properFraction = properFraction || at(1) != 0;
+          break;
+        case Kind::Decimal:
+          if (at(1) != 0 || at(2) != 0) {
+            return where + QStringLiteral("decimal term with a fraction part");
+          }
+          break;
+      }
+    }
+  }
+  if (kind == Kind::Fraction && !properFraction) {
+    return QStringLiteral("a fraction set without a single fraction");
+  }
+  const bool addSub = operators.contains(11) || operators.contains(12);
+  const bool mulDiv = operators.contains(1) || operators.contains(2);
+  const bool others = std::any_of(operators.begin(), operators.end(),
+                                  [](std::int32_t op) { return op != 11 && op != 12 && op != 1 && op != 2; });
+  const bool fits = !others && (group == Group::AddSub   ? addSub && !mulDiv
+                                : group == Group::MulDiv ? mulDiv && !addSub
+                                                         : addSub && mulDiv);
+  return fits ? QString() : QStringLiteral("operators do not fit the row");
+}
+
+// The circled problem numbers of the problem lines: the numbers drawn at
+// full height, once per cell (the answers' numbers are drawn smaller).
+std::multiset<int> CellNumbers(const std::vector<GlyphCall>& sheet) {
+  int tallest = 0;
+  for (const GlyphCall& call : sheet) {
+    if (call.k > glyph::Empty && call.k <= glyph::Circled(glyph::kMaxCircled)) {
+      tallest = std::max(tallest, call.bottom - call.top);
+    }
+  }
+  std::multiset<int> numbers;
+  for (const GlyphCall& call : sheet) {
+    if (call.k > glyph::Empty && call.k <= glyph::Circled(glyph::kMaxCircled) &&
+        call.bottom - call.top == tallest) {
+      numbers.insert(call.k - glyph::Empty);
+    }
+  }
+  return numbers;
+}
+
+// Which mark colours the screen shows in the mark's corner now.
+QColor MarkOnScreen(QWidget& window) {
+  const QImage shot =
+      window.screen()->grabWindow(window.winId(), 10, 10, 40, 50).toImage().convertToFormat(
+          QImage::Format_RGB32);
+  int yellow = 0;
+  int aqua = 0;
+  int navy = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      yellow += c == kYellow ? 1 : 0;
+      aqua += c == kAqua ? 1 : 0;
+      navy += c == kNavy ? 1 : 0;
+    }
+  }
+  if (yellow > 20 && aqua == 0) {
+    return kYellow;
+  }
+  if (aqua > 20 && yellow == 0) {
+    return kAqua;
+  }
+  return navy == shot.width() * shot.height() ? kNavy : QColor();
+}
+
+// A printer that takes the first sheets and then fails.
+class FailingPrinter final : public PrintTarget, public SheetCanvas {
+ public:
+  explicit FailingPrinter(std::int64_t failingSheet) : failingSheet_(failingSheet) {}
+  std::string name() const override { return "Office-2F"; }
+  TargetStatus prepare() override { return failingSheet_ == 0 ? TargetStatus{"not found"} : TargetStatus{}; }
+  PageSize pageSize() override { return {4800, 6800}; }
+  TargetStatus beginSheet(std::int64_t sheet, std::int64_t /*sheetCount*/) override {
+    return sheet == failingSheet_ ? TargetStatus{"out of paper"} : TargetStatus{};
+  }
+  SheetCanvas& canvas() override { return *this; }
+  TargetStatus endSheet() override { return {}; }
+  void abandon() override {}
+  void drawGlyph(int /*k*/, int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) override {}
+  void setPenWidth(int /*width*/) override {}
+  void moveTo(int /*x*/, int /*y*/) override {}
+  void lineTo(int /*x*/, int /*y*/) override {}
+
+ private:
+  std::int64_t failingSheet_;
+};
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<GlyphHolder> holder_;
+  Recording recording_;
+  std::unique_ptr<TForm1> window_;
+
+  template <typename T>
+  T& control(const char* name) {
+    T* widget = window_->findChild<T*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+      qFatal("no control %s", name);
+    }
+    return *widget;
+  }
+
+  void click(const char* name) {
+    QTest::mouseClick(&control<QPushButton>(name), Qt::LeftButton);
+  }
+
+ private slots:
+  void initTestCase() { holder_ = std::make_unique<GlyphHolder>(); }
+
+  void init() {
+    recording_ = {};
+    window_ = std::make_unique<TForm1>(RecordInto(recording_));
+    window_->setGlyphHolder(holder_.get());
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  void cleanup() { window_.reset(); }
+
+  // Runs first, while the process is as fresh as a program start.
+  void startsWithDefaultsAnEmptyTableAndNoMark() {
+    ProblemStore& store = TheProblemStore();
+    QCOMPARE(store.ProblemCount, 0);
+    QCOMPARE(store.RowCount, 0);
+
+    const Settings s = window_->readSettings();
+    QCOMPARE(s.sheets, 1);
+    QCOMPARE(s.maxInteger, 1000);
+    QCOMPARE(s.maxDenominator, 36);
+    QCOMPARE(s.maxWhole, 25);
+    QCOMPARE(s.perSheet, 30);
+    QCOMPARE(s.answers, false);
+    QCOMPARE(s.addSubPlaces, 1);
+    QCOMPARE(s.mulDivPlaces, 1 - 1);
+    QCOMPARE(control<SpinEdit>("SpinEdit1").text(), QStringLiteral("1"));
+    QCOMPARE(control<SpinEdit>("SpinEdit6").text(), QStringLiteral("1000"));
+    QCOMPARE(control<SpinEdit>("SpinEdit4").text(), QStringLiteral("36"));
+    QCOMPARE(control<SpinEdit>("SpinEdit5").text(), QStringLiteral("25"));
+    QVERIFY(!control<QCheckBox>("CheckBox1").isChecked());
+    QVERIFY(control<RadioGroup>("RadioGroup2").item(1)->isChecked());
+    QVERIFY(control<RadioGroup>("RadioGroup1").item(0)->isChecked());
+    QCOMPARE(control<RadioGroup>("RadioGroup2").item(1)->text(), QStringLiteral("小数第２位まで"));
+    QCOMPARE(control<RadioGroup>("RadioGroup1").item(0)->text(), QStringLiteral("小数第２位まで"));
+    QVERIFY(control<SpinEdit>("SpinEdit2").isHidden());
+    QCOMPARE(window_->statusMark(), StatusMark::Idle);
+    QCOMPARE(MarkOnScreen(*window_), kNavy);
+
+    // Creating the window clears whatever the table holds.
+    store.table.row(1)[0] = 7;
+    store.table.row(kTableRows)[15] = 9;
+    const TForm1 another(RecordInto(recording_));
+    QCOMPARE(store.table.row(1)[0], 0);
+    QCOMPARE(store.table.row(kTableRows)[15], 0);
+    QCOMPARE(store.ProblemCount, 0);
+    QVERIFY(recording_.runs.empty());
+  }
+
+  void windowFrame() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("トリモア　ver1.03　2013.2.15"));
+    QCOMPARE(window_->size(), QSize(897, 407));
+    QCOMPARE(window_->palette().color(QPalette::Window), kNavy);
+    QCOMPARE(window_->font().pixelSize(), 12);
+    // The Japanese captions are drawn with a font that has their characters.
+    const QFontMetrics metrics(control<QLabel>("Label1").font());
+    for (const QChar c : QStringLiteral("トリモア作成枚数整設定最大分母小第位答えつきプンタ●")) {
+      QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
+    }
+  }
+
+  void controlLooks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("box");  // an empty size: only the position binds
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("caption");
+    const auto row = [](const char* name, QRect box, int pixels, QColor colour,
+                        const QString& caption) {
+      QTest::newRow(name) << QString::fromLatin1(name) << box << pixels << colour << caption;
+    };
+    row("Label6", {56, 8, 0, 0}, 19, kYellow, QStringLiteral("トリモア"));
+    row("Label3", {700, 19, 0, 0}, 19, kWhite, QStringLiteral("作 成 枚 数"));
+    row("Label7", {700, 58, 0, 0}, 19, kYellow, QStringLiteral("整数設定"));
+    row("Label5", {699, 83, 0, 0}, 19, kWhite, QStringLiteral("最 大 整 数"));
+    row("Label8", {701, 125, 0, 0}, 19, kYellow, QStringLiteral("分数設定"));
+    row("Label1", {699, 150, 0, 0}, 19, kWhite, QStringLiteral("分数最大分母"));
+    row("Label2", {698, 182, 0, 0}, 19, kWhite, QStringLiteral("分数最大整数"));
+    row("Label9", {339, 244, 0, 0}, 19, kYellow, QStringLiteral("小数設定"));
+    row("SpinEdit1", {822, 18, 57, 26}, 16, kNavy, QStringLiteral("1"));
+    row("SpinEdit6", {806, 83, 73, 26}, 16, kNavy, QStringLiteral("1000"));
+    row("SpinEdit4", {822, 150, 56, 26}, 16, kNavy, QStringLiteral("36"));
+    row("SpinEdit5", {822, 182, 57, 26}, 16, kNavy, QStringLiteral("25"));
+    row("CheckBox1", {710, 284, 97, 17}, 19, kWhite, QStringLiteral("答えつき"));
+    row("RadioGroup2", {339, 269, 301, 51}, 16, kWhite, QStringLiteral("小数加減"));
+    row("RadioGroup1", {339, 326, 301, 51}, 16, kWhite, QStringLiteral("小数乗除"));
+    row("BitBtn25", {729, 313, 150, 49}, 21, kNavy, QStringLiteral("プリンタ設定"));
+    row("BitBtn1", {208, 39, 33, 49}, 24, kGreen, QStringLiteral("5"));
+    row("BitBtn8", {325, 95, 33, 49}, 24, kGreen, QStringLiteral("30"));
+    row("BitBtn11", {286, 151, 33, 49}, 24, kGreen, QStringLiteral("20"));
+    row("BitBtn27", {607, 39, 33, 49}, 24, kGreen, QStringLiteral("10"));
+    row("BitBtn36", {648, 151, 33, 49}, 24, kGreen, QStringLiteral("20"));
+    row("BitBtn13", {207, 215, 33, 49}, 24, kGreen, QStringLiteral("5"));
+    row("BitBtn19", {285, 271, 33, 49}, 24, kGreen, QStringLiteral("20"));
+    row("BitBtn22", {246, 327, 33, 49}, 24, kGreen, QStringLiteral("10"));
+  }
+
+  void controlLooks() {
+    QFETCH(QString, name);
+    QFETCH(QRect, box);
+    QFETCH(int, pixels);
+    QFETCH(QColor, colour);
+    QFETCH(QString, caption);
+    auto* widget = window_->findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QVERIFY(widget->isVisible());
+    QCOMPARE(widget->pos(), box.topLeft());
+    if (!box.size().isEmpty()) {
+      QCOMPARE(widget->size(), box.size());
+    }
+    QCOMPARE(widget->font().pixelSize(), pixels);
+    QVERIFY(widget->font().bold());
+    QVERIFY(widget->font().families().startsWith(QStringLiteral("ＭＳ Ｐゴシック")));
+    const QPalette::ColorRole role = qobject_cast<QAbstractSpinBox*>(widget) ? QPalette::Text
+                                     : qobject_cast<QPushButton*>(widget)    ? QPalette::ButtonText
+                                                                             : QPalette::WindowText;
+    QCOMPARE(widget->palette().color(role), colour);
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      text = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      text = button->text();
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+      text = group->title();
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+      text = spin->text();
+    }
+    QCOMPARE(text, caption);
+  }
+
+  void fractionLimitsCarryTheirTooltip() {
+    for (const char* name : {"SpinEdit4", "SpinEdit5", "Label1", "Label2"}) {
+      QCOMPARE(control<QWidget>(name).toolTip(), QStringLiteral("10~99"));
+    }
+  }
+
+  void tilesShowPicturesAndOnlyOneIsEnabled_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("box");
+    QTest::newRow("Image1") << "Image1" << QRect(15, 39, 35, 161);
+    QTest::newRow("Image18") << "Image18" << QRect(375, 39, 35, 162);
+    QTest::newRow("Image8") << "Image8" << QRect(15, 215, 34, 160);
+    QTest::newRow("Image2") << "Image2" << QRect(56, 39, 145, 49);
+    QTest::newRow("Image5") << "Image5" << QRect(416, 39, 145, 49);
+    QTest::newRow("Image22") << "Image22" << QRect(56, 216, 145, 49);
+    QTest::newRow("Image3") << "Image3" << QRect(56, 95, 145, 49);
+    QTest::newRow("Image6") << "Image6" << QRect(417, 95, 145, 49);
+    QTest::newRow("Image23") << "Image23" << QRect(56, 272, 145, 49);
+    QTest::newRow("Image4") << "Image4" << QRect(56, 151, 145, 49);
+    QTest::newRow("Image7") << "Image7" << QRect(416, 151, 145, 49);
+    QTest::newRow("Image24") << "Image24" << QRect(56, 328, 145, 49);
+  }
+
+  void tilesShowPicturesAndOnlyOneIsEnabled() {
+    QFETCH(QString, name);
+    QFETCH(QRect, box);
+    auto* tile = window_->findChild<PictureTile*>(name);
+    QVERIFY(tile != nullptr);
+    QCOMPARE(tile->geometry(), box);
+    QVERIFY(!tile->picture().isNull());
+    QCOMPARE(tile->isEnabled(), name == QStringLiteral("Image18"));
+
+    // A click on a tile starts nothing.
+    const MessageCatcher messages;
+    QTest::mouseClick(tile, Qt::LeftButton);
+    QVERIFY(recording_.runs.empty());
+    QCOMPARE(window_->statusMark(), StatusMark::Idle);
+    QVERIFY(messages.texts().isEmpty());
+  }
+
+  void countButton_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("group");
+    const auto row = [](const char* name, int count, Kind kind, Group group) {
+      QTest::newRow(name) << QString::fromLatin1(name) << count << static_cast<int>(kind)
+                          << static_cast<int>(group);
+    };
+    row("BitBtn1", 5, Kind::Integer, Group::AddSub);
+    row("BitBtn2", 10, Kind::Integer, Group::AddSub);
+    row("BitBtn3", 20, Kind::Integer, Group::AddSub);
+    row("BitBtn4", 30, Kind::Integer, Group::AddSub);
+    row("BitBtn5", 5, Kind::Integer, Group::MulDiv);
+    row("BitBtn6", 10, Kind::Integer, Group::MulDiv);
+    row("BitBtn7", 20, Kind::Integer, Group::MulDiv);
+    row("BitBtn8", 30, Kind::Integer, Group::MulDiv);
+    row("BitBtn9", 5, Kind::Integer, Group::Mixed);
+    row("BitBtn10", 10, Kind::Integer, Group::Mixed);
+    row("BitBtn11", 20, Kind::Integer, Group::Mixed);
+    row("BitBtn12", 30, Kind::Integer, Group::Mixed);
+    row("BitBtn26", 5, Kind::Fraction, Group::AddSub);
+    row("BitBtn27", 10, Kind::Fraction, Group::AddSub);
+    row("BitBtn28", 20, Kind::Fraction, Group::AddSub);
+    row("BitBtn30", 5, Kind::Fraction, Group::MulDiv);
+    row("BitBtn31", 10, Kind::Fraction, Group::MulDiv);
+    row("BitBtn32", 20, Kind::Fraction, Group::MulDiv);
+    row("BitBtn34", 5, Kind::Fraction, Group::Mixed);
+    row("BitBtn35", 10, Kind::Fraction, Group::Mixed);
+    row("BitBtn36", 20, Kind::Fraction, Group::Mixed);
+    row("BitBtn13", 5, Kind::Decimal, Group::AddSub);
+    row("BitBtn14", 10, Kind::Decimal, Group::AddSub);
+    row("BitBtn15", 20, Kind::Decimal, Group::AddSub);
+    row("BitBtn17", 5, Kind::Decimal, Group::MulDiv);
+    row("BitBtn18", 10, Kind::Decimal, Group::MulDiv);
+    row("BitBtn19", 20, Kind::Decimal, Group::MulDiv);
+    row("BitBtn21", 5, Kind::Decimal, Group::Mixed);
+    row("BitBtn22", 10, Kind::Decimal, Group::Mixed);
+    row("BitBtn23", 20, Kind::Decimal, Group::Mixed);
+  }
+
+  void countButton() {
+    QFETCH(QString, name);
+    QFETCH(int, count);
+    QFETCH(int, kind);
+    QFETCH(int, group);
+    auto& perSheet = control<SpinEdit>("SpinEdit2");
+    perSheet.setValue(7);  // no button's count
+    const MessageCatcher messages;
+    QTest::mouseClick(&control<QPushButton>(qPrintable(name)), Qt::LeftButton);
+
+    QCOMPARE(perSheet.value(), count);
+    QCOMPARE(window_->readSettings().perSheet, count);
+    const QString misfit =
+        CheckSet(TheProblemStore(), static_cast<Kind>(kind), static_cast<Group>(group));
+    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    // One sheet (the default), its cells numbered 1 .. count.
+    QCOMPARE(recording_.runs.size(), std::size_t{1});
+    QCOMPARE(recording_.runs[0].sheets.size(), std::size_t{1});
+    std::multiset<int> expected;
+    for (int n = 1; n <= count; ++n) {
+      expected.insert(n);
+    }
+    QVERIFY(CellNumbers(recording_.runs[0].sheets[0]) == expected);
+    QCOMPARE(window_->statusMark(), StatusMark::Idle);
+    QVERIFY(messages.texts().isEmpty());
+  }
+
+  void typedSettingIsSettledByThePress_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("5 in SpinEdit4 reads 10") << "SpinEdit4" << "5" << "BitBtn26" << 10;
+    QTest::newRow("150 in SpinEdit4 reads 99") << "SpinEdit4" << "150" << "BitBtn26" << 99;
+    QTest::newRow("emptied SpinEdit4 reads 10") << "SpinEdit4" << "" << "BitBtn26" << 10;
+    QTest::newRow("5 in SpinEdit5 reads 10") << "SpinEdit5" << "5" << "BitBtn27" << 10;
+    QTest::newRow("-3 in SpinEdit5 reads 10") << "SpinEdit5" << "-3" << "BitBtn27" << 10;
+    QTest::newRow("full-width 15 in SpinEdit5") << "SpinEdit5" << "１５" << "BitBtn27" << 15;
+    QTest::newRow("emptied SpinEdit1 reads 0") << "SpinEdit1" << "" << "BitBtn2" << 0;
+    QTest::newRow("lone minus in SpinEdit1 reads 0") << "SpinEdit1" << "-" << "BitBtn2" << 0;
+    QTest::newRow("too many digits in SpinEdit6") << "SpinEdit6" << "99999999999" << "BitBtn13"
+                                                  << 0;
+    QTest::newRow("largest 32-bit in SpinEdit6") << "SpinEdit6" << "2147483647" << "BitBtn13"
+                                                 << 2147483647;
+    QTest::newRow("negative in SpinEdit6") << "SpinEdit6" << "-2147483648" << "BitBtn13"
+                                           << -2147483647 - 1;
+  }
+
+  void typedSettingIsSettledByThePress() {
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(int, reads);
+    auto& spin = control<SpinEdit>(qPrintable(edit));
+    TypeInto(spin, typed);
+    QVERIFY(spin.hasFocus());
+    const MessageCatcher messages;
+    QTest::mouseClick(&control<QPushButton>(qPrintable(button)), Qt::LeftButton);
+    QVERIFY(!spin.hasFocus());
+    QCOMPARE(spin.reading(), reads);
+    QCOMPARE(spin.text(), QString::number(reads));
+    QVERIFY(messages.texts().isEmpty());
+  }
+
+  void fractionGeneratorSeesTheLimitNotTheTypedValue() {
+    TypeInto(control<SpinEdit>("SpinEdit4"), QStringLiteral("5"));
+    click("BitBtn28");
+    QCOMPARE(window_->readSettings().maxDenominator, 10);
+    const ProblemStore& store = TheProblemStore();
+    QVERIFY(store.ProblemCount > 0);
+    for (std::int32_t n = 1; n <= store.ProblemCount; ++n) {
+      const ProblemRow& r = store.table.row(n);
+      for (const std::size_t denominator : {2U, 5U, 9U, 12U}) {
+        QVERIFY2(r[denominator] <= 10, qPrintable(QStringLiteral("row %1").arg(n)));
+      }
+    }
+  }
+
+  void emptiedLargestIntegerReadsZeroAndSaysSo() {
+    TypeInto(control<SpinEdit>("SpinEdit6"), QString());
+    const MessageCatcher messages;
+    click("BitBtn1");
+    QCOMPARE(control<SpinEdit>("SpinEdit6").text(), QStringLiteral("0"));
+    QCOMPARE(window_->readSettings().maxInteger, 0);
+    // Nothing can be made under 0, so nothing is printed and the user is told
+    // which setting to change.
+    QCOMPARE(TheProblemStore().ProblemCount, 0);
+    for (const RecordedRun& run : recording_.runs) {
+      QVERIFY(run.sheets.empty());
+    }
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY(messages.texts()[0].contains(QStringLiteral("「最 大 整 数」")));
+    QCOMPARE(window_->statusMark(), StatusMark::Idle);
+  }
+
+  void negativeSheetCountPrintsNothing_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("integers") << "BitBtn2";
+    QTest::newRow("mixed integers") << "BitBtn10";
+    QTest::newRow("fractions") << "BitBtn31";
+    QTest::newRow("decimals") << "BitBtn22";
+  }
+
+  void negativeSheetCountPrintsNothing() {
+    QFETCH(QString, button);
+    TypeInto(control<SpinEdit>("SpinEdit1"), QStringLiteral("-2"));
+    const MessageCatcher messages;
+    click(qPrintable(button));
+    QCOMPARE(window_->readSettings().sheets, -2);
+    for (const RecordedRun& run : recording_.runs) {
+      QVERIFY(run.sheets.empty());
+    }
+    QVERIFY(messages.texts().isEmpty());
+    QCOMPARE(window_->statusMark(), StatusMark::Idle);
+  }
+
+  void answersAndSheetsReachThePrintRun() {
+    TypeInto(control<SpinEdit>("SpinEdit1"), QStringLiteral("3"));
+    QTest::mouseClick(&control<QCheckBox>("CheckBox1"), Qt::LeftButton);
+    click("BitBtn7");
+    QCOMPARE(recording_.runs.size(), std::size_t{1});
+    QCOMPARE(recording_.runs[0].sheets.size(), std::size_t{3});
+    for (const auto& sheet : recording_.runs[0].sheets) {
+      // With answers every number 1 .. 20 is drawn twice: in its cell and, smaller,
+      // in its answer slot.
+      const auto circled = std::count_if(sheet.begin(), sheet.end(), [](const GlyphCall& c) {
+        return c.k > glyph::Empty && c.k <= glyph::Circled(20);
+      });
+      QCOMPARE(circled, 40);
+    }
+  }
+
+  void printerFailureNamesThePrinterAndWhy_data() {
+    QTest::addColumn<int>("failingSheet");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("somePrinted");
+    QTest::newRow("before the first sheet") << 0 << "not found" << false;
+    QTest::newRow("at the third sheet") << 3 << "out of paper" << true;
+  }
+
+  void printerFailureNamesThePrinterAndWhy() {
+    QFETCH(int, failingSheet);
+    QFETCH(QString, reason);
+    QFETCH(bool, somePrinted);
+    TForm1 window([failingSheet](QPrinter& /*printer*/) -> std::unique_ptr<PrintTarget> {
+      return std::make_unique<FailingPrinter>(failingSheet);
+    });
+    window.setGlyphHolder(holder_.get());
+    window.show();
+    auto* sheets = window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"));
+    sheets->setValue(4);
+    const MessageCatcher messages;
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn3")), Qt::LeftButton);
+    QCOMPARE(messages.texts().size(), 1);
+    const QString& text = messages.texts()[0];
+    QVERIFY2(text.contains(QStringLiteral("「Office-2F」")), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("2枚は印刷に回しました")), somePrinted);
+    QVERIFY(text.contains(QStringLiteral("「プリンタ設定」")));
+    QCOMPARE(window.statusMark(), StatusMark::Idle);
+  }
+
+  void markShowsEachStageOfAPressOnTheScreen() {
+    QList<StatusMark> states;
+    QList<QColor> screen;
+    connect(window_.get(), &TForm1::statusMarkChanged, this, [&](StatusMark mark) {
+      states.append(mark);
+      screen.append(MarkOnScreen(*window_));
+    });
+    click("BitBtn14");
+    const QList<StatusMark> expectedStates{StatusMark::Idle, StatusMark::Generating,
+                                           StatusMark::Printing, StatusMark::Idle};
+    QCOMPARE(states, expectedStates);
+    const QList<QColor> expectedScreen{kNavy, kYellow, kAqua, kNavy};
+    QCOMPARE(screen, expectedScreen);
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

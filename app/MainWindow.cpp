@@ -148,7 +148,9 @@ TForm1::TForm1(TargetFactory targets, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() { Button4Click(TheProblemStore(), *this); }
+void TForm1::FormCreate() {
+  Button4Click(TheProblemStore(), *this);
+}
 
 void TForm1::createLabels() {
   const QFont font = look::WindowFont(look::kLabelFontPixels, true);
@@ -167,8 +169,8 @@ void TForm1::createLabels() {
 
 void TForm1::createSettings() {
   const QFont spinFont = look::WindowFont(look::kSpinFontPixels, true);
-  const auto makeSpin = [&](const char* name, std::optional<SpinLimits> limits,
-                            std::int32_t value, const QRect& box) {
+  const auto makeSpin = [&](const char* name, std::optional<SpinLimits> limits, std::int32_t value,
+                            const QRect& box) {
     auto* spin = new SpinEdit(limits, value, this);
     spin->setObjectName(QString::fromLatin1(name));
     spin->setFont(spinFont);
@@ -266,8 +268,8 @@ void TForm1::CountButtonClick(const CountButton& button) {
   {
     const WaitCursor wait;
     const std::unique_ptr<PrintTarget> target = targets_(printer_);
-    PressContext context{TheProblemStore(), ProgramRandom(), *this, *target,
-                         [this] { fillGlyphTable(); }, {}};
+    PressContext context{
+        TheProblemStore(), ProgramRandom(), *this, *target, [this] { fillGlyphTable(); }, {}};
     outcome = Press(kGeneratorRows[button.row], settings, context);
   }
   if (const auto message = PressMessage(outcome, button.row, settings)) {

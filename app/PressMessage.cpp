@@ -10,15 +10,17 @@ QString EmptySetMessage(std::size_t row, const Settings& settings) {
     case NumberKind::Decimal:
       return head + QStringLiteral("「小数設定」の選び方を変えてから、もう一度押してください。");
     case NumberKind::Fraction:
-      return head + QStringLiteral("「分数最大分母」（いまは %1）と「分数最大整数」（いまは %2）を"
-                                 "大きくしてから、もう一度押してください。")
-                      .arg(settings.maxDenominator)
-                      .arg(settings.maxWhole);
+      return head + QStringLiteral(
+                        "「分数最大分母」（いまは %1）と「分数最大整数」（いまは %2）を"
+                        "大きくしてから、もう一度押してください。")
+                        .arg(settings.maxDenominator)
+                        .arg(settings.maxWhole);
     case NumberKind::Integer:
       break;
   }
-  return head + QStringLiteral("「最 大 整 数」（いまは %1）を大きくしてから、"
-                               "もう一度押してください。")
+  return head + QStringLiteral(
+                    "「最 大 整 数」（いまは %1）を大きくしてから、"
+                    "もう一度押してください。")
                     .arg(settings.maxInteger);
 }
 

@@ -60,7 +60,9 @@ SpinEdit::SpinEdit(std::optional<SpinLimits> limits, std::int32_t value, QWidget
   setValue(value);
 }
 
-std::int32_t SpinEdit::reading() const { return ReadText(cleanText(), limits_); }
+std::int32_t SpinEdit::reading() const {
+  return ReadText(cleanText(), limits_);
+}
 
 QValidator::State SpinEdit::validate(QString& input, int& /*pos*/) const {
   const QString narrow = NarrowDigits(input.trimmed());
@@ -82,10 +84,16 @@ QValidator::State SpinEdit::validate(QString& input, int& /*pos*/) const {
   return QValidator::Acceptable;
 }
 
-void SpinEdit::fixup(QString& input) const { input = QString::number(ReadText(input, limits_)); }
+void SpinEdit::fixup(QString& input) const {
+  input = QString::number(ReadText(input, limits_));
+}
 
-int SpinEdit::valueFromText(const QString& text) const { return ReadText(text, limits_); }
+int SpinEdit::valueFromText(const QString& text) const {
+  return ReadText(text, limits_);
+}
 
-QString SpinEdit::textFromValue(int value) const { return QString::number(value); }
+QString SpinEdit::textFromValue(int value) const {
+  return QString::number(value);
+}
 
 }  // namespace torimoa

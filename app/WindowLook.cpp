@@ -6,16 +6,11 @@ namespace torimoa::look {
 
 QStringList JapaneseFamilies() {
   return {
-      QStringLiteral("ＭＳ Ｐゴシック"),
-      QStringLiteral("MS PGothic"),
-      QStringLiteral("IPAPGothic"),
-      QStringLiteral("IPAexGothic"),
-      QStringLiteral("Noto Sans CJK JP"),
-      QStringLiteral("Source Han Sans JP"),
-      QStringLiteral("VL PGothic"),
-      QStringLiteral("TakaoPGothic"),
-      QStringLiteral("IPAGothic"),
-      QStringLiteral("Droid Sans Fallback"),
+      QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("MS PGothic"),
+      QStringLiteral("IPAPGothic"),       QStringLiteral("IPAexGothic"),
+      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
+      QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic"),
+      QStringLiteral("IPAGothic"),        QStringLiteral("Droid Sans Fallback"),
   };
 }
 

@@ -28,7 +28,9 @@ constexpr const char* kNoDisplayText =
     "    xvfb-run -s \"-screen 0 1280x800x24\" build/app/torimoa\n"
     "  The command-line words work without a display (torimoa --help).\n";
 
-bool IsSet(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
+bool IsSet(const char* name) {
+  return !qEnvironmentVariableIsEmpty(name);
+}
 
 enum class Display {
   Missing,  // nowhere to show the window

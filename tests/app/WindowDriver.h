@@ -4,6 +4,7 @@
 // answering the message boxes that a press may show.
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -13,14 +14,23 @@
 namespace torimoa::test {
 
 // Types text into an edit over whatever it held, as a user who selects all
-// and types; empty text just deletes.
+// and types; empty text just deletes. Text beyond ASCII arrives as an input
+// method commits it.
 inline void TypeInto(SpinEdit& edit, const QString& text) {
   edit.setFocus(Qt::MouseFocusReason);
   edit.selectAll();
   QTest::keyClick(&edit, Qt::Key_Backspace);
-  if (!text.isEmpty()) {
-    QTest::keyClicks(&edit, text);
+  bool ascii = true;
+  for (const QChar c : text) {
+    ascii = ascii && c.unicode() < 0x80;
   }
+  if (ascii) {
+    QTest::keyClicks(&edit, text);
+    return;
+  }
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(&edit, &commit);
 }
 
 // Answers every message box that opens while it lives, keeping its text.

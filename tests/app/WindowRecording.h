@@ -11,21 +11,13 @@
 
 #include "MainWindow.h"
 #include "PrintTarget.h"
-#include "SheetCanvas.h"
+#include "RecordingCanvas.h"
 
 namespace torimoa::test {
 
-struct GlyphCall {
-  int k;
-  int left;
-  int top;
-  int right;
-  int bottom;
-};
-
 struct RecordedRun {
   PageSize page;
-  std::vector<std::vector<GlyphCall>> sheets;  // glyph calls per sheet
+  std::vector<std::vector<GlyphCall>> sheets;  // glyph calls per finished sheet
 };
 
 // Every run the window started, in order.
@@ -39,9 +31,9 @@ inline PageSize PageOf(const QPrinter& printer) {
   return {area.width(), area.height()};
 }
 
-class RecordingTarget final : public PrintTarget, public SheetCanvas {
+class WindowRecordingTarget final : public PrintTarget {
  public:
-  RecordingTarget(Recording& recording, const QPrinter& printer) : recording_(recording) {
+  WindowRecordingTarget(Recording& recording, const QPrinter& printer) : recording_(recording) {
     recording_.runs.push_back({PageOf(printer), {}});
   }
 
@@ -49,28 +41,25 @@ class RecordingTarget final : public PrintTarget, public SheetCanvas {
   TargetStatus prepare() override { return {}; }
   PageSize pageSize() override { return run().page; }
   TargetStatus beginSheet(std::int64_t /*sheet*/, std::int64_t /*sheetCount*/) override {
-    run().sheets.emplace_back();
+    canvas_.clear();
     return {};
   }
-  SheetCanvas& canvas() override { return *this; }
-  TargetStatus endSheet() override { return {}; }
-  void abandon() override {}
-
-  void drawGlyph(int k, int left, int top, int right, int bottom) override {
-    run().sheets.back().push_back({k, left, top, right, bottom});
+  SheetCanvas& canvas() override { return canvas_; }
+  TargetStatus endSheet() override {
+    run().sheets.push_back(canvas_.glyphs);
+    return {};
   }
-  void setPenWidth(int /*width*/) override {}
-  void moveTo(int /*x*/, int /*y*/) override {}
-  void lineTo(int /*x*/, int /*y*/) override {}
+  void abandon() override {}
 
  private:
   RecordedRun& run() { return recording_.runs.back(); }
   Recording& recording_;
+  RecordingCanvas canvas_;
 };
 
 inline TargetFactory RecordInto(Recording& recording) {
   return [&recording](QPrinter& printer) -> std::unique_ptr<PrintTarget> {
-    return std::make_unique<RecordingTarget>(recording, printer);
+    return std::make_unique<WindowRecordingTarget>(recording, printer);
   };
 }
 

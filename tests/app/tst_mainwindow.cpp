@@ -79,8 +79,9 @@ QString CheckSet(const ProblemStore& store, Kind kind, Group group) {
   }
   const bool addSub = operators.contains(11) || operators.contains(12);
   const bool mulDiv = operators.contains(1) || operators.contains(2);
-  const bool others = std::any_of(operators.begin(), operators.end(),
-                                  [](std::int32_t op) { return op != 11 && op != 12 && op != 1 && op != 2; });
+  const bool others = std::any_of(operators.begin(), operators.end(), [](std::int32_t op) {
+    return op != 11 && op != 12 && op != 1 && op != 2;
+  });
   const bool fits = !others && (group == Group::AddSub   ? addSub && !mulDiv
                                 : group == Group::MulDiv ? mulDiv && !addSub
                                                          : addSub && mulDiv);
@@ -106,11 +107,14 @@ std::multiset<int> CellNumbers(const std::vector<GlyphCall>& sheet) {
   return numbers;
 }
 
-// Which mark colours the screen shows in the mark's corner now.
+// The colour of the mark as the screen shows it now: navy when there is
+// none. The corner is read above the first tile, which overlaps the bottom of
+// the mark's rectangle.
 QColor MarkOnScreen(QWidget& window) {
-  const QImage shot =
-      window.screen()->grabWindow(window.winId(), 10, 10, 40, 50).toImage().convertToFormat(
-          QImage::Format_RGB32);
+  const QImage shot = window.screen()
+                          ->grabWindow(window.winId(), 10, 10, 40, 29)
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
   int yellow = 0;
   int aqua = 0;
   int navy = 0;
@@ -136,7 +140,9 @@ class FailingPrinter final : public PrintTarget, public SheetCanvas {
  public:
   explicit FailingPrinter(std::int64_t failingSheet) : failingSheet_(failingSheet) {}
   std::string name() const override { return "Office-2F"; }
-  TargetStatus prepare() override { return failingSheet_ == 0 ? TargetStatus{"not found"} : TargetStatus{}; }
+  TargetStatus prepare() override {
+    return failingSheet_ == 0 ? TargetStatus{"not found"} : TargetStatus{};
+  }
   PageSize pageSize() override { return {4800, 6800}; }
   TargetStatus beginSheet(std::int64_t sheet, std::int64_t /*sheetCount*/) override {
     return sheet == failingSheet_ ? TargetStatus{"out of paper"} : TargetStatus{};
@@ -171,9 +177,7 @@ class TestMainWindow : public QObject {
     return *widget;
   }
 
-  void click(const char* name) {
-    QTest::mouseClick(&control<QPushButton>(name), Qt::LeftButton);
-  }
+  void click(const char* name) { QTest::mouseClick(&control<QPushButton>(name), Qt::LeftButton); }
 
  private slots:
   void initTestCase() { holder_ = std::make_unique<GlyphHolder>(); }
@@ -421,20 +425,39 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("reads");
-    QTest::newRow("5 in SpinEdit4 reads 10") << "SpinEdit4" << "5" << "BitBtn26" << 10;
-    QTest::newRow("150 in SpinEdit4 reads 99") << "SpinEdit4" << "150" << "BitBtn26" << 99;
-    QTest::newRow("emptied SpinEdit4 reads 10") << "SpinEdit4" << "" << "BitBtn26" << 10;
-    QTest::newRow("5 in SpinEdit5 reads 10") << "SpinEdit5" << "5" << "BitBtn27" << 10;
-    QTest::newRow("-3 in SpinEdit5 reads 10") << "SpinEdit5" << "-3" << "BitBtn27" << 10;
-    QTest::newRow("full-width 15 in SpinEdit5") << "SpinEdit5" << "１５" << "BitBtn27" << 15;
-    QTest::newRow("emptied SpinEdit1 reads 0") << "SpinEdit1" << "" << "BitBtn2" << 0;
-    QTest::newRow("lone minus in SpinEdit1 reads 0") << "SpinEdit1" << "-" << "BitBtn2" << 0;
-    QTest::newRow("too many digits in SpinEdit6") << "SpinEdit6" << "99999999999" << "BitBtn13"
-                                                  << 0;
-    QTest::newRow("largest 32-bit in SpinEdit6") << "SpinEdit6" << "2147483647" << "BitBtn13"
-                                                 << 2147483647;
-    QTest::newRow("negative in SpinEdit6") << "SpinEdit6" << "-2147483648" << "BitBtn13"
-                                           << -2147483647 - 1;
+    QTest::newRow("5 in SpinEdit4 reads 10") << "SpinEdit4"
+                                             << "5"
+                                             << "BitBtn26" << 10;
+    QTest::newRow("150 in SpinEdit4 reads 99") << "SpinEdit4"
+                                               << "150"
+                                               << "BitBtn26" << 99;
+    QTest::newRow("emptied SpinEdit4 reads 10") << "SpinEdit4"
+                                                << ""
+                                                << "BitBtn26" << 10;
+    QTest::newRow("5 in SpinEdit5 reads 10") << "SpinEdit5"
+                                             << "5"
+                                             << "BitBtn27" << 10;
+    QTest::newRow("-3 in SpinEdit5 reads 10") << "SpinEdit5"
+                                              << "-3"
+                                              << "BitBtn27" << 10;
+    QTest::newRow("full-width 15 in SpinEdit5") << "SpinEdit5"
+                                                << "１５"
+                                                << "BitBtn27" << 15;
+    QTest::newRow("emptied SpinEdit1 reads 0") << "SpinEdit1"
+                                               << ""
+                                               << "BitBtn2" << 0;
+    QTest::newRow("lone minus in SpinEdit1 reads 0") << "SpinEdit1"
+                                                     << "-"
+                                                     << "BitBtn2" << 0;
+    QTest::newRow("too many digits in SpinEdit6") << "SpinEdit6"
+                                                  << "99999999999"
+                                                  << "BitBtn13" << 0;
+    QTest::newRow("largest 32-bit in SpinEdit6") << "SpinEdit6"
+                                                 << "2147483647"
+                                                 << "BitBtn13" << 2147483647;
+    QTest::newRow("negative in SpinEdit6") << "SpinEdit6"
+                                           << "-2147483648"
+                                           << "BitBtn13" << -2147483647 - 1;
   }
 
   void typedSettingIsSettledByThePress() {

@@ -1,0 +1,80 @@
+// Starting torimoa without words: the window comes up where there is a
+// display, and where there is none the program says so and ends cleanly
+// instead of aborting.
+
+#include <QtTest>
+
+namespace {
+
+struct Start {
+  bool finished = false;
+  int exitCode = -1;
+  QProcess::ExitStatus status = QProcess::CrashExit;
+  QByteArray err;
+};
+
+// Starts torimoa with no arguments in the given environment and waits up to
+// `wait` milliseconds for it to end; a program still running then is ended.
+Start StartWindow(const QProcessEnvironment& environment, int wait) {
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(TORIMOA_EXECUTABLE), QStringList{});
+  Start start;
+  start.finished = process.waitForFinished(wait);
+  if (!start.finished) {
+    process.kill();
+    process.waitForFinished(10000);
+  } else {
+    start.exitCode = process.exitCode();
+    start.status = process.exitStatus();
+  }
+  start.err = process.readAllStandardError();
+  return start;
+}
+
+QProcessEnvironment WithoutDisplay() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  return environment;
+}
+
+}  // namespace
+
+class TestWindowStart : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void withoutADisplayItSaysSo_data() {
+    QTest::addColumn<QString>("display");
+    QTest::newRow("no display set") << QString();
+    QTest::newRow("a display nobody serves") << QStringLiteral(":4719");
+  }
+
+  void withoutADisplayItSaysSo() {
+    QFETCH(QString, display);
+    QProcessEnvironment environment = WithoutDisplay();
+    if (!display.isEmpty()) {
+      environment.insert(QStringLiteral("DISPLAY"), display);
+    }
+    const Start start = StartWindow(environment, 60000);
+    QVERIFY(start.finished);
+    QCOMPARE(start.status, QProcess::NormalExit);
+    QCOMPARE(start.exitCode, 1);
+    QVERIFY2(start.err.contains("there is no display to show the window on"), start.err);
+    QVERIFY2(start.err.contains("xvfb-run"), start.err);
+  }
+
+  void withADisplayTheWindowStaysUp() {
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Still running after three seconds: start-up went through and the event
+    // loop waits for the user.
+    const Start start = StartWindow(environment, 3000);
+    QVERIFY2(!start.finished, start.err);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestWindowStart)
+#include "tst_windowstart.moc"

@@ -33,10 +33,17 @@ QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Text colour of a widget and everything in it.
-void SetTextColour(QWidget& widget, const QColor& colour) {
+// The colour of a caption on the window's background (labels, the check
+// box, the radio groups); their indicators keep the style's colours.
+void SetCaptionColour(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, colour);
+  widget.setPalette(palette);
+}
+
+// The colour of the text in an edit or on a button face.
+void SetTextColour(QWidget& widget, const QColor& colour) {
+  QPalette palette = widget.palette();
   palette.setColor(QPalette::ButtonText, colour);
   palette.setColor(QPalette::Text, colour);
   widget.setPalette(palette);
@@ -158,7 +165,7 @@ void TForm1::createLabels() {
     auto* label = new QLabel(FromView(spec.caption), this);
     label->setObjectName(FromView(spec.name));
     label->setFont(font);
-    SetTextColour(*label, spec.colour);
+    SetCaptionColour(*label, spec.colour);
     label->move(spec.at);
     label->adjustSize();
     if (spec.fractionTip) {
@@ -192,7 +199,7 @@ void TForm1::createSettings() {
   CheckBox1 = new QCheckBox(QStringLiteral("答えつき"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setFont(look::WindowFont(look::kLabelFontPixels, true));
-  SetTextColour(*CheckBox1, look::kWhite);
+  SetCaptionColour(*CheckBox1, look::kWhite);
   CheckBox1->setGeometry(kCheckBox1);
   CheckBox1->setChecked(defaults.answers);
 
@@ -207,7 +214,7 @@ void TForm1::createSettings() {
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   for (RadioGroup* group : {RadioGroup2, RadioGroup1}) {
     group->setFont(radioFont);
-    SetTextColour(*group, look::kWhite);
+    SetCaptionColour(*group, look::kWhite);
   }
   RadioGroup2->setGeometry(kRadioGroup2);
   RadioGroup1->setGeometry(kRadioGroup1);

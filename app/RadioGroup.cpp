@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -14,6 +15,13 @@ namespace {
 constexpr int kSideInset = 8;
 constexpr int kWidthInset = 10;
 constexpr int kBottomInset = 5;
+// The caption sits on the frame's top line, this far from the left edge.
+constexpr int kCaptionLeft = 8;
+constexpr int kCaptionPadding = 2;
+// An etched frame: a grey line with a white one inside it, as on a
+// classic dialog, so the frame shows on any background.
+constexpr QColor kEtchShadow{128, 128, 128};
+constexpr QColor kEtchLight{255, 255, 255};
 
 }  // namespace
 
@@ -44,6 +52,21 @@ void RadioGroup::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     arrangeItems();
   }
+}
+
+void RadioGroup::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+  painter.setPen(kEtchShadow);
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
+  painter.setPen(kEtchLight);
+  painter.drawRect(frame.adjusted(1, 1, 0, 0));
+  const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
+                      metrics.height());
+  painter.fillRect(caption, palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(caption, Qt::AlignCenter, title());
 }
 
 // Items fill the space under the caption column by column, each column as

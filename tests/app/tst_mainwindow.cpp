@@ -476,6 +476,25 @@ class TestMainWindow : public QObject {
     QVERIFY(messages.texts().isEmpty());
   }
 
+  void radioGroupsReadByItemIndex() {
+    QTest::mouseClick(control<RadioGroup>("RadioGroup2").item(0), Qt::LeftButton);
+    QTest::mouseClick(control<RadioGroup>("RadioGroup1").item(1), Qt::LeftButton);
+    QCOMPARE(window_->readSettings().addSubPlaces, 0);
+    QCOMPARE(window_->readSettings().mulDivPlaces, 1);
+    // Up to the first decimal place: every operand of an addition or
+    // subtraction is a whole number of tenths (values are kept times 10,000).
+    click("BitBtn13");
+    const ProblemStore& store = TheProblemStore();
+    QVERIFY(store.ProblemCount > 0);
+    for (std::int32_t n = 1; n <= store.ProblemCount; ++n) {
+      const ProblemRow& r = store.table.row(n);
+      for (const std::size_t value : {0U, 3U, 7U, 10U}) {
+        QVERIFY2(r[value] == DecimalBlankMarker || r[value] % 1000 == 0,
+                 qPrintable(QStringLiteral("row %1").arg(n)));
+      }
+    }
+  }
+
   void fractionGeneratorSeesTheLimitNotTheTypedValue() {
     TypeInto(control<SpinEdit>("SpinEdit4"), QStringLiteral("5"));
     click("BitBtn28");

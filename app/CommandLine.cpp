@@ -159,6 +159,9 @@ std::string_view UsageText() {
   torimoa                      start the window
   torimoa generate --row ROW [OPTIONS]
                                make one set of problems and print its rows as CSV
+  torimoa print --row ROW [OPTIONS] [--answers] [--page SIZE]
+                [--pdf FILE | --printer NAME]
+                               make one set and print its worksheets
   torimoa --help               show this text
 
 ROW is one of
@@ -176,9 +179,20 @@ Options (the window's settings; defaults as the window starts):
   --muldiv-places 2|4  decimal places of decimal multiplication and division (2)
   --seed N             the same set every time; without it every run differs
 
+Print options:
+  --answers            answers in the band at the bottom of every sheet
+  --page SIZE          A4, B5 (JIS), A3, Letter or Legal, portrait (A4)
+  --pdf FILE           all sheets into one PDF file, a page per sheet
+  --printer NAME       a print queue, one print job per sheet
+                       (without --pdf or --printer: the default printer)
+
 generate writes rows 1 to the number of problems made, one line per row, its
-16 slots as comma-separated integers. An unusable command line gives a
-one-line error and exit status 2.
+16 slots as comma-separated integers. print makes the same set for the same
+--seed and prints --sheets sheets of --per-sheet problems; on a terminal it
+reports each sheet as it goes. An unusable command line gives a one-line
+error and exit status 2; a set without problems, an unknown printer, a
+printer that refuses the job or a file that cannot be written gives a
+one-line error and exit status 1.
 )";
 }
 

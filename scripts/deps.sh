@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config libcups2-dev
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libbenchmark-dev
   # running: Japanese captions in the window
   fonts-ipafont-gothic

@@ -117,12 +117,10 @@ def transform_segments(segments, fn):
 
 
 def num(v):
-    text = f"{v:.1f}"
-    if text.endswith(".0"):
-        text = text[:-2]
-    if text == "-0":
-        text = "0"
-    return text
+    """Whole units: a unit is about one device pixel of a printed digit at
+    600 dpi, and short numbers keep the printed page description small."""
+    text = str(int(math.floor(v + 0.5)))
+    return "0" if text == "-0" else text
 
 
 def path_data(strokes_segments):
@@ -150,7 +148,7 @@ def svg(size, inks):
     ]
     for width, strokes in inks:
         lines.append(
-            f'<path fill="none" stroke="#000" stroke-width="{num(width)}" '
+            f'<path fill="none" stroke="#000" stroke-width="{width:g}" '
             f'stroke-linecap="round" stroke-linejoin="round" d="{path_data(strokes)}"/>'
         )
     lines.append("</svg>")

@@ -1,0 +1,55 @@
+#pragma once
+
+// Sheets into one PDF file, a page per sheet, the whole page printable.
+
+#include <QPageSize>
+#include <QPainter>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include "GlyphTable.h"
+#include "PainterCanvas.h"
+#include "PrintTarget.h"
+
+class QPdfWriter;
+class QSaveFile;
+
+namespace torimoa {
+
+class PdfTarget final : public PrintTarget {
+ public:
+  // Writes `fileName` on pages of `pageSize`, portrait. The file appears only
+  // when the last sheet is finished; a run that stops early leaves whatever
+  // was there before untouched.
+  PdfTarget(QString fileName, QPageSize pageSize, const GlyphTable& table = TheGlyphTable());
+  ~PdfTarget() override;
+  PdfTarget(const PdfTarget&) = delete;
+  PdfTarget& operator=(const PdfTarget&) = delete;
+
+  std::string name() const override;
+  TargetStatus prepare() override;
+  PageSize pageSize() override;
+  TargetStatus beginSheet(std::int64_t sheet, std::int64_t sheetCount) override;
+  SheetCanvas& canvas() override;
+  TargetStatus endSheet() override;
+  void abandon() override;
+
+  static constexpr int kResolution = 600;  // dots per inch
+
+ private:
+  TargetStatus failure(const std::string& what);
+
+  QString fileName_;
+  QPageSize pageSize_;
+  const GlyphTable& table_;
+  std::unique_ptr<QSaveFile> file_;
+  std::unique_ptr<QPdfWriter> writer_;
+  QPainter painter_;
+  std::optional<PainterCanvas> canvas_;
+  std::int64_t sheet_ = 0;
+  std::int64_t sheetCount_ = 0;
+};
+
+}  // namespace torimoa

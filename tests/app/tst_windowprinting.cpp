@@ -1,0 +1,217 @@
+// The window on the real printing stack: a private CUPS server whose default
+// printer is a cups-pdf queue. A click on a count button prints sheets as
+// jobs; the printer setup dialog chooses the printer and page of later runs.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "GlyphTable.h"
+#include "MainWindow.h"
+#include "SpinEdit.h"
+#include "WindowDriver.h"
+#include "WindowRecording.h"
+#include "printing/CupsTestServer.h"
+#include "printing/PdfProbe.h"
+
+using namespace torimoa;
+using namespace torimoa::test;
+
+namespace {
+
+// Answers the modal dialogs that open while it lives, one step per dialog in
+// the order given. Every action is queued, so a step that opens another
+// dialog returns at once and the next step can answer that one.
+class DialogScript {
+ public:
+  struct Step {
+    const char* dialogClass;
+    std::function<void(QWidget& dialog)> act;
+  };
+
+  explicit DialogScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (next_ < steps_.size() && dialog != nullptr && dialog->isVisible() &&
+          dialog->inherits(steps_[next_].dialogClass)) {
+        steps_[next_++].act(*dialog);
+      }
+    });
+    timer_.start(50);
+  }
+  bool done() const { return next_ == steps_.size(); }
+
+ private:
+  QTimer timer_;
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+};
+
+void Queue(QObject* object, const char* method) {
+  QMetaObject::invokeMethod(object, method, Qt::QueuedConnection);
+}
+
+// The steps that open the printer's properties from the print dialog, turn the
+// page to landscape there and confirm the properties.
+std::vector<DialogScript::Step> TurnToLandscape() {
+  return {
+      {"QPrintDialog",
+       [](QWidget& dialog) {
+         auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+         QVERIFY(properties != nullptr && properties->isEnabled());
+         Queue(properties, "click");
+       }},
+      {"QPrintPropertiesDialog",
+       [](QWidget& dialog) {
+         auto* landscape = dialog.findChild<QRadioButton*>(QStringLiteral("landscape"));
+         QVERIFY(landscape != nullptr);
+         landscape->click();
+         Queue(&dialog, "accept");
+       }},
+  };
+}
+
+DialogScript::Step Finish(const char* how) {
+  return {"QPrintDialog", [how](QWidget& dialog) { Queue(&dialog, how); }};
+}
+
+}  // namespace
+
+class TestWindowPrinting : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<GlyphHolder> holder_;
+
+  static QPushButton& button(QWidget& window, const char* name) {
+    auto* widget = window.findChild<QPushButton*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+      qFatal("no button %s", name);
+    }
+    return *widget;
+  }
+
+ private slots:
+  void initTestCase() {
+    if (!CupsTestServer::configured()) {
+      QSKIP("needs the private CUPS server of the test fixture");
+    }
+    holder_ = std::make_unique<GlyphHolder>();
+  }
+
+  void init() { CupsTestServer::clearOut(); }
+
+  // A real click with two sheets and answers: two jobs, one page each, on the
+  // default printer.
+  void aClickPrintsOneJobPerSheetOnTheDefaultPrinter() {
+    TForm1 window;
+    window.setGlyphHolder(holder_.get());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.printer().printerName(), CupsTestServer::queue());
+
+    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1")), QStringLiteral("2"));
+    QTest::mouseClick(window.findChild<QCheckBox*>(QStringLiteral("CheckBox1")), Qt::LeftButton);
+    const MessageCatcher messages;
+    QTest::mouseClick(&button(window, "BitBtn6"), Qt::LeftButton);
+    QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+    QCOMPARE(window.statusMark(), StatusMark::Idle);
+
+    QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
+    const QStringList files = CupsTestServer::arrived();
+    QCOMPARE(files.size(), 2);
+    for (const QString& file : files) {
+      const PdfInfo info = ReadPdfInfo(file);
+      QCOMPARE(info.pages, 1);
+      // A4 portrait, as the window starts.
+      QVERIFY2(qAbs(info.pageSizePoints.width() - 595.0) < 2.0, qPrintable(file));
+      QVERIFY2(qAbs(info.pageSizePoints.height() - 842.0) < 2.0, qPrintable(file));
+      // Something was drawn in the answer band at the bottom of the page.
+      const QImage page = RasterisePage(file, 1, 50);
+      QVERIFY(!page.isNull());
+      QVERIFY(InkIn(page, QRect(0, page.height() * 4 / 5, page.width(), page.height() / 5)) > 0);
+    }
+  }
+
+  void printerSetup_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("accepted") << true;
+  }
+
+  // The dialog turns the page to landscape; only a confirmed dialog changes
+  // the page of the next run.
+  void printerSetup() {
+    QFETCH(bool, accept);
+    Recording recording;
+    TForm1 window(RecordInto(recording));
+    window.setGlyphHolder(holder_.get());
+    window.show();
+
+    QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
+    QCOMPARE(recording.runs.size(), std::size_t{1});
+    const PageSize before = recording.runs[0].page;
+    QVERIFY(before.width > 0 && before.width < before.height);
+
+    std::vector<DialogScript::Step> steps = TurnToLandscape();
+    steps.push_back(Finish(accept ? "accept" : "reject"));
+    const DialogScript script(std::move(steps));
+    QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
+    QVERIFY(script.done());
+    // The dialog starts no printing.
+    QCOMPARE(recording.runs.size(), std::size_t{1});
+
+    QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
+    QCOMPARE(recording.runs.size(), std::size_t{2});
+    const PageSize after = recording.runs[1].page;
+    if (accept) {
+      QCOMPARE(after.width, before.height);
+      QCOMPARE(after.height, before.width);
+    } else {
+      QCOMPARE(after, before);
+    }
+  }
+
+  // Choosing a printer that refuses jobs: the next press says which printer
+  // failed and why, and nothing arrives.
+  void aChosenPrinterThatFailsIsNamed() {
+    TForm1 window;
+    window.setGlyphHolder(holder_.get());
+    window.show();
+    const QString refusing = CupsTestServer::refusingQueue();
+    const DialogScript script({
+        {"QPrintDialog",
+         [&refusing](QWidget& dialog) {
+           auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+           QVERIFY(printers != nullptr);
+           const int index = printers->findText(refusing);
+           QVERIFY(index >= 0);
+           printers->setCurrentIndex(index);
+           Queue(&dialog, "accept");
+         }},
+    });
+    QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
+    QVERIFY(script.done());
+    QCOMPARE(window.printer().printerName(), refusing);
+
+    const MessageCatcher messages;
+    QTest::mouseClick(&button(window, "BitBtn14"), Qt::LeftButton);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts()[0].contains(QStringLiteral("「%1」").arg(refusing)),
+             qPrintable(messages.texts()[0]));
+    QCOMPARE(window.statusMark(), StatusMark::Idle);
+    QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
+    QVERIFY(CupsTestServer::arrived().isEmpty());
+  }
+};
+
+QTEST_MAIN(TestWindowPrinting)
+#include "tst_windowprinting.moc"

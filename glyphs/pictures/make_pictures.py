@@ -186,7 +186,7 @@ DIGITS = {
         Bow((34, 16), (74, 15), 1.2, 0.4),
     ],
     6: [
-        [(69, 18), (52, 24), (36, 46), (27.5, 80), (31, 110), (47, 127.5),
+        [(69, 15), (52, 22), (36, 46), (27.5, 80), (31, 110), (47, 127.5),
          (65, 123), (75, 101), (69.5, 78), (52, 71), (36, 77), (28.5, 93)],
     ],
     7: [
@@ -276,7 +276,7 @@ def name_label():
     ]
     strokes = []
     for s in mei:
-        strokes.append(transform_segments(stroke_segments(s), lambda p: (p[0] + 4, p[1])))
+        strokes.append(transform_segments(stroke_segments(s), lambda p: (p[0] - 2, p[1])))
     for s in mae:
         strokes.append(transform_segments(stroke_segments(s), lambda p: (p[0] + 141, p[1])))
     return strokes

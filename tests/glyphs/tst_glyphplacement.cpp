@@ -54,7 +54,10 @@ class GlyphPlacementTest : public QObject {
     for (const GlyphPicture::Ink& ink : picture->inks()) {
       QCOMPARE(ink.pen.capStyle(), Qt::RoundCap);
       QCOMPARE(ink.pen.joinStyle(), Qt::RoundJoin);
-      QVERIFY(ink.pen.widthF() >= 2.5 && ink.pen.widthF() <= 10.0);
+      // felt tip about 9 units, thin pen about 3, at the picture's own size
+      const double width =
+          ink.pen.widthF() * picture->sourceSize().width() / picture->frame().width();
+      QVERIFY2(width >= 2.5 && width <= 10.0, qPrintable(QString::number(width)));
     }
     // Only ink reaches the page: every pixel is clear or black.
     const QImage image = Render(k);

@@ -132,7 +132,7 @@ class GlyphTableTest : public QObject {
 
   // A picture that cannot be read gives no ink and draws nothing, and says so.
   void unreadablePictureDrawsNothing() {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read|no view box"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read|no size"));
     const GlyphPicture missing(QStringLiteral(":/glyphs/no-such-picture.svg"));
     QVERIFY(!missing.ok());
     QImage page(20, 20, QImage::Format_ARGB32_Premultiplied);

@@ -30,7 +30,8 @@ std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> a
                          return std::nullopt;
                        }
                      }
-                     return "--page: '" + std::string(v) + "' is not one of A4, B5, A3, Letter, Legal";
+                     return "--page: '" + std::string(v) +
+                            "' is not one of A4, B5, A3, Letter, Legal";
                    }});
   specs.push_back({"--pdf", true, [&request](std::string_view v) -> std::optional<std::string> {
                      if (v.empty()) {
@@ -70,7 +71,7 @@ std::string EmptySetAdvice(const GeneratorRow& row) {
   if (row.name.starts_with("frac-")) {
     return "raise --max-den or --max-whole";
   }
-  return row.name.starts_with("dec-muldiv") ? "change --muldiv-places"
+  return row.name.starts_with("dec-muldiv")   ? "change --muldiv-places"
          : row.name.starts_with("dec-addsub") ? "change --addsub-places"
                                               : "change --addsub-places or --muldiv-places";
 }

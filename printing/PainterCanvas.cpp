@@ -5,7 +5,9 @@
 namespace torimoa {
 
 PainterCanvas::PainterCanvas(QPainter& painter, const GlyphTable& table)
-    : painter_(painter), table_(table), pen_(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) {}
+    : painter_(painter),
+      table_(table),
+      pen_(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) {}
 
 void PainterCanvas::drawGlyph(int k, int left, int top, int right, int bottom) {
   DrawGlyph(painter_, table_, k, left, top, right, bottom);
@@ -17,7 +19,9 @@ void PainterCanvas::setPenWidth(int width) {
   pen_.setWidth(width > 0 ? width : 0);
 }
 
-void PainterCanvas::moveTo(int x, int y) { position_ = QPoint(x, y); }
+void PainterCanvas::moveTo(int x, int y) {
+  position_ = QPoint(x, y);
+}
 
 void PainterCanvas::lineTo(int x, int y) {
   const QPoint to(x, y);

@@ -10,9 +10,13 @@ namespace torimoa {
 PdfTarget::PdfTarget(QString fileName, QPageSize pageSize, const GlyphTable& table)
     : fileName_(std::move(fileName)), pageSize_(std::move(pageSize)), table_(table) {}
 
-PdfTarget::~PdfTarget() { abandon(); }
+PdfTarget::~PdfTarget() {
+  abandon();
+}
 
-std::string PdfTarget::name() const { return fileName_.toStdString(); }
+std::string PdfTarget::name() const {
+  return fileName_.toStdString();
+}
 
 TargetStatus PdfTarget::failure(const std::string& what) {
   std::string reason = what;
@@ -66,7 +70,9 @@ TargetStatus PdfTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCount) 
   return {};
 }
 
-SheetCanvas& PdfTarget::canvas() { return *canvas_; }
+SheetCanvas& PdfTarget::canvas() {
+  return *canvas_;
+}
 
 TargetStatus PdfTarget::endSheet() {
   canvas_.reset();

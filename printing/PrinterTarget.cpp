@@ -41,7 +41,9 @@ QString FileRefusal(const QString& fileName) {
 PrinterTarget::PrinterTarget(QPrinter& printer, const GlyphTable& table)
     : printer_(printer), table_(table), fileName_(printer.outputFileName()) {}
 
-PrinterTarget::~PrinterTarget() { abandon(); }
+PrinterTarget::~PrinterTarget() {
+  abandon();
+}
 
 std::string PrinterTarget::name() const {
   return (toFile() ? fileName_ : printer_.printerName()).toStdString();
@@ -76,7 +78,9 @@ TargetStatus PrinterTarget::prepare() {
   return {};
 }
 
-PageSize PrinterTarget::pageSize() { return {printer_.width(), printer_.height()}; }
+PageSize PrinterTarget::pageSize() {
+  return {printer_.width(), printer_.height()};
+}
 
 TargetStatus PrinterTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCount) {
   if (painter_.isActive()) {
@@ -105,7 +109,9 @@ TargetStatus PrinterTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCou
   return {};
 }
 
-SheetCanvas& PrinterTarget::canvas() { return *canvas_; }
+SheetCanvas& PrinterTarget::canvas() {
+  return *canvas_;
+}
 
 TargetStatus PrinterTarget::endSheet() {
   canvas_.reset();

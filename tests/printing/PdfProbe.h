@@ -1,0 +1,86 @@
+#pragma once
+
+// Looking into PDF files as a reader would: page count and size with pdfinfo,
+// pixels with pdftoppm (poppler-utils).
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace torimoa::test {
+
+struct PdfInfo {
+  int pages = -1;
+  QSizeF pageSizePoints;  // of the first page
+};
+
+inline PdfInfo ReadPdfInfo(const QString& file) {
+  QProcess process;
+  process.start(QStringLiteral("pdfinfo"), {file});
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    return {};
+  }
+  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  PdfInfo info;
+  const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(text);
+  if (pages.hasMatch()) {
+    info.pages = pages.captured(1).toInt();
+  }
+  const auto size =
+      QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(text);
+  if (size.hasMatch()) {
+    info.pageSizePoints = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+  }
+  return info;
+}
+
+// Page `page` (from 1) of the file at `dpi`, in grey; a null image on failure.
+inline QImage RasterisePage(const QString& file, int page, int dpi) {
+  QTemporaryDir dir;
+  const QString stem = dir.filePath(QStringLiteral("page"));
+  QProcess process;
+  process.start(
+      QStringLiteral("pdftoppm"),
+      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+       QStringLiteral("-l"), QString::number(page), QStringLiteral("-gray"),
+       QStringLiteral("-singlefile"), QStringLiteral("-png"), file, stem});
+  if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+    return {};
+  }
+  return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Pixels darker than mid grey inside `rect` (clipped to the image).
+inline int InkIn(const QImage& image, const QRect& rect) {
+  const QRect r = rect.intersected(image.rect());
+  int ink = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const uchar* line = image.constScanLine(y);
+    for (int x = r.left(); x <= r.right(); ++x) {
+      ink += line[x] < 128 ? 1 : 0;
+    }
+  }
+  return ink;
+}
+
+// The smallest rectangle holding every pixel darker than mid grey; null when
+// the image is blank.
+inline QRect InkBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* line = image.constScanLine(y);
+    for (int x = 0; x < image.width(); ++x) {
+      if (line[x] < 128) {
+        bounds = bounds.united(QRect(x, y, 1, 1));
+      }
+    }
+  }
+  return bounds;
+}
+
+}  // namespace torimoa::test

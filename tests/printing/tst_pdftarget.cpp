@@ -1,0 +1,185 @@
+// The PDF target: one page per sheet, the whole page printable at 600 dpi,
+// ink where the canvas put it, and a file that cannot be written reported
+// before anything is drawn.
+
+#include <QtTest>
+
+#include <QFile>
+#include <QPageSize>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "GlyphTable.h"
+#include "PdfProbe.h"
+#include "PdfTarget.h"
+
+using namespace torimoa;
+using torimoa::test::InkIn;
+using torimoa::test::RasterisePage;
+using torimoa::test::ReadPdfInfo;
+
+namespace {
+
+// Sheet n carries n short bars one above the other at the left edge, so each
+// page shows which sheet it is.
+void DrawSheetMarks(SheetCanvas& canvas, std::int64_t sheet) {
+  canvas.setPenWidth(24);
+  for (std::int64_t i = 0; i < sheet; ++i) {
+    const int y = 600 + static_cast<int>(i) * 200;
+    canvas.moveTo(600, y);
+    canvas.lineTo(1200, y);
+  }
+}
+
+TargetStatus PrintSheets(PdfTarget& target, std::int64_t count) {
+  if (auto status = target.prepare(); !status.ok()) {
+    return status;
+  }
+  for (std::int64_t sheet = 1; sheet <= count; ++sheet) {
+    if (auto status = target.beginSheet(sheet, count); !status.ok()) {
+      return status;
+    }
+    DrawSheetMarks(target.canvas(), sheet);
+    if (auto status = target.endSheet(); !status.ok()) {
+      return status;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+class PdfTargetTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<GlyphHolder> holder_;
+  GlyphTable table_;
+  QTemporaryDir dir_;
+
+ private slots:
+  void initTestCase() {
+    holder_ = std::make_unique<GlyphHolder>();
+    Button2Click(table_, *holder_);
+    QVERIFY(dir_.isValid());
+  }
+
+  void onePagePerSheet_data() {
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("one") << 1;
+    QTest::newRow("three") << 3;
+    QTest::newRow("twelve") << 12;
+  }
+
+  void onePagePerSheet() {
+    QFETCH(int, sheets);
+    const QString file = dir_.filePath(QStringLiteral("sheets-%1.pdf").arg(sheets));
+    PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+    QVERIFY(PrintSheets(target, sheets).ok());
+    QCOMPARE(ReadPdfInfo(file).pages, sheets);
+  }
+
+  void wholePageAt600Dpi_data() {
+    QTest::addColumn<QPageSize>("page");
+    QTest::addColumn<QSizeF>("points");  // the page as PDF readers see it, 1/72 inch
+    QTest::newRow("A4") << QPageSize(QPageSize::A4) << QSizeF(595, 842);
+    QTest::newRow("JIS B5") << QPageSize(QPageSize::JisB5) << QSizeF(516, 729);
+    QTest::newRow("A3") << QPageSize(QPageSize::A3) << QSizeF(842, 1191);
+    QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << QSizeF(612, 792);
+    QTest::newRow("Legal") << QPageSize(QPageSize::Legal) << QSizeF(612, 1008);
+  }
+
+  void wholePageAt600Dpi() {
+    QFETCH(QPageSize, page);
+    QFETCH(QSizeF, points);
+    const QString file = dir_.filePath(QStringLiteral("size.pdf"));
+    PdfTarget target(file, page, table_);
+    QVERIFY(target.prepare().ok());
+    const PageSize size = target.pageSize();
+    // The whole page, no margin: 600 device pixels per inch, to within the
+    // rounding of a point to whole pixels.
+    QVERIFY2(qAbs(size.width - points.width() * 600 / 72) < 1.0 &&
+                 qAbs(size.height - points.height() * 600 / 72) < 1.0,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width).arg(size.height)));
+    QVERIFY(target.beginSheet(1, 1).ok());
+    QVERIFY(target.endSheet().ok());
+    QCOMPARE(ReadPdfInfo(file).pageSizePoints, points);
+  }
+
+  void inkWhereTheCanvasDrew() {
+    const QString file = dir_.filePath(QStringLiteral("ink.pdf"));
+    PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+    QVERIFY(PrintSheets(target, 3).ok());
+    // At 150 dpi a device pixel of the sheet is a quarter of a rendered one.
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+      const QImage page = RasterisePage(file, sheet, 150);
+      QVERIFY(!page.isNull());
+      for (int i = 0; i < 4; ++i) {
+        const QRect bar(150 + 10, 150 + i * 50 - 1, 130, 3);
+        if (i < sheet) {
+          QVERIFY2(InkIn(page, bar) > 300,
+                   qPrintable(QStringLiteral("sheet %1 bar %2").arg(sheet).arg(i)));
+        } else {
+          QCOMPARE(InkIn(page, bar), 0);
+        }
+      }
+      QCOMPARE(InkIn(page, QRect(0, 0, page.width(), 140)), 0);
+      QCOMPARE(InkIn(page, QRect(310, 0, page.width(), page.height())), 0);
+    }
+  }
+
+  void unwritablePathIsReportedBeforeDrawing_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("missing folder") << dir_.filePath(QStringLiteral("no/such/folder/x.pdf"));
+    QTest::newRow("a folder") << dir_.path();
+    QTest::newRow("folder is a file") << dir_.filePath(QStringLiteral("plain.txt/x.pdf"));
+    QTest::newRow("kernel file system") << QStringLiteral("/proc/torimoa.pdf");
+  }
+
+  void unwritablePathIsReportedBeforeDrawing() {
+    QFETCH(QString, file);
+    QFile plain(dir_.filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+    const TargetStatus status = target.prepare();
+    QVERIFY(!status.ok());
+    QVERIFY(status.reason.find('\n') == std::string::npos);
+    QCOMPARE(target.name(), file.toStdString());
+  }
+
+  void stoppedRunKeepsTheOldFile() {
+    const QString file = dir_.filePath(QStringLiteral("old.pdf"));
+    {
+      QFile old(file);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("what was there before");
+    }
+    {
+      PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+      QVERIFY(target.prepare().ok());
+      QVERIFY(target.beginSheet(1, 2).ok());
+      DrawSheetMarks(target.canvas(), 1);
+      QVERIFY(target.endSheet().ok());
+      QVERIFY(target.beginSheet(2, 2).ok());
+      target.abandon();
+    }
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("what was there before"));
+    // Nor is a temporary file left beside it.
+    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("old.pdf*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("old.pdf")});
+  }
+
+  void noSheetsWritesNoFile() {
+    const QString file = dir_.filePath(QStringLiteral("none.pdf"));
+    {
+      PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+      QVERIFY(target.prepare().ok());
+    }
+    QVERIFY(!QFile::exists(file));
+  }
+};
+
+QTEST_MAIN(PdfTargetTest)
+#include "tst_pdftarget.moc"

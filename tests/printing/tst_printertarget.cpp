@@ -1,0 +1,232 @@
+// The printer target on a real CUPS server (the `cups` fixture): a job per
+// sheet, a queue that refuses jobs, a job closed half-way, and printing to a
+// file through the printer, where every sheet gets a file of its own.
+
+#include <QtTest>
+
+#include <QFile>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "CupsQueue.h"
+#include "CupsTestServer.h"
+#include "GlyphTable.h"
+#include "PdfProbe.h"
+#include "PrinterTarget.h"
+
+using namespace torimoa;
+using torimoa::test::CupsTestServer;
+using torimoa::test::InkIn;
+using torimoa::test::RasterisePage;
+using torimoa::test::ReadPdfInfo;
+
+namespace {
+
+constexpr auto kCupsOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+
+// Sheet n carries n thick bars one above the other, 1000 device pixels from
+// the top left corner of the printable area.
+void DrawSheetMarks(SheetCanvas& canvas, std::int64_t sheet) {
+  canvas.setPenWidth(40);
+  for (std::int64_t i = 0; i < sheet; ++i) {
+    const int y = 1000 + static_cast<int>(i) * 300;
+    canvas.moveTo(1000, y);
+    canvas.lineTo(2000, y);
+  }
+}
+
+// Counts the bars of DrawSheetMarks on a page rendered at 150 dpi, wherever
+// the printer put the printable area: rows of ink below each other.
+int CountBars(const QImage& page) {
+  int bars = 0;
+  bool inBar = false;
+  for (int y = 0; y < page.height(); ++y) {
+    const bool ink = InkIn(page, QRect(0, y, page.width(), 1)) > 100;
+    bars += (ink && !inBar) ? 1 : 0;
+    inBar = ink;
+  }
+  return bars;
+}
+
+TargetStatus PrintSheets(PrintTarget& target, std::int64_t count) {
+  if (auto status = target.prepare(); !status.ok()) {
+    return status;
+  }
+  for (std::int64_t sheet = 1; sheet <= count; ++sheet) {
+    if (auto status = target.beginSheet(sheet, count); !status.ok()) {
+      return status;
+    }
+    DrawSheetMarks(target.canvas(), sheet);
+    if (auto status = target.endSheet(); !status.ok()) {
+      return status;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+class PrinterTargetTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<GlyphHolder> holder_;
+  GlyphTable table_;
+  QTemporaryDir dir_;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(CupsTestServer::configured(), "run through CTest: needs the cups fixture");
+    holder_ = std::make_unique<GlyphHolder>();
+    Button2Click(table_, *holder_);
+  }
+
+  void init() { CupsTestServer::clearOut(); }
+
+  void everySheetIsAJobOfItsOwn() {
+    QPrinter printer(QPrinter::HighResolution);
+    // Without a choice the printer is the server's default queue.
+    QCOMPARE(printer.printerName(), CupsTestServer::queue());
+    PrinterTarget target(printer, table_);
+    QCOMPARE(target.name(), CupsTestServer::queue().toStdString());
+    QVERIFY(target.prepare().ok());
+    QCOMPARE(printer.resolution(), 600);
+    const PageSize size = target.pageSize();
+    QCOMPARE(size.width, printer.width());
+    QCOMPARE(size.height, printer.height());
+    // A4 at 600 dpi less the queue's unprintable margins.
+    QVERIFY(size.width > 4400 && size.width <= 4961);
+    QVERIFY(size.height > 6500 && size.height <= 7017);
+
+    for (std::int64_t sheet = 1; sheet <= 3; ++sheet) {
+      QVERIFY(target.beginSheet(sheet, 3).ok());
+      DrawSheetMarks(target.canvas(), sheet);
+      QVERIFY(target.endSheet().ok());
+    }
+    QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
+    const QStringList files = CupsTestServer::arrived();
+    QCOMPARE(files.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(ReadPdfInfo(files[i]).pages, 1);
+      QCOMPARE(CountBars(RasterisePage(files[i], 1, 150)), i + 1);
+    }
+  }
+
+  void refusingQueueIsReportedWithItsReason() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(CupsTestServer::refusingQueue());
+    QCOMPARE(printer.printerName(), CupsTestServer::refusingQueue());
+    PrinterTarget target(printer, table_);
+    const TargetStatus status = target.prepare();
+    QVERIFY(!status.ok());
+    QVERIFY2(status.reason.find("not accepting jobs") != std::string::npos, status.reason.c_str());
+    QVERIFY2(status.reason.find("the test fixture refuses jobs here") != std::string::npos,
+             status.reason.c_str());
+    QCOMPARE(target.name(), CupsTestServer::refusingQueue().toStdString());
+  }
+
+  void unknownQueueIsReported() {
+    const std::string refusal = QueueRefusal("no_such_queue_here");
+    QVERIFY2(refusal.find("does not know") != std::string::npos, refusal.c_str());
+    QVERIFY(QueueRefusal(CupsTestServer::queue().toStdString()).empty());
+  }
+
+  void queueThatStopsTakingJobsFailsTheSheet() {
+    // A queue of this test's own, so the others are not disturbed.
+    const QString device = CupsTestServer::run(QStringLiteral("lpstat"),
+                                               {QStringLiteral("-v"), CupsTestServer::queue()})
+                               .value_or(QString())
+                               .section(QStringLiteral(": "), 1)
+                               .trimmed();
+    QVERIFY(device.startsWith(QStringLiteral("cups-pdf:/")));
+    const QString flaky = QStringLiteral("torimoa_flaky");
+    QVERIFY(CupsTestServer::run(
+        QStringLiteral("lpadmin"),
+        {QStringLiteral("-p"), flaky, QStringLiteral("-E"), QStringLiteral("-v"), device,
+         QStringLiteral("-m"), QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")}));
+    {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setPrinterName(flaky);
+      QCOMPARE(printer.printerName(), flaky);
+      PrinterTarget target(printer, table_);
+      QVERIFY(target.prepare().ok());
+      QVERIFY(target.beginSheet(1, 2).ok());
+      DrawSheetMarks(target.canvas(), 1);
+      QVERIFY(target.endSheet().ok());
+      QVERIFY(CupsTestServer::run(QStringLiteral("cupsreject"), {flaky}));
+      QVERIFY(target.beginSheet(2, 2).ok());
+      DrawSheetMarks(target.canvas(), 2);
+      const TargetStatus status = target.endSheet();
+      QVERIFY(!status.ok());
+      QVERIFY2(status.reason.find("not accepting jobs") != std::string::npos,
+               status.reason.c_str());
+    }
+    QVERIFY(CupsTestServer::waitUntilIdle(flaky));
+    CupsTestServer::run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), flaky});
+    QCOMPARE(CupsTestServer::arrived().size(), 1);
+  }
+
+  void abandonedSheetNeverPrints() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(CupsTestServer::queue());
+    const QVariant optionsBefore = printer.printEngine()->property(kCupsOptions);
+    {
+      PrinterTarget target(printer, table_);
+      QVERIFY(target.prepare().ok());
+      QVERIFY(target.beginSheet(1, 3).ok());
+      DrawSheetMarks(target.canvas(), 1);
+      target.abandon();
+    }
+    QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
+    QCOMPARE(CupsTestServer::arrived(), QStringList());
+    // The caller's printer keeps the job options it had.
+    QCOMPARE(printer.printEngine()->property(kCupsOptions), optionsBefore);
+  }
+
+  void printingToAFileGivesEverySheetItsFile_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one sheet keeps the name") << "sheet.pdf" << 1 << QStringList{"sheet.pdf"};
+    QTest::newRow("three sheets") << "sheets.pdf" << 3
+                                  << QStringList{"sheets-1.pdf", "sheets-2.pdf", "sheets-3.pdf"};
+    QTest::newRow("upper-case suffix")
+        << "WORK.PDF" << 2 << QStringList{"WORK-1.pdf", "WORK-2.pdf"};
+  }
+
+  void printingToAFileGivesEverySheetItsFile() {
+    QFETCH(QString, fileName);
+    QFETCH(int, sheets);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(dir.filePath(fileName));
+    {
+      PrinterTarget target(printer, table_);
+      QCOMPARE(target.name(), dir.filePath(fileName).toStdString());
+      QVERIFY(PrintSheets(target, sheets).ok());
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+    for (int i = 0; i < sheets; ++i) {
+      const QString file = dir.filePath(expected[i]);
+      QCOMPARE(ReadPdfInfo(file).pages, 1);
+      QCOMPARE(CountBars(RasterisePage(file, 1, 150)), i + 1);
+    }
+    // The printer setup's choice stays as it was for the next run.
+    QCOMPARE(printer.outputFileName(), dir.filePath(fileName));
+    QCOMPARE(CupsTestServer::arrived(), QStringList());
+  }
+
+  void unwritableOutputFileIsReportedBeforeDrawing() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(dir_.filePath(QStringLiteral("missing/folder/x.pdf")));
+    PrinterTarget target(printer, table_);
+    const TargetStatus status = target.prepare();
+    QVERIFY(!status.ok());
+    QVERIFY2(status.reason.find("cannot be written") != std::string::npos, status.reason.c_str());
+  }
+};
+
+QTEST_MAIN(PrinterTargetTest)
+#include "tst_printertarget.moc"

@@ -182,6 +182,8 @@ void TForm1::createSettings() {
     spin->setObjectName(QString::fromLatin1(name));
     spin->setFont(spinFont);
     SetTextColour(*spin, look::kNavy);
+    // The arrows are drawn in the window-text colour, white on this window.
+    SetCaptionColour(*spin, look::kNavy);
     spin->setGeometry(box);
     return spin;
   };

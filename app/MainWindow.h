@@ -55,10 +55,9 @@ class TForm1 final : public QWidget, public StatusMarkSink {
 
   QPrinter& printer() { return printer_; }
 
- public slots:
   // The printer setup dialog: whatever the user confirms applies to later
   // runs; cancelling changes nothing.
-  void BitBtn25Click();
+  Q_SLOT void BitBtn25Click();
 
  signals:
   // After the mark has been repainted on the screen.

@@ -53,7 +53,9 @@ QString CheckSet(const ProblemStore& store, Kind kind, Group group) {
       return where + QStringLiteral("not exactly one blank");
     }
     for (const int term : {0, 3, 7, 10}) {
-      const auto at = [&](int offset) { return r[static_cast<std::size_t>(term + offset)]; };
+      const auto at = [&](int offset) {
+        return r[static_cast<std::size_t>(term) + static_cast<std::size_t>(offset)];
+      };
       switch (kind) {
         case Kind::Integer:
           if (at(1) != 0 || at(2) != 1) {
@@ -493,6 +495,33 @@ class TestMainWindow : public QObject {
                  qPrintable(QStringLiteral("row %1").arg(n)));
       }
     }
+  }
+
+  void arrowsStopAtTheEnds_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("SpinEdit4 up at 99") << "SpinEdit4" << 99 << int(Qt::Key_Up) << 99;
+    QTest::newRow("SpinEdit5 down at 10") << "SpinEdit5" << 10 << int(Qt::Key_Down) << 10;
+    QTest::newRow("SpinEdit4 up from 36") << "SpinEdit4" << 36 << int(Qt::Key_Up) << 37;
+    QTest::newRow("SpinEdit6 up at the largest")
+        << "SpinEdit6" << 2147483647 << int(Qt::Key_Up) << 2147483647;
+    QTest::newRow("SpinEdit1 down at the smallest")
+        << "SpinEdit1" << -2147483647 - 1 << int(Qt::Key_Down) << -2147483647 - 1;
+    QTest::newRow("SpinEdit1 down from 1") << "SpinEdit1" << 1 << int(Qt::Key_Down) << 0;
+  }
+
+  void arrowsStopAtTheEnds() {
+    QFETCH(QString, edit);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, reads);
+    auto& spin = control<SpinEdit>(qPrintable(edit));
+    spin.setValue(start);
+    spin.setFocus();
+    QTest::keyClick(&spin, static_cast<Qt::Key>(key));
+    QCOMPARE(spin.reading(), reads);
   }
 
   void fractionGeneratorSeesTheLimitNotTheTypedValue() {

@@ -79,8 +79,17 @@ std::vector<DialogScript::Step> TurnToLandscape() {
   };
 }
 
-DialogScript::Step Finish(const char* how) {
-  return {"QPrintDialog", [how](QWidget& dialog) { Queue(&dialog, how); }};
+// The last step: the print dialog closed by its own buttons, the one that
+// confirms captioned "OK", since this dialog prints nothing.
+DialogScript::Step Finish(bool confirm) {
+  return {"QPrintDialog", [confirm](QWidget& dialog) {
+            auto* box = dialog.findChild<QDialogButtonBox*>();
+            QVERIFY(box != nullptr);
+            QPushButton* ok = box->button(QDialogButtonBox::Ok);
+            QVERIFY(ok != nullptr);
+            QCOMPARE(ok->text(), QStringLiteral("OK"));
+            Queue(confirm ? ok : box->button(QDialogButtonBox::Cancel), "click");
+          }};
 }
 
 }  // namespace
@@ -162,7 +171,7 @@ class TestWindowPrinting : public QObject {
     QVERIFY(before.width > 0 && before.width < before.height);
 
     std::vector<DialogScript::Step> steps = TurnToLandscape();
-    steps.push_back(Finish(accept ? "accept" : "reject"));
+    steps.push_back(Finish(accept));
     const DialogScript script(std::move(steps));
     QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
     QVERIFY(script.done());

@@ -12,22 +12,26 @@ namespace {
 // Drawn terms have denominators of 2 to 98 and smaller numerators, so their
 // lowest terms come from a table made at compile time rather than from a
 // division-heavy gcd in every attempt.
-constexpr int kDrawnLimit = 99;
+constexpr std::int32_t kDrawnLimit = 99;
+constexpr std::size_t kTableSize = std::size_t{kDrawnLimit} * kDrawnLimit;
+
+constexpr std::size_t TableIndex(std::int32_t n, std::int32_t d) {
+  return static_cast<std::size_t>(n) * kDrawnLimit + static_cast<std::size_t>(d);
+}
 
 struct Reduced {
   std::uint8_t numerator;
   std::uint8_t denominator;
 };
 
-constexpr std::array<Reduced, kDrawnLimit * kDrawnLimit> MakeReducedTable() {
-  std::array<Reduced, kDrawnLimit * kDrawnLimit> table{};
-  for (int d = 1; d < kDrawnLimit; ++d) {
-    for (int n = 0; n < d; ++n) {
+constexpr std::array<Reduced, kTableSize> MakeReducedTable() {
+  std::array<Reduced, kTableSize> table{};
+  for (std::int32_t d = 1; d < kDrawnLimit; ++d) {
+    for (std::int32_t n = 0; n < d; ++n) {
       std::int32_t rn = n;
       std::int32_t rd = d;
       ReduceFraction(rn, rd);
-      table[static_cast<std::size_t>(n * kDrawnLimit + d)] = {static_cast<std::uint8_t>(rn),
-                                                              static_cast<std::uint8_t>(rd)};
+      table[TableIndex(n, d)] = {static_cast<std::uint8_t>(rn), static_cast<std::uint8_t>(rd)};
     }
   }
   return table;
@@ -41,7 +45,7 @@ Term DrawTerm(RandomSource& random) {
   const std::int32_t n = random.RandomBelow(d - 1) + 1;
   // A scripted source may answer beyond the range; reduce only what the table holds.
   if (n > 0 && n < d && d < kDrawnLimit) {
-    const Reduced r = kReduced[static_cast<std::size_t>(n * kDrawnLimit + d)];
+    const Reduced r = kReduced[TableIndex(n, d)];
     return {whole, r.numerator, r.denominator};
   }
   Term t{whole, n, d};

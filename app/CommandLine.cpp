@@ -26,8 +26,8 @@ std::optional<std::string> ParseChoice(std::string_view option, std::string_view
   } else if (value == second) {
     item = 1;
   } else {
-    return std::string(option) + ": '" + std::string(value) + "' is neither " +
-           std::string(first) + " nor " + std::string(second);
+    return std::string(option) + ": '" + std::string(value) + "' is neither " + std::string(first) +
+           " nor " + std::string(second);
   }
   return std::nullopt;
 }
@@ -48,7 +48,7 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> args,
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const auto spec = std::find_if(specs.begin(), specs.end(),
-                                    [arg](const OptionSpec& s) { return s.name == arg; });
+                                   [arg](const OptionSpec& s) { return s.name == arg; });
     if (spec == specs.end()) {
       return "unknown option '" + std::string(arg) + "'";
     }
@@ -69,9 +69,8 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> args,
 std::vector<OptionSpec> GenerateOptionSpecs(GenerateRequest& request) {
   Settings& s = request.settings;
   auto integer = [](std::string_view name, std::int32_t& field) {
-    return OptionSpec{name, true, [name, &field](std::string_view v) {
-                        return ParseInt32(name, v, field);
-                      }};
+    return OptionSpec{name, true,
+                      [name, &field](std::string_view v) { return ParseInt32(name, v, field); }};
   };
   // The fraction limits read as the window's limited spin edits do.
   auto limited = [](std::string_view name, std::int32_t& field) {
@@ -96,15 +95,20 @@ std::vector<OptionSpec> GenerateOptionSpecs(GenerateRequest& request) {
       limited("--max-den", s.maxDenominator),
       limited("--max-whole", s.maxWhole),
       {"--addsub-places", true,
-       [&s](std::string_view v) { return ParseChoice("--addsub-places", v, "1", "2", s.addSubPlaces); }},
+       [&s](std::string_view v) {
+         return ParseChoice("--addsub-places", v, "1", "2", s.addSubPlaces);
+       }},
       {"--muldiv-places", true,
-       [&s](std::string_view v) { return ParseChoice("--muldiv-places", v, "2", "4", s.mulDivPlaces); }},
+       [&s](std::string_view v) {
+         return ParseChoice("--muldiv-places", v, "2", "4", s.mulDivPlaces);
+       }},
       {"--seed", true,
        [&request](std::string_view v) -> std::optional<std::string> {
          std::uint64_t seed = 0;
          const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
          if (v.empty() || ec != std::errc{} || ptr != v.data() + v.size()) {
-           return "--seed: '" + std::string(v) + "' is not a whole number from 0 to 18446744073709551615";
+           return "--seed: '" + std::string(v) +
+                  "' is not a whole number from 0 to 18446744073709551615";
          }
          request.seed = seed;
          return std::nullopt;

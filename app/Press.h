@@ -14,8 +14,8 @@ struct PressContext {
   RandomSource& random;
   StatusMarkSink& mark;
   PrintTarget& target;
-  std::function<void()> fillGlyphTable;                        // Button2Click
-  std::function<void(std::int64_t, std::int64_t)> sheetDone;   // may be empty
+  std::function<void()> fillGlyphTable;                       // Button2Click
+  std::function<void(std::int64_t, std::int64_t)> sheetDone;  // may be empty
 };
 
 // Generates with the row's generator and prints through Button1Click or

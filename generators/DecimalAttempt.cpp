@@ -6,7 +6,9 @@
 namespace torimoa {
 namespace {
 
-constexpr std::int32_t TruncateToOnePlace(std::int32_t v) { return v - v % 1000; }
+constexpr std::int32_t TruncateToOnePlace(std::int32_t v) {
+  return v - v % 1000;
+}
 
 // From the operator draw on: the operator, the blank, the zero test and the
 // store. "forward" is a op b = combined; backwards combined op' b = a.

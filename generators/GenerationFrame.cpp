@@ -9,6 +9,8 @@ void BeginGeneration(GenerationContext& ctx) {
   ctx.store.RowCount = 0;
 }
 
-void EndGeneration(GenerationContext& ctx) { ctx.store.ProblemCount = ctx.store.RowCount; }
+void EndGeneration(GenerationContext& ctx) {
+  ctx.store.ProblemCount = ctx.store.RowCount;
+}
 
 }  // namespace torimoa

@@ -5,8 +5,8 @@
 
 #include "ProblemTable.h"
 #include "RandomSource.h"
-#include "Settings.h"
 #include "SetBuilder.h"
+#include "Settings.h"
 #include "StatusMark.h"
 
 namespace torimoa {

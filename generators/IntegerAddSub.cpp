@@ -29,9 +29,9 @@ bool IntegerAddSubAttempt(SetBuilder& set, RandomSource& random, std::int32_t ma
     return false;
   }
   // A subtraction is an addition read backwards, so its difference is a.
-  const ProblemKey key = addition
-                             ? ProblemKey{IntegerTerm(a), Code(OperatorCode::Plus), IntegerTerm(b)}
-                             : ProblemKey{IntegerTerm(a + b), Code(OperatorCode::Minus), IntegerTerm(b)};
+  const ProblemKey key =
+      addition ? ProblemKey{IntegerTerm(a), Code(OperatorCode::Plus), IntegerTerm(b)}
+               : ProblemKey{IntegerTerm(a + b), Code(OperatorCode::Minus), IntegerTerm(b)};
   if (set.isRepeat(key)) {
     return false;
   }

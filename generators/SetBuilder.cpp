@@ -16,7 +16,9 @@ void WriteTerm(ProblemRow& row, int whole, const Term& t) {
   row[static_cast<std::size_t>(whole + 2)] = t.denominator;
 }
 
-bool IsBlank(std::int32_t whole) { return whole == BlankMarker || whole == DecimalBlankMarker; }
+bool IsBlank(std::int32_t whole) {
+  return whole == BlankMarker || whole == DecimalBlankMarker;
+}
 
 std::uint64_t Mix(std::uint64_t h, std::int32_t v) {
   h ^= static_cast<std::uint32_t>(v);

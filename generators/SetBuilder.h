@@ -16,8 +16,12 @@ struct Term {
   friend bool operator==(const Term&, const Term&) = default;
 };
 
-constexpr Term IntegerTerm(std::int32_t n) { return {n, 0, 1}; }
-constexpr Term DecimalTerm(std::int32_t v) { return {v, 0, 0}; }
+constexpr Term IntegerTerm(std::int32_t n) {
+  return {n, 0, 1};
+}
+constexpr Term DecimalTerm(std::int32_t v) {
+  return {v, 0, 0};
+}
 
 // What makes two problems the same: the first term, the operator and the
 // second term, as they stand before the blank is placed.

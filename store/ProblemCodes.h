@@ -42,6 +42,8 @@ enum class OperatorCode : std::int32_t {
   Equals = 15,
 };
 
-constexpr std::int32_t Code(OperatorCode c) { return static_cast<std::int32_t>(c); }
+constexpr std::int32_t Code(OperatorCode c) {
+  return static_cast<std::int32_t>(c);
+}
 
 }  // namespace torimoa

@@ -6,7 +6,9 @@
 
 namespace torimoa {
 
-void ProblemTable::zeroAll() { std::memset(rows_.data(), 0, sizeof(rows_)); }
+void ProblemTable::zeroAll() {
+  std::memset(rows_.data(), 0, sizeof(rows_));
+}
 
 ProblemStore& TheProblemStore() {
   static const auto store = std::make_unique<ProblemStore>();

@@ -4,7 +4,9 @@
 
 namespace torimoa {
 
-RandomSource::RandomSource() { reseed(); }
+RandomSource::RandomSource() {
+  reseed();
+}
 
 void RandomSource::seed(std::uint64_t value) {
   state_ = 0;
@@ -19,7 +21,8 @@ void RandomSource::reseed() {
     return;
   }
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  seed(static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
 void RandomSource::script(std::span<const std::int32_t> draws) {

@@ -16,14 +16,14 @@ inline constexpr SpinLimits kFractionLimits{10, 99};
 // Everything the window's controls hold, read at the moment of use. The
 // defaults are the window's at start; the command line starts from them too.
 struct Settings {
-  std::int32_t sheets = 1;          // SpinEdit1 "作 成 枚 数", unbounded
-  std::int32_t perSheet = 30;       // SpinEdit2, hidden; set by the count buttons
-  std::int32_t maxInteger = 1000;   // SpinEdit6 "最 大 整 数", unbounded
-  std::int32_t maxDenominator = 36; // SpinEdit4 "分数最大分母", kFractionLimits
-  std::int32_t maxWhole = 25;       // SpinEdit5 "分数最大整数", kFractionLimits
-  bool answers = false;             // CheckBox1 "答えつき"
-  std::int32_t addSubPlaces = 1;    // RadioGroup2 item: 0 "小数第１位まで", 1 "小数第２位まで"
-  std::int32_t mulDivPlaces = 0;    // RadioGroup1 item: 0 "小数第２位まで", 1 "小数第４位まで"
+  std::int32_t sheets = 1;           // SpinEdit1 "作 成 枚 数", unbounded
+  std::int32_t perSheet = 30;        // SpinEdit2, hidden; set by the count buttons
+  std::int32_t maxInteger = 1000;    // SpinEdit6 "最 大 整 数", unbounded
+  std::int32_t maxDenominator = 36;  // SpinEdit4 "分数最大分母", kFractionLimits
+  std::int32_t maxWhole = 25;        // SpinEdit5 "分数最大整数", kFractionLimits
+  bool answers = false;              // CheckBox1 "答えつき"
+  std::int32_t addSubPlaces = 1;  // RadioGroup2 item: 0 "小数第１位まで", 1 "小数第２位まで"
+  std::int32_t mulDivPlaces = 0;  // RadioGroup1 item: 0 "小数第２位まで", 1 "小数第４位まで"
 };
 
 // A limited spin edit brings a value back to the nearest limit.

@@ -95,14 +95,26 @@ class TestCommandLine : public QObject {
     QTest::newRow("unknown word") << QStringList{"frobnicate"} << "frobnicate";
     QTest::newRow("unknown row") << QStringList{"generate", "--row", "int-pow"} << "int-pow";
     QTest::newRow("no row") << QStringList{"generate"} << "--row";
-    QTest::newRow("unknown option") << QStringList{"generate", "--row", "int-addsub", "--colour", "red"} << "--colour";
-    QTest::newRow("missing value") << QStringList{"generate", "--row", "int-addsub", "--sheets"} << "--sheets";
-    QTest::newRow("not a number") << QStringList{"generate", "--row", "int-addsub", "--max-int", "lots"} << "lots";
-    QTest::newRow("a fraction") << QStringList{"generate", "--row", "int-addsub", "--sheets", "1.5"} << "1.5";
-    QTest::newRow("beyond 32 bits") << QStringList{"generate", "--row", "int-addsub", "--max-int", "2147483648"} << "2147483648";
-    QTest::newRow("places not offered") << QStringList{"generate", "--row", "dec-addsub", "--addsub-places", "3"} << "--addsub-places";
-    QTest::newRow("muldiv places") << QStringList{"generate", "--row", "dec-muldiv", "--muldiv-places", "1"} << "--muldiv-places";
-    QTest::newRow("negative seed") << QStringList{"generate", "--row", "dec-muldiv", "--seed", "-1"} << "--seed";
+    QTest::newRow("unknown option")
+        << QStringList{"generate", "--row", "int-addsub", "--colour", "red"} << "--colour";
+    QTest::newRow("missing value")
+        << QStringList{"generate", "--row", "int-addsub", "--sheets"} << "--sheets";
+    QTest::newRow("not a number") << QStringList{"generate", "--row", "int-addsub", "--max-int",
+                                                 "lots"}
+                                  << "lots";
+    QTest::newRow("a fraction") << QStringList{"generate", "--row", "int-addsub", "--sheets", "1.5"}
+                                << "1.5";
+    QTest::newRow("beyond 32 bits")
+        << QStringList{"generate", "--row", "int-addsub", "--max-int", "2147483648"}
+        << "2147483648";
+    QTest::newRow("places not offered")
+        << QStringList{"generate", "--row", "dec-addsub", "--addsub-places", "3"}
+        << "--addsub-places";
+    QTest::newRow("muldiv places")
+        << QStringList{"generate", "--row", "dec-muldiv", "--muldiv-places", "1"}
+        << "--muldiv-places";
+    QTest::newRow("negative seed")
+        << QStringList{"generate", "--row", "dec-muldiv", "--seed", "-1"} << "--seed";
   }
 
   void badCommandLines() {
@@ -119,10 +131,10 @@ class TestCommandLine : public QObject {
     QTest::addColumn<QStringList>("args");
     for (const char* row : {"int-addsub", "int-muldiv", "int-mixed", "frac-addsub", "frac-muldiv",
                             "frac-mixed", "dec-addsub", "dec-muldiv", "dec-mixed"}) {
-      QTest::addRow("%s", row) << QStringList{"generate", "--row", row, "--sheets", "2147483647",
-                                              "--per-sheet", "2147483647", "--max-int",
-                                              "-2147483648", "--max-den", "-1", "--max-whole",
-                                              "2147483647"};
+      QTest::addRow("%s", row) << QStringList{
+          "generate",    "--row",       row,         "--sheets",    "2147483647",
+          "--per-sheet", "2147483647",  "--max-int", "-2147483648", "--max-den",
+          "-1",          "--max-whole", "2147483647"};
     }
   }
 

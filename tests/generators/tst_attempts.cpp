@@ -23,10 +23,12 @@ constexpr std::int32_t D = DecimalBlankMarker;
 // The attempts by name, with the settings that the cases below use.
 Attempt Named(const QString& name) {
   if (name == "int-addsub") {
-    return [](SetBuilder& s, RandomSource& r) { return IntegerAddSubAttempt(s, r, 1000, kNoRowCap); };
+    return
+        [](SetBuilder& s, RandomSource& r) { return IntegerAddSubAttempt(s, r, 1000, kNoRowCap); };
   }
   if (name == "int-addsub max=100") {
-    return [](SetBuilder& s, RandomSource& r) { return IntegerAddSubAttempt(s, r, 100, kNoRowCap); };
+    return
+        [](SetBuilder& s, RandomSource& r) { return IntegerAddSubAttempt(s, r, 100, kNoRowCap); };
   }
   if (name == "int-addsub max=9") {
     return [](SetBuilder& s, RandomSource& r) { return IntegerAddSubAttempt(s, r, 9, kNoRowCap); };
@@ -35,22 +37,26 @@ Attempt Named(const QString& name) {
     return [](SetBuilder& s, RandomSource& r) { return IntegerAddSubAttempt(s, r, 1000, -1); };
   }
   if (name == "int-muldiv") {
-    return [](SetBuilder& s, RandomSource& r) { return IntegerMulDivAttempt(s, r, 1000, kNoRowCap); };
+    return
+        [](SetBuilder& s, RandomSource& r) { return IntegerMulDivAttempt(s, r, 1000, kNoRowCap); };
   }
   if (name == "frac-addsub") {
-    return [](SetBuilder& s, RandomSource& r) { return FractionAddSubAttempt(s, r, kDefaultLimits); };
+    return
+        [](SetBuilder& s, RandomSource& r) { return FractionAddSubAttempt(s, r, kDefaultLimits); };
   }
   if (name == "frac-addsub limits=10") {
     return [](SetBuilder& s, RandomSource& r) { return FractionAddSubAttempt(s, r, {10, 10}); };
   }
   if (name == "frac-muldiv") {
-    return [](SetBuilder& s, RandomSource& r) { return FractionMulDivAttempt(s, r, kDefaultLimits); };
+    return
+        [](SetBuilder& s, RandomSource& r) { return FractionMulDivAttempt(s, r, kDefaultLimits); };
   }
   if (name == "frac-muldiv limits=10") {
     return [](SetBuilder& s, RandomSource& r) { return FractionMulDivAttempt(s, r, {10, 10}); };
   }
   if (name == "frac-mixed") {
-    return [](SetBuilder& s, RandomSource& r) { return FractionMixedAttempt(s, r, kDefaultLimits); };
+    return
+        [](SetBuilder& s, RandomSource& r) { return FractionMixedAttempt(s, r, kDefaultLimits); };
   }
   if (name == "dec-addsub item1") {
     return [](SetBuilder& s, RandomSource& r) { return DecimalAddSubAttempt(s, r, 1); };
@@ -71,8 +77,8 @@ Attempt Named(const QString& name) {
 }
 
 // A decimal row: only slots 0, 3, 6, 7, 10 and 13 are written.
-ProblemRow DecimalRow(std::int32_t first, std::int32_t second, std::int32_t op,
-                      std::int32_t hidden, std::int32_t result) {
+ProblemRow DecimalRow(std::int32_t first, std::int32_t second, std::int32_t op, std::int32_t hidden,
+                      std::int32_t result) {
   return {first, 0, 0, second, 0, 0, op, hidden, 0, 0, result, 0, 0, 15, 0, 0};
 }
 
@@ -91,22 +97,28 @@ class TestAttempts : public QObject {
     const ProblemRow none{};
     // Integers: a = draw + 2, b = draw + 2, operation (>= 10 adds), blank (>= 10 first).
     QTest::newRow("37 + □ = 81") << "int-addsub" << Draws{35, 42, 10, 5} << true
-                                  << ProblemRow{37, 0, 1, B, 0, 1, 11, 44, 0, 1, 81, 0, 1, 15, 0, 0};
+                                 << ProblemRow{37, 0, 1, B, 0, 1, 11, 44, 0, 1, 81, 0, 1, 15, 0, 0};
     QTest::newRow("□ - 25 = 40") << "int-addsub" << Draws{38, 23, 9, 10} << true
-                                  << ProblemRow{B, 0, 1, 25, 0, 1, 12, 65, 0, 1, 40, 0, 1, 15, 0, 0};
-    QTest::newRow("max=100: a=98 forces b=2") << "int-addsub max=100" << Draws{96, 0, 10, 10} << true
-                                               << ProblemRow{B, 0, 1, 2, 0, 1, 11, 98, 0, 1, 100, 0, 1, 15, 0, 0};
-    QTest::newRow("max=9: a=7 forces b=2") << "int-addsub max=9" << Draws{5, 0, 0, 0} << true
-                                            << ProblemRow{9, 0, 1, B, 0, 1, 12, 2, 0, 1, 7, 0, 1, 15, 0, 0};
-    QTest::newRow("phase cap rejects, three draws") << "int-addsub capped" << Draws{35, 42, 10} << false << none;
+                                 << ProblemRow{B, 0, 1, 25, 0, 1, 12, 65, 0, 1, 40, 0, 1, 15, 0, 0};
+    QTest::newRow("max=100: a=98 forces b=2")
+        << "int-addsub max=100" << Draws{96, 0, 10, 10} << true
+        << ProblemRow{B, 0, 1, 2, 0, 1, 11, 98, 0, 1, 100, 0, 1, 15, 0, 0};
+    QTest::newRow("max=9: a=7 forces b=2")
+        << "int-addsub max=9" << Draws{5, 0, 0, 0} << true
+        << ProblemRow{9, 0, 1, B, 0, 1, 12, 2, 0, 1, 7, 0, 1, 15, 0, 0};
+    QTest::newRow("phase cap rejects, three draws")
+        << "int-addsub capped" << Draws{35, 42, 10} << false << none;
     // f = draw + 2, g = draw + 2, exchange (>= 10), operation (>= 10 multiplies), blank.
     QTest::newRow("7 × □ = 56") << "int-muldiv" << Draws{5, 6, 0, 10, 0} << true
-                                 << ProblemRow{7, 0, 1, B, 0, 1, 1, 8, 0, 1, 56, 0, 1, 15, 0, 0};
-    QTest::newRow("□ ÷ 12 = 9 after the exchange") << "int-muldiv" << Draws{10, 7, 10, 0, 10} << true
-                                                    << ProblemRow{B, 0, 1, 12, 0, 1, 2, 108, 0, 1, 9, 0, 1, 15, 0, 0};
-    QTest::newRow("2 × 500 = 1000") << "int-muldiv" << Draws{0, 498, 0, 10, 0} << true
-                                     << ProblemRow{2, 0, 1, B, 0, 1, 1, 500, 0, 1, 1000, 0, 1, 15, 0, 0};
-    QTest::newRow("product above max, four draws") << "int-muldiv" << Draws{88, 10, 0, 0} << false << none;
+                                << ProblemRow{7, 0, 1, B, 0, 1, 1, 8, 0, 1, 56, 0, 1, 15, 0, 0};
+    QTest::newRow("□ ÷ 12 = 9 after the exchange")
+        << "int-muldiv" << Draws{10, 7, 10, 0, 10} << true
+        << ProblemRow{B, 0, 1, 12, 0, 1, 2, 108, 0, 1, 9, 0, 1, 15, 0, 0};
+    QTest::newRow("2 × 500 = 1000")
+        << "int-muldiv" << Draws{0, 498, 0, 10, 0} << true
+        << ProblemRow{2, 0, 1, B, 0, 1, 1, 500, 0, 1, 1000, 0, 1, 15, 0, 0};
+    QTest::newRow("product above max, four draws")
+        << "int-muldiv" << Draws{88, 10, 0, 0} << false << none;
 
     // Fractions: w, d - 2, n - 1 for each term; operation; two thinning draws; blank.
     QTest::newRow("2 3/4 + 1 5/6, first blank")
@@ -126,7 +138,8 @@ class TestAttempts : public QObject {
     QTest::newRow("first term 1/2 survives a draw of 7")
         << "frac-addsub" << Draws{0, 0, 0, 2, 2, 2, 15, 7, 0, 10} << true
         << ProblemRow{B, 0, 1, 2, 3, 4, 11, 0, 1, 2, 3, 1, 4, 15, 0, 0};
-    QTest::newRow("second term 1/3 thinned") << "frac-addsub" << Draws{2, 2, 2, 0, 1, 0, 15, 9, 0} << false << none;
+    QTest::newRow("second term 1/3 thinned")
+        << "frac-addsub" << Draws{2, 2, 2, 0, 1, 0, 15, 9, 0} << false << none;
     QTest::newRow("denominator 12 over a limit of 10")
         << "frac-addsub limits=10" << Draws{2, 2, 2, 1, 4, 4, 15, 9, 9} << false << none;
     QTest::newRow("2 2/3 × 1 3/4, second blank")
@@ -151,27 +164,33 @@ class TestAttempts : public QObject {
 
     // Decimals: a/100, own truncation, b/100, own truncation, shared truncation,
     // operation (< 10 adds), blank (< 10 first).
-    QTest::newRow("□ + 5.8 = 9.27") << "dec-addsub item1" << Draws{347, 10, 580, 10, 10, 3, 3} << true
-                                     << DecimalRow(D, 58000, 11, 34700, 92700);
-    QTest::newRow("9.27 - □ = 3.47") << "dec-addsub item1" << Draws{347, 10, 580, 10, 10, 15, 15} << true
-                                      << DecimalRow(92700, D, 12, 58000, 34700);
-    QTest::newRow("own truncation: 3.4 + □") << "dec-addsub item1" << Draws{347, 5, 580, 10, 10, 3, 15} << true
-                                              << DecimalRow(34000, D, 11, 58000, 92000);
-    QTest::newRow("first item truncates both") << "dec-addsub item0" << Draws{347, 10, 581, 10, 10, 3, 15} << true
-                                                << DecimalRow(34000, D, 11, 58000, 92000);
-    QTest::newRow("hidden 0 is kept: □ + 3.5 = 3.5") << "dec-addsub item1" << Draws{0, 10, 350, 10, 10, 3, 3} << true
-                                                      << DecimalRow(D, 35000, 11, 0, 35000);
-    QTest::newRow("shown 0 is rejected") << "dec-addsub item1" << Draws{0, 10, 350, 10, 10, 3, 15} << false << none;
-    QTest::newRow("3.1 ÷ □ = 2.5") << "dec-muldiv item1" << Draws{249, 10, 123, 10, 10, 15, 15} << true
-                                    << DecimalRow(31000, D, 2, 12400, 25000);
-    QTest::newRow("shared threshold is 7 here") << "dec-muldiv item1" << Draws{249, 10, 123, 10, 6, 3, 3} << true
-                                                 << DecimalRow(D, 12000, 1, 25000, 30000);
-    QTest::newRow("0.05 truncated to 0 is rejected") << "dec-muldiv item0" << Draws{4, 10, 123, 10, 10, 3, 3} << false
-                                                      << none;
-    QTest::newRow("99.6004 ÷ □ = 9.98") << "dec-muldiv item1" << Draws{997, 10, 997, 10, 10, 15, 15} << true
-                                         << DecimalRow(996004, D, 2, 99800, 99800);
+    QTest::newRow("□ + 5.8 = 9.27") << "dec-addsub item1" << Draws{347, 10, 580, 10, 10, 3, 3}
+                                    << true << DecimalRow(D, 58000, 11, 34700, 92700);
+    QTest::newRow("9.27 - □ = 3.47") << "dec-addsub item1" << Draws{347, 10, 580, 10, 10, 15, 15}
+                                     << true << DecimalRow(92700, D, 12, 58000, 34700);
+    QTest::newRow("own truncation: 3.4 + □")
+        << "dec-addsub item1" << Draws{347, 5, 580, 10, 10, 3, 15} << true
+        << DecimalRow(34000, D, 11, 58000, 92000);
+    QTest::newRow("first item truncates both")
+        << "dec-addsub item0" << Draws{347, 10, 581, 10, 10, 3, 15} << true
+        << DecimalRow(34000, D, 11, 58000, 92000);
+    QTest::newRow("hidden 0 is kept: □ + 3.5 = 3.5")
+        << "dec-addsub item1" << Draws{0, 10, 350, 10, 10, 3, 3} << true
+        << DecimalRow(D, 35000, 11, 0, 35000);
+    QTest::newRow("shown 0 is rejected")
+        << "dec-addsub item1" << Draws{0, 10, 350, 10, 10, 3, 15} << false << none;
+    QTest::newRow("3.1 ÷ □ = 2.5") << "dec-muldiv item1" << Draws{249, 10, 123, 10, 10, 15, 15}
+                                   << true << DecimalRow(31000, D, 2, 12400, 25000);
+    QTest::newRow("shared threshold is 7 here")
+        << "dec-muldiv item1" << Draws{249, 10, 123, 10, 6, 3, 3} << true
+        << DecimalRow(D, 12000, 1, 25000, 30000);
+    QTest::newRow("0.05 truncated to 0 is rejected")
+        << "dec-muldiv item0" << Draws{4, 10, 123, 10, 10, 3, 3} << false << none;
+    QTest::newRow("99.6004 ÷ □ = 9.98") << "dec-muldiv item1" << Draws{997, 10, 997, 10, 10, 15, 15}
+                                        << true << DecimalRow(996004, D, 2, 99800, 99800);
     QTest::newRow("mixed: times keeps the first pair (8 draws)")
-        << "dec-mixed" << Draws{249, 10, 123, 10, 20, 10, 3, 15} << true << DecimalRow(25000, D, 1, 12400, 31000);
+        << "dec-mixed" << Draws{249, 10, 123, 10, 20, 10, 3, 15} << true
+        << DecimalRow(25000, D, 1, 12400, 31000);
     QTest::newRow("mixed: plus draws afresh (12 draws)")
         << "dec-mixed" << Draws{249, 10, 123, 10, 19, 347, 10, 580, 10, 10, 3, 3} << true
         << DecimalRow(D, 58000, 11, 34700, 92700);

@@ -77,8 +77,7 @@ std::string CheckSet(const Case& c, const ProblemStore& store) {
   std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
                       std::int32_t, std::int32_t>>
       problems;
-  if (store.RowCount != store.ProblemCount || store.ProblemCount < 0 ||
-      store.ProblemCount > 8000) {
+  if (store.RowCount != store.ProblemCount || store.ProblemCount < 0 || store.ProblemCount > 8000) {
     return "counters " + std::to_string(store.RowCount) + "/" + std::to_string(store.ProblemCount);
   }
   for (std::int32_t n = 1; n <= store.ProblemCount; ++n) {
@@ -150,7 +149,9 @@ std::string CheckSet(const Case& c, const ProblemStore& store) {
       if ((firstBlank ? r[1] != 0 || r[2] != 1 : r[4] != 0 || r[5] != 1)) {
         return where + "blank term not (12345, 0, 1)";
       }
-      auto valueOf = [](Value v) { return Rational::Make(v.whole, 1) + Rational::Make(v.num, v.den); };
+      auto valueOf = [](Value v) {
+        return Rational::Make(v.whole, 1) + Rational::Make(v.num, v.den);
+      };
       for (const Value v : {first, second, result}) {
         if (v.den <= 0 || v.num < 0 || v.num >= v.den || v.whole < 0) {
           return where + "malformed term";
@@ -159,8 +160,8 @@ std::string CheckSet(const Case& c, const ProblemStore& store) {
           return where + "integer term with a fraction part";
         }
         if (kind == Kind::Fraction &&
-            (v.den > s.maxDenominator || v.whole > s.maxWhole || (v.num > 0 && std::gcd(v.num, v.den) != 1) ||
-             (v.whole == 0 && v.num == 0))) {
+            (v.den > s.maxDenominator || v.whole > s.maxWhole ||
+             (v.num > 0 && std::gcd(v.num, v.den) != 1) || (v.whole == 0 && v.num == 0))) {
           return where + "fraction out of the limits or not reduced";
         }
       }
@@ -187,7 +188,8 @@ std::string CheckSet(const Case& c, const ProblemStore& store) {
         }
       }
     }
-    if (!problems.insert({first.whole, first.num, first.den, op, second.whole, second.num, second.den})
+    if (!problems
+             .insert({first.whole, first.num, first.den, op, second.whole, second.num, second.den})
              .second) {
       return where + "repeats an earlier problem";
     }
@@ -217,8 +219,8 @@ class TestGeneratedSets : public QObject {
   void everyRowIsATrueEquationWithOneBlank_data() {
     QTest::addColumn<Case>("testCase");
     for (const char* row : {"int-addsub", "int-muldiv", "int-mixed"}) {
-      for (const std::int32_t max : {1000, 2000, 200, 199, 184, 183, 150, 100, 20, 9, 8, 5, 4, 3,
-                                     0, -1, -2, -5, kMin, kMax}) {
+      for (const std::int32_t max : {1000, 2000, 200, 199, 184, 183, 150, 100, 20,   9,
+                                     8,    5,    4,   3,   0,   -1,  -2,  -5,  kMin, kMax}) {
         for (const std::int32_t sheets : {1, 300}) {
           if (sheets != 1 && std::string_view(row) != "int-mixed") {
             continue;
@@ -231,26 +233,34 @@ class TestGeneratedSets : public QObject {
         }
       }
       QTest::addRow("%s extreme sheets", row) << Case{row, With([](Settings& s) {
-                                                     s.sheets = kMax;
-                                                     s.perSheet = kMax;
-                                                   })};
-      QTest::addRow("%s negative sheets", row) << Case{row, With([](Settings& s) { s.sheets = -3; })};
+                                                        s.sheets = kMax;
+                                                        s.perSheet = kMax;
+                                                      })};
+      QTest::addRow("%s negative sheets", row)
+          << Case{row, With([](Settings& s) { s.sheets = -3; })};
     }
     for (const char* row : {"frac-addsub", "frac-muldiv", "frac-mixed"}) {
-      for (const auto& [den, whole] : {std::pair{36, 25}, {10, 10}, {99, 99}, {10, 99}, {99, 10},
-                                      {0, 0}, {-5, -5}, {kMax, kMax}, {kMin, kMin}}) {
+      for (const auto& [den, whole] : {std::pair{36, 25},
+                                       {10, 10},
+                                       {99, 99},
+                                       {10, 99},
+                                       {99, 10},
+                                       {0, 0},
+                                       {-5, -5},
+                                       {kMax, kMax},
+                                       {kMin, kMin}}) {
         QTest::addRow("%s den=%d whole=%d", row, den, whole) << Case{row, With([&](Settings& s) {
-                                                                     s.maxDenominator = den;
-                                                                     s.maxWhole = whole;
-                                                                   })};
+                                                                       s.maxDenominator = den;
+                                                                       s.maxWhole = whole;
+                                                                     })};
       }
     }
     for (const char* row : {"dec-addsub", "dec-muldiv", "dec-mixed"}) {
       for (const auto& [add, mul] : {std::pair{1, 0}, {0, 0}, {0, 1}, {1, 1}, {7, -3}}) {
         QTest::addRow("%s addsub=%d muldiv=%d", row, add, mul) << Case{row, With([&](Settings& s) {
-                                                                      s.addSubPlaces = add;
-                                                                      s.mulDivPlaces = mul;
-                                                                    })};
+                                                                         s.addSubPlaces = add;
+                                                                         s.mulDivPlaces = mul;
+                                                                       })};
       }
     }
   }
@@ -282,15 +292,23 @@ class TestGeneratedSets : public QObject {
     // factors are drawn first, so the few pairs with a large first factor come
     // up again and again: about 2,800 of 4,000 multiplications are new.
     QTest::newRow("int-addsub default") << Case{"int-addsub", {}} << 3400 << 3800;
-    QTest::newRow("int-addsub max=100") << Case{"int-addsub", With([](Settings& s) { s.maxInteger = 100; })} << 2500 << 3800;
+    QTest::newRow("int-addsub max=100")
+        << Case{"int-addsub", With([](Settings& s) { s.maxInteger = 100; })} << 2500 << 3800;
     QTest::newRow("int-muldiv default") << Case{"int-muldiv", {}} << 2500 << 3100;
-    QTest::newRow("int-muldiv max=2000") << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 2000; })} << 2600 << 3200;
-    QTest::newRow("int-muldiv max=20") << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 20; })} << 5 << 44;
-    QTest::newRow("int-muldiv max=4") << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 4; })} << 1 << 1;
-    QTest::newRow("int-muldiv max=3") << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 3; })} << 0 << 0;
-    QTest::newRow("int-addsub max=3") << Case{"int-addsub", With([](Settings& s) { s.maxInteger = 3; })} << 0 << 0;
-    QTest::newRow("int-addsub max=-7") << Case{"int-addsub", With([](Settings& s) { s.maxInteger = -7; })} << 0 << 0;
-    QTest::newRow("int-mixed P=30 S=300") << Case{"int-mixed", With([](Settings& s) { s.sheets = 300; })} << 6000 << 7600;
+    QTest::newRow("int-muldiv max=2000")
+        << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 2000; })} << 2600 << 3200;
+    QTest::newRow("int-muldiv max=20")
+        << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 20; })} << 5 << 44;
+    QTest::newRow("int-muldiv max=4")
+        << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 4; })} << 1 << 1;
+    QTest::newRow("int-muldiv max=3")
+        << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 3; })} << 0 << 0;
+    QTest::newRow("int-addsub max=3")
+        << Case{"int-addsub", With([](Settings& s) { s.maxInteger = 3; })} << 0 << 0;
+    QTest::newRow("int-addsub max=-7")
+        << Case{"int-addsub", With([](Settings& s) { s.maxInteger = -7; })} << 0 << 0;
+    QTest::newRow("int-mixed P=30 S=300")
+        << Case{"int-mixed", With([](Settings& s) { s.sheets = 300; })} << 6000 << 7600;
     QTest::newRow("frac-addsub default") << Case{"frac-addsub", {}} << 100 << 4000;
     QTest::newRow("frac-muldiv default") << Case{"frac-muldiv", {}} << 20 << 4000;
     QTest::newRow("dec-addsub default") << Case{"dec-addsub", {}} << 3500 << 4000;

@@ -1,0 +1,34 @@
+#include "AnswerDrawing.h"
+
+#include "DigitDrawing.h"
+#include "GlyphIndex.h"
+
+namespace torimoa {
+
+void DrawAnswerNumber(SheetCanvas& canvas, const PageGeometry& g, std::int32_t column,
+                      std::int32_t row) {
+  const std::int32_t left = AnswerLeft(g, row);
+  const std::int32_t sh = g.SmallGlyphHeight;
+  const std::int32_t top = AnswerTop(g, column) + sh - sh / 2;
+  canvas.drawGlyph(glyph::Circled(ProblemNumber(column, row)), left, top,
+                   left + (g.GlyphWidth * 8) / 10, top + (g.GlyphHeight * 8) / 10);
+}
+
+void DrawAnswer(SheetCanvas& canvas, const PageGeometry& g, std::int32_t column, std::int32_t row,
+                const ProblemRow& r) {
+  DrawAnswerNumber(canvas, g, column, row);
+  const std::int32_t sh = g.SmallGlyphHeight;
+  const std::int32_t sw = g.SmallGlyphWidth;
+  const std::int32_t top = AnswerTop(g, column);
+  // The value starts a full glyph width after the slot's edge, leaving a gap
+  // after the smaller circled number.
+  std::int32_t x = AnswerLeft(g, row) + g.GlyphWidth + sw / 4;
+  if (r[slot::HiddenWhole] != 0) {
+    x = DrawDigits(canvas, r[slot::HiddenWhole], x, top + sh - sh / 6, sw, sh);
+  }
+  if (r[slot::HiddenNumerator] > 0) {
+    DrawFraction(canvas, x, top, r[slot::HiddenNumerator], r[slot::HiddenDenominator], sw, sh);
+  }
+}
+
+}  // namespace torimoa

@@ -1,0 +1,121 @@
+#include "PrintRun.h"
+
+#include <algorithm>
+
+#include "AnswerDrawing.h"
+#include "DecimalDrawing.h"
+#include "PageGeometry.h"
+#include "ProblemLine.h"
+#include "SheetHeader.h"
+
+namespace torimoa {
+namespace {
+
+// What differs between integer/fraction sheets and decimal sheets.
+struct CellDrawing {
+  void (*problem)(SheetCanvas&, const PageGeometry&, std::int32_t column, std::int32_t row,
+                  const ProblemRow&);
+  void (*answer)(SheetCanvas&, const PageGeometry&, std::int32_t column, std::int32_t row,
+                 const ProblemRow&);
+};
+
+constexpr CellDrawing kIntegerFractionCells{
+    &DrawProblemLine,
+    &DrawAnswer,
+};
+
+constexpr CellDrawing kDecimalCells{
+    [](SheetCanvas& c, const PageGeometry& g, std::int32_t column, std::int32_t row,
+       const ProblemRow& r) { DrawDecimalLine(c, g, r, column, row); },
+    [](SheetCanvas& c, const PageGeometry& g, std::int32_t column, std::int32_t row,
+       const ProblemRow& r) {
+      DrawAnswerNumber(c, g, column, row);
+      DrawDecimalAnswer(c, g, r, column, row);
+    },
+};
+
+// The row for the next cell. Arriving at ProblemCount reshuffles the set and
+// starts again at row 1, so the cursor never leaves rows 1 .. ProblemCount
+// (and never the table, whatever the counters hold).
+const ProblemRow& NextRow(ProblemStore& store, RandomSource& random) {
+  const std::int32_t wrap = std::min(store.ProblemCount, kTableRows);
+  ++store.RowCount;
+  if (store.RowCount >= wrap || store.RowCount < 1) {
+    Button7Click(store, random);
+    store.RowCount = 1;
+  }
+  return store.table.row(store.RowCount);
+}
+
+PrintOutcome Failed(PrintRunContext& ctx, std::int64_t printed, std::string reason) {
+  ctx.target.abandon();
+  ctx.mark.setStatusMark(StatusMark::Idle);
+  return {PrintResult::PrinterFailed, printed, ctx.target.name(), std::move(reason)};
+}
+
+PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawing& cells) {
+  ctx.mark.setStatusMark(StatusMark::Printing);
+  const std::int64_t sheets = settings.sheets;
+  if (sheets > 0 && ctx.store.ProblemCount <= 0) {
+    // Sheets of nothing but circled numbers would be a failure dressed up as
+    // success: print nothing and say why.
+    ctx.mark.setStatusMark(StatusMark::Idle);
+    return {PrintResult::EmptySet, 0, ctx.target.name(), {}};
+  }
+  if (ctx.fillGlyphTable) {
+    ctx.fillGlyphTable();
+  }
+  ctx.store.RowCount = 0;
+  if (sheets <= 0) {
+    ctx.mark.setStatusMark(StatusMark::Idle);
+    return {PrintResult::NoSheets, 0, ctx.target.name(), {}};
+  }
+
+  if (TargetStatus status = ctx.target.prepare(); !status.ok()) {
+    return Failed(ctx, 0, std::move(status.reason));
+  }
+  const PageSize page = ctx.target.pageSize();
+  if (!IsUsablePage(page)) {
+    return Failed(ctx, 0,
+                  "the printer reports a page of " + std::to_string(page.width) + " x " +
+                      std::to_string(page.height) + " device pixels, which cannot hold a sheet");
+  }
+  const PageGeometry g = ComputePageGeometry(page, settings.perSheet, settings.answers);
+
+  for (std::int64_t sheet = 1; sheet <= sheets; ++sheet) {
+    if (TargetStatus status = ctx.target.beginSheet(sheet, sheets); !status.ok()) {
+      return Failed(ctx, sheet - 1, std::move(status.reason));
+    }
+    SheetCanvas& canvas = ctx.target.canvas();
+    DrawNameHeader(canvas, g);
+    for (std::int32_t column = 1; column <= g.ColumnCount; ++column) {
+      for (std::int32_t row = 1; row <= g.RowsPerColumn; ++row) {
+        const ProblemRow& r = NextRow(ctx.store, ctx.random);
+        cells.problem(canvas, g, column, row, r);
+        if (settings.answers) {
+          cells.answer(canvas, g, column, row, r);
+        }
+      }
+    }
+    if (TargetStatus status = ctx.target.endSheet(); !status.ok()) {
+      return Failed(ctx, sheet - 1, std::move(status.reason));
+    }
+    if (ctx.sheetDone) {
+      ctx.sheetDone(sheet, sheets);
+    }
+  }
+  ctx.mark.setStatusMark(StatusMark::Idle);
+  return {PrintResult::Printed, sheets, ctx.target.name(), {}};
+}
+
+}  // namespace
+
+PrintOutcome Button1Click(const Settings& settings, PrintRunContext& ctx) {
+  return Run(settings, ctx, kIntegerFractionCells);
+}
+
+PrintOutcome Button8Click(const Settings& settings, PrintRunContext& ctx) {
+  return Run(settings, ctx, kDecimalCells);
+}
+
+}  // namespace torimoa

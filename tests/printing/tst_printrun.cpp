@@ -1,0 +1,280 @@
+// The print run frame on a recording target: sheets, the cursor and its
+// reshuffle, answers, the status mark and the faults.
+
+#include <QtTest>
+
+#include <memory>
+
+#include "CanvasToString.h"
+#include "GlyphIndex.h"
+#include "PageGeometry.h"
+#include "Press.h"
+#include "RecordingTarget.h"
+
+using namespace torimoa;
+
+namespace {
+
+class MarkLog final : public StatusMarkSink {
+ public:
+  void setStatusMark(StatusMark mark) override { marks.push_back(mark); }
+  std::vector<StatusMark> marks;
+};
+
+// Row n reads n + □ = n + 1 (hidden 1), so a cell shows which row it drew.
+void FillNumberedRows(ProblemStore& store, std::int32_t count) {
+  for (std::int32_t n = 1; n <= count; ++n) {
+    store.table.row(n) = {n, 0, 1, BlankMarker, 0, 1, 11, 1, 0, 1, n + 1, 0, 1, 15, 0, 0};
+  }
+  store.ProblemCount = count;
+}
+
+// For each problem cell of a sheet without answers, in drawing order: its
+// circled number and the row number read back from the first term's digits.
+std::vector<std::pair<int, int>> CellRows(const RecordingCanvas& sheet) {
+  std::vector<std::pair<int, int>> cells;
+  bool inFirstTerm = false;
+  for (const GlyphCall& g : sheet.glyphs) {
+    if (g.k >= glyph::Circled(1) && g.k <= glyph::Circled(30)) {
+      cells.push_back({g.k - glyph::Circled(0), 0});
+      inFirstTerm = true;
+    } else if (inFirstTerm && g.k <= 9) {
+      cells.back().second = cells.back().second * 10 + g.k;
+    } else {
+      inFirstTerm = false;
+    }
+  }
+  return cells;
+}
+
+struct Fixture {
+  std::unique_ptr<ProblemStore> store = std::make_unique<ProblemStore>();
+  RandomSource random;
+  MarkLog mark;
+  RecordingTarget target;
+  int glyphFills = 0;
+  PrintRunContext context() {
+    return {*store, random, mark, target, [this] { ++glyphFills; }, {}};
+  }
+};
+
+Settings Sheets(std::int32_t sheets, std::int32_t perSheet, bool answers = false) {
+  Settings s;
+  s.sheets = sheets;
+  s.perSheet = perSheet;
+  s.answers = answers;
+  return s;
+}
+
+}  // namespace
+
+class TestPrintRun : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void twoSheetsContinueThroughTheTable() {
+    Fixture f;
+    FillNumberedRows(*f.store, 30);
+    auto ctx = f.context();
+    const PrintOutcome outcome = Button1Click(Sheets(2, 10), ctx);
+    QCOMPARE(outcome.result, PrintResult::Printed);
+    QCOMPARE(outcome.sheetsPrinted, std::int64_t{2});
+    QCOMPARE(f.target.sheets.size(), std::size_t{2});
+    for (int sheet = 0; sheet < 2; ++sheet) {
+      const auto cells = CellRows(f.target.sheets[static_cast<std::size_t>(sheet)]);
+      QCOMPARE(cells.size(), std::size_t{10});
+      for (int i = 0; i < 10; ++i) {
+        // Circled 1 to 10 on both sheets; rows 1-10, then 11-20.
+        QCOMPARE(cells[static_cast<std::size_t>(i)], std::make_pair(i + 1, sheet * 10 + i + 1));
+      }
+    }
+    QCOMPARE(f.store->RowCount, 20);
+    QCOMPARE(f.target.pageSizeReads, 1);
+    QCOMPARE(f.glyphFills, 1);
+    QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Printing, StatusMark::Idle}));
+  }
+
+  void reachingProblemCountReshuffles() {
+    Fixture f;
+    FillNumberedRows(*f.store, 8);
+    f.random.seed(11);
+    auto ctx = f.context();
+    Button1Click(Sheets(1, 10), ctx);
+    const auto cells = CellRows(f.target.sheets.at(0));
+    QCOMPARE(cells.size(), std::size_t{10});
+    for (int i = 0; i < 7; ++i) {
+      QCOMPARE(cells[static_cast<std::size_t>(i)].second, i + 1);
+    }
+    // Cell 8 reached row 8: the set was shuffled once and cells 8 to 10 show
+    // rows 1 to 3 of the new order.
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(cells[static_cast<std::size_t>(7 + i)].second, f.store->table.row(i + 1)[0]);
+    }
+    QCOMPARE(f.store->RowCount, 3);
+    QCOMPARE(f.random.drawCount() > 0, true);
+  }
+
+  void moreRowsThanCellsPrintInOrderWithoutShuffle() {
+    Fixture f;
+    FillNumberedRows(*f.store, 50);
+    f.random.resetDrawCount();
+    auto ctx = f.context();
+    Button1Click(Sheets(1, 30), ctx);
+    const auto cells = CellRows(f.target.sheets.at(0));
+    QCOMPARE(cells.size(), std::size_t{30});
+    for (int i = 0; i < 30; ++i) {
+      // Column by column: the left column's 1-10 first.
+      QCOMPARE(cells[static_cast<std::size_t>(i)], std::make_pair(i + 1, i + 1));
+    }
+    QCOMPARE(f.random.drawCount(), std::uint64_t{0});
+  }
+
+  void singleRowIsReusedInEveryCell() {
+    Fixture f;
+    FillNumberedRows(*f.store, 1);
+    auto ctx = f.context();
+    QCOMPARE(Button1Click(Sheets(1, 5), ctx).result, PrintResult::Printed);
+    for (const auto& cell : CellRows(f.target.sheets.at(0))) {
+      QCOMPARE(cell.second, 1);
+    }
+  }
+
+  void answersAddTheBand() {
+    Fixture f;
+    FillNumberedRows(*f.store, 40);
+    auto ctx = f.context();
+    Button1Click(Sheets(1, 30, true), ctx);
+    const RecordingCanvas& sheet = f.target.sheets.at(0);
+    const PageGeometry g = ComputePageGeometry({4800, 6800}, 30, true);
+    int bandSlots = 0;
+    for (const GlyphCall& call : sheet.glyphs) {
+      if (call.k >= glyph::Circled(1) && call.k <= glyph::Circled(30) &&
+          call.top >= g.PageHeight - g.BottomBand) {
+        ++bandSlots;
+      }
+    }
+    QCOMPARE(bandSlots, 30);
+
+    Fixture plain;
+    FillNumberedRows(*plain.store, 40);
+    auto plainCtx = plain.context();
+    Button1Click(Sheets(1, 30, false), plainCtx);
+    const PageGeometry pg = ComputePageGeometry({4800, 6800}, 30, false);
+    for (const GlyphCall& call : plain.target.sheets.at(0).glyphs) {
+      QVERIFY(call.bottom <= pg.PageHeight - pg.BottomBand + pg.GlyphHeight);
+    }
+  }
+
+  void everySheetStartsWithTheHeader() {
+    Fixture f;
+    FillNumberedRows(*f.store, 12);
+    auto ctx = f.context();
+    Button8Click(Sheets(3, 5), ctx);
+    QCOMPARE(f.target.sheets.size(), std::size_t{3});
+    for (const RecordingCanvas& sheet : f.target.sheets) {
+      QCOMPARE(sheet.glyphs.at(0).k, glyph::NameLabel);
+      QCOMPARE(sheet.glyphs.at(1).k, glyph::OpenParenthesis);
+      QCOMPARE(sheet.glyphs.at(2).k, glyph::CloseParenthesis);
+    }
+  }
+
+  void noSheetsPrintsNothingQuietly_data() {
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("0") << 0;
+    QTest::newRow("negative") << -5;
+  }
+
+  void noSheetsPrintsNothingQuietly() {
+    QFETCH(int, sheets);
+    Fixture f;
+    FillNumberedRows(*f.store, 10);
+    f.store->RowCount = 10;
+    f.target.failAt(RecordingTarget::Step::Prepare);  // the printer is never asked
+    auto ctx = f.context();
+    QCOMPARE(Button1Click(Sheets(sheets, 10), ctx).result, PrintResult::NoSheets);
+    QVERIFY(f.target.sheets.empty());
+    QCOMPARE(f.store->RowCount, 0);
+    QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Printing, StatusMark::Idle}));
+  }
+
+  void emptySetPrintsNothingAndSaysSo() {
+    Fixture f;
+    auto ctx = f.context();
+    const PrintOutcome outcome = Button1Click(Sheets(2, 10), ctx);
+    QCOMPARE(outcome.result, PrintResult::EmptySet);
+    QVERIFY(f.target.sheets.empty());
+    QCOMPARE(f.target.pageSizeReads, 0);
+    QCOMPARE(f.mark.marks.back(), StatusMark::Idle);
+  }
+
+  void failuresStopAtOnceAndLeaveNothingHalfPrinted_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("printed");
+    QTest::newRow("printer refuses") << int(RecordingTarget::Step::Prepare) << 1 << 0;
+    QTest::newRow("second job will not start") << int(RecordingTarget::Step::BeginSheet) << 2 << 1;
+    QTest::newRow("first job fails") << int(RecordingTarget::Step::EndSheet) << 1 << 0;
+    QTest::newRow("third job fails") << int(RecordingTarget::Step::EndSheet) << 3 << 2;
+  }
+
+  void failuresStopAtOnceAndLeaveNothingHalfPrinted() {
+    QFETCH(int, step);
+    QFETCH(int, sheet);
+    QFETCH(int, printed);
+    Fixture f;
+    FillNumberedRows(*f.store, 30);
+    f.target.failAt(static_cast<RecordingTarget::Step>(step), sheet);
+    auto ctx = f.context();
+    const PrintOutcome outcome = Button1Click(Sheets(4, 10), ctx);
+    QCOMPARE(outcome.result, PrintResult::PrinterFailed);
+    QCOMPARE(outcome.sheetsPrinted, std::int64_t{printed});
+    QCOMPARE(outcome.printer, std::string("recording"));
+    QVERIFY(!outcome.reason.empty());
+    QVERIFY(f.target.abandoned);
+    QVERIFY(!f.target.sheetOpen);
+    QCOMPARE(f.target.sheets.size(), static_cast<std::size_t>(printed));
+    QCOMPARE(f.mark.marks.back(), StatusMark::Idle);
+  }
+
+  void unusablePageIsAFailureNotABlankSheet() {
+    Fixture f;
+    f.target = RecordingTarget({0, 0});
+    FillNumberedRows(*f.store, 30);
+    auto ctx = f.context();
+    const PrintOutcome outcome = Button1Click(Sheets(1, 10), ctx);
+    QCOMPARE(outcome.result, PrintResult::PrinterFailed);
+    QVERIFY(f.target.sheets.empty());
+  }
+
+  void pressGeneratesAndPrintsTheRowsKind_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<bool>("decimal");
+    QTest::newRow("int-addsub 30") << "int-addsub" << 30 << false;
+    QTest::newRow("frac-mixed 20") << "frac-mixed" << 20 << false;
+    QTest::newRow("dec-muldiv 10") << "dec-muldiv" << 10 << true;
+  }
+
+  void pressGeneratesAndPrintsTheRowsKind() {
+    QFETCH(QString, row);
+    QFETCH(int, perSheet);
+    QFETCH(bool, decimal);
+    Fixture f;
+    PressContext ctx{*f.store, f.random, f.mark, f.target, [] {}, {}};
+    const Settings settings = Sheets(2, perSheet, true);
+    const PrintOutcome outcome = Press(*FindGeneratorRow(row.toStdString()), settings, ctx);
+    QCOMPARE(outcome.result, PrintResult::Printed);
+    QCOMPARE(f.target.sheets.size(), std::size_t{2});
+    QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Idle, StatusMark::Generating,
+                                                    StatusMark::Printing, StatusMark::Idle}));
+    // Decimal sheets use the decimal point; fraction sheets draw bars.
+    bool point = false;
+    for (const auto& g : f.target.sheets[0].glyphs) {
+      point = point || g.k == glyph::DecimalPoint;
+    }
+    QCOMPARE(point, decimal);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestPrintRun)
+#include "tst_printrun.moc"

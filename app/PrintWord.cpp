@@ -1,14 +1,183 @@
+// torimoa print: generates a set exactly as generate does and prints it
+// through the same press as the window, onto a printer or into a PDF.
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QMessageLogContext>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStringList>
+
 #include <iostream>
+#include <memory>
 
 #include "CommandLine.h"
+#include "GlyphTable.h"
+#include "PdfTarget.h"
+#include "Press.h"
+#include "PrintRequest.h"
+#include "PrinterTarget.h"
 #include "Words.h"
 
 namespace torimoa {
+namespace {
 
-// Placeholder until the print word lands.
-int RunPrintWord(std::span<const std::string_view> /*args*/) {
-  std::cerr << "torimoa: the print word is not built yet\n";
-  return kUsageError;
+constexpr int kRunFailure = 1;
+
+QPageSize::PageSizeId PageSizeId(PaperSize paper) {
+  switch (paper) {
+    case PaperSize::A4:
+      return QPageSize::A4;
+    case PaperSize::B5:
+      return QPageSize::JisB5;
+    case PaperSize::A3:
+      return QPageSize::A3;
+    case PaperSize::Letter:
+      return QPageSize::Letter;
+    case PaperSize::Legal:
+      return QPageSize::Legal;
+  }
+  return QPageSize::A4;
+}
+
+std::string KnownPrinters() {
+  const QStringList names = QPrinterInfo::availablePrinterNames();
+  return names.isEmpty() ? std::string("no printer is installed")
+                         : "installed: " + names.join(QStringLiteral(", ")).toStdString();
+}
+
+// Qt's own remarks (about the session, fonts, the platform) would break the
+// one-line messages of this word; only its errors get through.
+void KeepQtRemarksOffTheTerminal(QtMsgType type, const QMessageLogContext& /*context*/,
+                                 const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::cerr << "torimoa print: " << message.toStdString() << '\n';
+  }
+}
+
+int Fail(const std::string& message) {
+  std::cerr << "torimoa print: " << message << '\n';
+  return kRunFailure;
+}
+
+// The command line has no display to show the window's status mark on.
+void UseOffscreenPlatformWithoutDisplay() {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+}
+
+// QPdfEngine builds every page's content, a few hundred kilobytes, in one
+// growing buffer and frees it when the page is done. glibc hands blocks that
+// large straight back to the kernel, so every page faults in fresh zeroed
+// memory again; keeping them in the heap takes a fifth off a long run and
+// costs a megabyte or two of peak memory.
+void KeepPageBuffersInTheHeap() {
+  constexpr int kMmapThreshold = 32 << 20;  // bytes
+  constexpr int kTrimThreshold = 64 << 20;  // bytes
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+}
+
+// Chooses the printer: the one named, or the print system's default. An
+// error message when there is none to choose.
+std::optional<std::string> ChoosePrinter(const PrintRequest& request, QPrinter& printer) {
+  QString name;
+  if (request.printer) {
+    name = QString::fromStdString(*request.printer);
+    if (QPrinterInfo::printerInfo(name).isNull()) {
+      return "no printer named '" + *request.printer + "' (" + KnownPrinters() + ")";
+    }
+  } else {
+    const QPrinterInfo fallback = QPrinterInfo::defaultPrinter();
+    if (fallback.isNull()) {
+      if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        return std::string("no printer is installed; print into a file with --pdf FILE");
+      }
+      return "no default printer is set; name one with --printer (" + KnownPrinters() + ")";
+    }
+    name = fallback.printerName();
+  }
+  printer.setPrinterName(name);
+  if (printer.printerName() != name || printer.outputFormat() != QPrinter::NativeFormat) {
+    return "printer '" + name.toStdString() + "' cannot be used";
+  }
+  const QPageSize page(PageSizeId(request.paper));
+  if (!printer.setPageSize(page) || !printer.setPageOrientation(QPageLayout::Portrait)) {
+    return "printer '" + name.toStdString() + "' does not take " + page.name().toStdString() +
+           " paper";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunPrintWord(std::span<const std::string_view> args) {
+  PrintRequest request;
+  if (auto error = ParsePrintRequest(args, request)) {
+    std::cerr << "torimoa print: " << *error << '\n';
+    return kUsageError;
+  }
+
+  KeepPageBuffersInTheHeap();
+  UseOffscreenPlatformWithoutDisplay();
+  qInstallMessageHandler(KeepQtRemarksOffTheTerminal);
+  int argc = 1;
+  char programName[] = "torimoa";
+  char* argv[] = {programName, nullptr};
+  const QGuiApplication app(argc, argv);
+  const GlyphHolder holder;
+
+  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<PrintTarget> target;
+  if (request.pdf) {
+    target = std::make_unique<PdfTarget>(QString::fromStdString(*request.pdf),
+                                         QPageSize(PageSizeId(request.paper)));
+  } else {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (auto error = ChoosePrinter(request, *printer)) {
+      return Fail(*error);
+    }
+    target = std::make_unique<PrinterTarget>(*printer);
+  }
+
+  const bool progress = isatty(STDERR_FILENO) == 1;
+  NoStatusMark mark;
+  auto& random = ProgramRandom();
+  random.setFixedSeed(request.generate.seed);
+  PressContext ctx{TheProblemStore(),
+                   random,
+                   mark,
+                   *target,
+                   [&holder] { Button2Click(TheGlyphTable(), holder); },
+                   [progress](std::int64_t done, std::int64_t count) {
+                     if (progress) {
+                       std::cerr << "torimoa print: sheet " << done << " of " << count << " done\n";
+                     }
+                   }};
+  const PrintOutcome outcome = Press(*request.generate.row, request.generate.settings, ctx);
+
+  switch (outcome.result) {
+    case PrintResult::Printed:
+    case PrintResult::NoSheets:
+      return 0;
+    case PrintResult::EmptySet:
+      return Fail("no problem fits these settings; " + EmptySetAdvice(*request.generate.row) +
+                  " and try again");
+    case PrintResult::PrinterFailed:
+      if (outcome.printer.empty()) {
+        return Fail(outcome.reason);
+      }
+      return Fail(
+          (request.pdf ? "'" + outcome.printer + "': " : "printer '" + outcome.printer + "': ") +
+          outcome.reason);
+  }
+  return kRunFailure;
 }
 
 }  // namespace torimoa

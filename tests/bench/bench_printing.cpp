@@ -1,0 +1,261 @@
+// Printing a sheet of 30 fraction problems with answers (A4 at 600 dpi), each
+// against its floor in the same run:
+// - into the recording canvas (the layout's own cost), floor: replaying the
+//   recorded calls into a fresh recording;
+// - into a 600 dpi image and into a PDF page, floor: the same number of
+//   simple stroked paths (a rectangle per glyph, the bars as lines);
+// - `torimoa print --pdf` of 100 such sheets as a whole process, floor: the
+//   pdf_floor program drawing as many simple paths per page on 100 pages.
+// The PDF benchmarks report their bytes per sheet.
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+#include "GeneratorRows.h"
+#include "GlyphTable.h"
+#include "PainterCanvas.h"
+#include "PdfTarget.h"
+#include "PrintRun.h"
+#include "RecordingTarget.h"
+#include "SheetFloor.h"
+
+namespace {
+
+using namespace torimoa;
+using torimoa::bench::StrokeBar;
+using torimoa::bench::StrokeCell;
+
+constexpr PageSize kA4{4958, 7016};  // A4 at 600 dpi as QPdfWriter lays it out
+constexpr int kSheetsPerProcess = 100;
+
+Settings SheetSettings(std::int32_t sheets) {
+  Settings s;
+  s.perSheet = 30;
+  s.sheets = sheets;
+  s.answers = true;
+  return s;
+}
+
+// One generated set of fraction problems and the glyph pictures, shared by
+// every benchmark.
+struct Shared {
+  std::unique_ptr<ProblemStore> store = std::make_unique<ProblemStore>();
+  RandomSource random;
+  NoStatusMark mark;
+  GlyphHolder holder;
+  RecordingCanvas sheet;  // one sheet as recorded, for the floors
+
+  Shared() {
+    Button2Click(TheGlyphTable(), holder);
+    random.setFixedSeed(7);
+    GenerationContext ctx{*store, random, mark};
+    FindGeneratorRow("frac-addsub")->generate(SheetSettings(1), ctx, [](PrinterKind) {});
+    RecordingTarget target(kA4);
+    const PrintOutcome outcome = print(target);
+    if (outcome.result != PrintResult::Printed) {
+      std::abort();
+    }
+    sheet = target.sheets.front();
+  }
+
+  PrintOutcome print(PrintTarget& target) {
+    PrintRunContext ctx{*store, random, mark, target, {}, {}};
+    return Button1Click(SheetSettings(1), ctx);
+  }
+
+  void drawFloor(QPainter& painter) const {
+    for (const GlyphCall& g : sheet.glyphs) {
+      StrokeCell(painter, QRect(QPoint(g.left, g.top), QPoint(g.right - 1, g.bottom - 1)));
+    }
+    for (const LineCall& l : sheet.lines) {
+      StrokeBar(painter, QPoint(l.x1, l.y1), QPoint(l.x2, l.y2));
+    }
+  }
+
+  int pathsPerSheet() const { return static_cast<int>(sheet.glyphs.size() + sheet.lines.size()); }
+};
+
+Shared& TheShared() {
+  static Shared shared;
+  return shared;
+}
+
+// ---- the layout: into the recording canvas
+
+void BM_SheetIntoRecording(benchmark::State& state) {
+  Shared& shared = TheShared();
+  for (auto _ : state) {
+    RecordingTarget target(kA4);
+    benchmark::DoNotOptimize(shared.print(target));
+  }
+  state.counters["calls"] = shared.pathsPerSheet();
+}
+BENCHMARK(BM_SheetIntoRecording)->Unit(benchmark::kMicrosecond);
+
+void BM_SheetIntoRecording_Floor(benchmark::State& state) {
+  Shared& shared = TheShared();
+  for (auto _ : state) {
+    RecordingCanvas canvas;
+    for (const GlyphCall& g : shared.sheet.glyphs) {
+      canvas.drawGlyph(g.k, g.left, g.top, g.right, g.bottom);
+    }
+    for (const LineCall& l : shared.sheet.lines) {
+      canvas.setPenWidth(l.penWidth);
+      canvas.moveTo(l.x1, l.y1);
+      canvas.lineTo(l.x2, l.y2);
+    }
+    benchmark::DoNotOptimize(canvas.glyphs.data());
+  }
+}
+BENCHMARK(BM_SheetIntoRecording_Floor)->Unit(benchmark::kMicrosecond);
+
+// ---- a 600 dpi image
+
+// A print target that paints on one page-sized image, cleared for every sheet.
+class ImageTarget final : public PrintTarget {
+ public:
+  ImageTarget() : image_(kA4.width, kA4.height, QImage::Format_Grayscale8) {}
+  std::string name() const override { return "image"; }
+  TargetStatus prepare() override { return {}; }
+  PageSize pageSize() override { return kA4; }
+  TargetStatus beginSheet(std::int64_t, std::int64_t) override {
+    image_.fill(Qt::white);
+    painter_.begin(&image_);
+    painter_.setRenderHint(QPainter::Antialiasing);
+    canvas_.emplace(painter_);
+    return {};
+  }
+  SheetCanvas& canvas() override { return *canvas_; }
+  TargetStatus endSheet() override {
+    canvas_.reset();
+    painter_.end();
+    return {};
+  }
+  void abandon() override { endSheet(); }
+
+ private:
+  QImage image_;
+  QPainter painter_;
+  std::optional<PainterCanvas> canvas_;
+};
+
+void BM_SheetIntoImage(benchmark::State& state) {
+  Shared& shared = TheShared();
+  ImageTarget target;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(shared.print(target));
+  }
+}
+BENCHMARK(BM_SheetIntoImage)->Unit(benchmark::kMillisecond);
+
+void BM_SheetIntoImage_Floor(benchmark::State& state) {
+  Shared& shared = TheShared();
+  QImage image(kA4.width, kA4.height, QImage::Format_Grayscale8);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    shared.drawFloor(painter);
+  }
+}
+BENCHMARK(BM_SheetIntoImage_Floor)->Unit(benchmark::kMillisecond);
+
+// ---- a PDF page
+
+void BM_SheetIntoPdf(benchmark::State& state) {
+  Shared& shared = TheShared();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+  for (auto _ : state) {
+    PdfTarget target(file, QPageSize(QPageSize::A4));
+    benchmark::DoNotOptimize(shared.print(target));
+  }
+  state.counters["bytes_per_sheet"] = static_cast<double>(QFile(file).size());
+}
+BENCHMARK(BM_SheetIntoPdf)->Unit(benchmark::kMillisecond);
+
+void BM_SheetIntoPdf_Floor(benchmark::State& state) {
+  Shared& shared = TheShared();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("floor.pdf"));
+  for (auto _ : state) {
+    QPdfWriter writer(file);
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    shared.drawFloor(painter);
+  }
+  state.counters["bytes_per_sheet"] = static_cast<double>(QFile(file).size());
+}
+BENCHMARK(BM_SheetIntoPdf_Floor)->Unit(benchmark::kMillisecond);
+
+// ---- whole processes
+
+void RunProcess(benchmark::State& state, const QString& program, const QStringList& args) {
+  QProcess process;
+  process.start(program, args);
+  if (!process.waitForFinished(600000) || process.exitCode() != 0) {
+    state.SkipWithError(
+        qPrintable(QStringLiteral("%1 failed: %2")
+                       .arg(program, QString::fromLocal8Bit(process.readAllStandardError()))));
+  }
+}
+
+void BM_PrintWord100Sheets(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("sheets.pdf"));
+  const QStringList args{"print",
+                         "--row",
+                         "frac-addsub",
+                         "--per-sheet",
+                         "30",
+                         "--sheets",
+                         QString::number(kSheetsPerProcess),
+                         "--answers",
+                         "--seed",
+                         "7",
+                         "--pdf",
+                         file};
+  for (auto _ : state) {
+    RunProcess(state, QStringLiteral(TORIMOA_EXECUTABLE), args);
+  }
+  state.counters["bytes_per_sheet"] = static_cast<double>(QFile(file).size()) / kSheetsPerProcess;
+}
+BENCHMARK(BM_PrintWord100Sheets)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+
+void BM_PrintWord100Sheets_Floor(benchmark::State& state) {
+  const int paths = TheShared().pathsPerSheet();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("floor.pdf"));
+  const QStringList args{QString::number(kSheetsPerProcess), QString::number(paths), file};
+  for (auto _ : state) {
+    RunProcess(state, QStringLiteral(PDF_FLOOR_EXECUTABLE), args);
+  }
+  state.counters["paths_per_page"] = paths;
+  state.counters["bytes_per_sheet"] = static_cast<double>(QFile(file).size()) / kSheetsPerProcess;
+}
+BENCHMARK(BM_PrintWord100Sheets_Floor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  const QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

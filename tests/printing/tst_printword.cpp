@@ -1,0 +1,330 @@
+// torimoa print as a user meets it: the real executable printing through a
+// real CUPS server (the `cups` fixture) into cups-pdf, and into PDF files.
+// Where ink must be and must not be is worked out from the page geometry of
+// the queue's printable area, not from fixed pixels.
+
+#include <QtTest>
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "CupsTestServer.h"
+#include "PageGeometry.h"
+#include "PdfProbe.h"
+
+using namespace torimoa;
+using torimoa::test::CupsTestServer;
+using torimoa::test::InkIn;
+using torimoa::test::RasterisePage;
+using torimoa::test::ReadPdfInfo;
+
+namespace {
+
+constexpr int kDpi = 150;  // rendering of the printed pages; a sheet has 600
+
+struct Outcome {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+Outcome Run(const QStringList& args,
+            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(TORIMOA_EXECUTABLE), args);
+  if (!process.waitForFinished(300000)) {
+    process.kill();
+    process.waitForFinished();
+    return {};
+  }
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Where the sheet's device pixels lie on the rendered page: the printable
+// area of the queue's A4 page at 600 dpi, and its offset from the paper's
+// corner.
+struct PrintedPage {
+  QPoint offset;  // device pixels
+  PageSize size;
+
+  static PrintedPage OfQueue(const QString& queue) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(600);
+    return {printer.pageLayout().paintRectPixels(600).topLeft(),
+            {printer.width(), printer.height()}};
+  }
+
+  // A rectangle of the sheet (device pixels) on the rendered page.
+  QRect onPage(int left, int top, int right, int bottom) const {
+    const double s = kDpi / 600.0;
+    const QPoint a(qRound((left + offset.x()) * s), qRound((top + offset.y()) * s));
+    const QPoint b(qRound((right + offset.x()) * s), qRound((bottom + offset.y()) * s));
+    return QRect(a, b - QPoint(1, 1));
+  }
+};
+
+QString Describe(const QRect& r) {
+  return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Checks a sheet of fraction problems with answers, `perSheet` to the sheet.
+void CheckSheetWithAnswers(const QImage& image, const PrintedPage& page, int perSheet) {
+  const PageGeometry g = ComputePageGeometry(page.size, perSheet, true);
+  const int h = g.GlyphHeight;
+  const int w = g.GlyphWidth;
+  const int sh = g.SmallGlyphHeight;
+  const int sw = g.SmallGlyphWidth;
+  const int middle = g.PageWidth / 2;
+
+  auto inked = [&](const char* what, const QRect& r) {
+    QVERIFY2(InkIn(image, r) > 0,
+             qPrintable(QString::fromUtf8(what) + QStringLiteral(" ") + Describe(r)));
+  };
+  auto blank = [&](const char* what, const QRect& r) {
+    QVERIFY2(InkIn(image, r) == 0,
+             qPrintable(QString::fromUtf8(what) + QStringLiteral(" ") + Describe(r)));
+  };
+
+  // The name header: label left of the middle, parentheses around the right half.
+  inked("name label", page.onPage(middle - g.NameWidth, g.SideMargin, middle, g.SideMargin + h));
+  const int parenTop = g.SideMargin - h / 2;
+  const int openLeft = middle + h / 2;
+  const int closeLeft = g.PageWidth - g.SideMargin - h / 2;
+  inked("opening parenthesis", page.onPage(openLeft, parenTop, openLeft + h / 3, parenTop + 2 * h));
+  inked("closing parenthesis",
+        page.onPage(closeLeft, parenTop, closeLeft + h / 3, parenTop + 2 * h));
+  blank("inside the name parentheses",
+        page.onPage(openLeft + h / 3 + h / 4, parenTop, closeLeft - h / 4, parenTop + 2 * h));
+  blank("above the header", page.onPage(0, 0, g.PageWidth, parenTop - h / 4));
+
+  for (int column = 1; column <= g.ColumnCount; ++column) {
+    for (int row = 1; row <= g.RowsPerColumn; ++row) {
+      const int left = CellLeft(g, column);
+      const int digitTop = DigitTop(g, row);
+      inked("circled number", page.onPage(left, digitTop, left + w, digitTop + h));
+      // The answer slot: its small circled number, then the value.
+      const int a = AnswerTop(g, column);
+      const int slot = AnswerLeft(g, row);
+      const int y = a + sh - sh / 2;
+      inked("answer's circled number", page.onPage(slot, y, slot + (w * 8) / 10, y + (h * 8) / 10));
+      const int value = slot + w + sw / 4;
+      inked("answer value", page.onPage(value, a, value + 4 * sw, a + 2 * sh + sh / 2));
+    }
+  }
+  // Left of the cells and between the last problem row and the answer band.
+  blank("left margin", page.onPage(0, g.ProblemTop, g.SideMargin - w / 2, g.PageHeight));
+  const int lastRowBottom = RowTop(g, g.RowsPerColumn) + 3 * h;
+  blank("between problems and answers",
+        page.onPage(0, lastRowBottom, g.PageWidth, AnswerTop(g, 1) - sh / 2));
+}
+
+}  // namespace
+
+class PrintWordTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(CupsTestServer::configured(), "run through CTest: needs the cups fixture");
+    QVERIFY(dir_.isValid());
+  }
+
+  void init() { CupsTestServer::clearOut(); }
+
+  void threeSheetsWithAnswersAreThreeJobs() {
+    const QString queue = CupsTestServer::queue();
+    const Outcome o = Run({"print", "--row", "frac-addsub", "--per-sheet", "20", "--sheets", "3",
+                           "--answers", "--seed", "11", "--printer", queue});
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(o.err, QByteArray());  // no progress lines: stderr is not a terminal
+    QVERIFY(o.out.isEmpty());
+    QVERIFY(CupsTestServer::waitUntilIdle(queue));
+    const QStringList files = CupsTestServer::arrived();
+    QCOMPARE(files.size(), 3);
+    const PrintedPage page = PrintedPage::OfQueue(queue);
+    for (const QString& file : files) {
+      QCOMPARE(ReadPdfInfo(file).pages, 1);
+      QCOMPARE(ReadPdfInfo(file).pageSizePoints, QSizeF(595, 842));
+      const QImage image = RasterisePage(file, 1, kDpi);
+      QVERIFY(!image.isNull());
+      CheckSheetWithAnswers(image, page, 20);
+      if (QTest::currentTestFailed()) {
+        return;
+      }
+    }
+  }
+
+  void sheetWithoutAnswersLeavesTheBandEmpty() {
+    // Integer lines reach lowest with their boxes; no answers asked for, so
+    // the default printer (the fixture's queue) gets one sheet.
+    const Outcome o = Run({"print", "--row", "int-addsub", "--per-sheet", "10", "--seed", "5"});
+    QCOMPARE(o.exitCode, 0);
+    QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
+    const QStringList files = CupsTestServer::arrived();
+    QCOMPARE(files.size(), 1);
+    const PrintedPage page = PrintedPage::OfQueue(CupsTestServer::queue());
+    const PageGeometry g = ComputePageGeometry(page.size, 10, false);
+    const QImage image = RasterisePage(files[0], 1, kDpi);
+    for (int row = 1; row <= 10; ++row) {
+      const QRect circled = page.onPage(g.SideMargin, DigitTop(g, row), g.SideMargin + g.GlyphWidth,
+                                        DigitTop(g, row) + g.GlyphHeight);
+      QVERIFY2(InkIn(image, circled) > 0, qPrintable(Describe(circled)));
+    }
+    const QRect band = page.onPage(0, g.PageHeight - g.BottomBand, g.PageWidth, g.PageHeight);
+    QCOMPARE(InkIn(image, band), 0);
+  }
+
+  void faultsAreOneLineAndPrintNothing_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("mentions");
+    const QString refusing = CupsTestServer::refusingQueue();
+    QTest::newRow("empty integer set")
+        << QStringList{"print", "--row",     "int-muldiv",           "--max-int",
+                       "3",     "--printer", CupsTestServer::queue()}
+        << QStringList{"no problem fits these settings", "--max-int"};
+    QTest::newRow("unknown printer")
+        << QStringList{"print", "--row", "int-addsub", "--printer", "no_such_printer"}
+        << QStringList{"no_such_printer", CupsTestServer::queue()};
+    QTest::newRow("queue refusing jobs")
+        << QStringList{"print", "--row", "int-addsub", "--printer", refusing}
+        << QStringList{refusing, "not accepting jobs", "the test fixture refuses jobs here"};
+    QTest::newRow("unwritable PDF")
+        << QStringList{"print", "--row", "dec-addsub", "--pdf", dir_.filePath("none/x.pdf")}
+        << QStringList{dir_.filePath("none/x.pdf"), "cannot be written"};
+  }
+
+  void faultsAreOneLineAndPrintNothing() {
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, mentions);
+    const Outcome o = Run(args);
+    QCOMPARE(o.exitCode, 1);
+    QVERIFY(o.out.isEmpty());
+    QCOMPARE(o.err.count('\n'), 1);
+    for (const QString& m : mentions) {
+      QVERIFY2(o.err.contains(m.toUtf8()), o.err.constData());
+    }
+    QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
+    QCOMPARE(CupsTestServer::arrived(), QStringList());
+    QVERIFY(!QFile::exists(dir_.filePath("none/x.pdf")));
+  }
+
+  void withoutAPrintServerThereIsNoPrinter() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), dir_.filePath(QStringLiteral("no-server.sock")));
+    const Outcome o = Run({"print", "--row", "int-addsub"}, env);
+    QCOMPARE(o.exitCode, 1);
+    QCOMPARE(o.err.count('\n'), 1);
+    QVERIFY2(o.err.contains("no printer is installed"), o.err.constData());
+    QVERIFY2(o.err.contains("--pdf"), o.err.constData());
+  }
+
+  void pdfHasAPagePerSheet_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QSizeF>("points");
+    QTest::newRow("A4 by default") << QString() << QSizeF(595, 842);
+    QTest::newRow("B5") << "B5" << QSizeF(516, 729);
+    QTest::newRow("Letter") << "Letter" << QSizeF(612, 792);
+  }
+
+  void pdfHasAPagePerSheet() {
+    QFETCH(QString, page);
+    QFETCH(QSizeF, points);
+    const QString file = dir_.filePath(QStringLiteral("sheets.pdf"));
+    QStringList args{"print",    "--row", "dec-mixed", "--per-sheet", "10",
+                     "--sheets", "4",     "--pdf",     file};
+    if (!page.isEmpty()) {
+      args << "--page" << page;
+    }
+    const Outcome o = Run(args);
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(o.err, QByteArray());
+    const auto info = ReadPdfInfo(file);
+    QCOMPARE(info.pages, 4);
+    QCOMPARE(info.pageSizePoints, points);
+    // A PDF page is printable to its edges: the header sits at SideMargin.
+    const PageSize size{qRound(points.width() * 600 / 72), qRound(points.height() * 600 / 72)};
+    const PageGeometry g = ComputePageGeometry(size, 10, false);
+    const PrintedPage whole{{0, 0}, size};
+    const QImage image = RasterisePage(file, 4, kDpi);
+    const int middle = g.PageWidth / 2;
+    QVERIFY(InkIn(image, whole.onPage(middle - g.NameWidth, g.SideMargin, middle,
+                                      g.SideMargin + g.GlyphHeight)) > 0);
+    QCOMPARE(InkIn(image, whole.onPage(0, g.PageHeight - g.BottomBand, g.PageWidth, g.PageHeight)),
+             0);
+    QVERIFY(CupsTestServer::arrived().isEmpty());
+  }
+
+  void sameSeedSameSheets() {
+    auto render = [this](const QString& seed, const QString& name) {
+      const QString file = dir_.filePath(name);
+      const Outcome o = Run({"print", "--row", "int-mixed", "--sheets", "2", "--answers", "--seed",
+                             seed, "--pdf", file});
+      return o.exitCode == 0 ? RasterisePage(file, 2, 50) : QImage();
+    };
+    const QImage a = render(QStringLiteral("42"), QStringLiteral("a.pdf"));
+    const QImage b = render(QStringLiteral("42"), QStringLiteral("b.pdf"));
+    const QImage c = render(QStringLiteral("43"), QStringLiteral("c.pdf"));
+    QVERIFY(!a.isNull() && !c.isNull());
+    QCOMPARE(a, b);
+    QVERIFY(a != c);
+  }
+
+  void noSheetsPrintsNothing() {
+    const QString file = dir_.filePath(QStringLiteral("zero.pdf"));
+    const Outcome o = Run({"print", "--row", "int-addsub", "--sheets", "0", "--pdf", file});
+    QCOMPARE(o.exitCode, 0);
+    QVERIFY(!QFile::exists(file));
+  }
+
+  void progressOnATerminal() {
+    // `script` gives the program a terminal; its output is what the terminal showed.
+    const QString file = dir_.filePath(QStringLiteral("progress.pdf"));
+    const QString command = QStringLiteral("'%1' print --row int-addsub --sheets 2 --pdf '%2'")
+                                .arg(QStringLiteral(TORIMOA_EXECUTABLE), file);
+    QProcess script;
+    script.start(QStringLiteral("script"),
+                 {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    QVERIFY(script.waitForFinished(120000));
+    QCOMPARE(script.exitCode(), 0);
+    const QByteArray shown = script.readAllStandardOutput();
+    QVERIFY2(shown.contains("sheet 1 of 2"), shown.constData());
+    QVERIFY2(shown.contains("sheet 2 of 2"), shown.constData());
+  }
+
+  void badCommandLines_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("no row") << QStringList{"print", "--pdf", "x.pdf"} << "--row";
+    QTest::newRow("page size not offered")
+        << QStringList{"print", "--row", "int-addsub", "--page", "B4"} << "B4";
+    QTest::newRow("both targets") << QStringList{"print", "--row",     "int-addsub", "--pdf",
+                                                 "x.pdf", "--printer", "p"}
+                                  << "--printer";
+    QTest::newRow("empty file name")
+        << QStringList{"print", "--row", "int-addsub", "--pdf", ""} << "--pdf";
+    QTest::newRow("generate's checks hold")
+        << QStringList{"print", "--row", "int-addsub", "--max-int", "x"} << "--max-int";
+    QTest::newRow("answers takes no value")
+        << QStringList{"print", "--row", "int-addsub", "--answers", "yes"} << "yes";
+  }
+
+  void badCommandLines() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, mentions);
+    const Outcome o = Run(args);
+    QCOMPARE(o.exitCode, 2);
+    QCOMPARE(o.err.count('\n'), 1);
+    QVERIFY2(o.err.contains(mentions.toUtf8()), o.err.constData());
+  }
+};
+
+QTEST_MAIN(PrintWordTest)
+#include "tst_printword.moc"

@@ -76,7 +76,7 @@ QImage ContactSheet(const GlyphTable& table, int cell) {
 // and sizes on navy), and the application icon at every size, also on white.
 QImage WindowPictures() {
   struct Placed {
-    Tile tile;
+    Tile tile = Tile::Integers;
     QPoint at;
   };
   const Placed placed[] = {

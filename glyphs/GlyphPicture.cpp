@@ -64,7 +64,7 @@ GlyphPicture::GlyphPicture(const QString& fileName) : fileName_(fileName) {
   frame_ = QRectF(QPointF(0, 0), box.size());
 }
 
-void GlyphPicture::draw(QPainter& painter, const QRectF& target) const {
+void GlyphPicture::draw(QPainter& painter, const QRectF& target, qreal penScale) const {
   if (!(target.width() > 0 && target.height() > 0) || !ok()) {
     return;
   }
@@ -75,7 +75,13 @@ void GlyphPicture::draw(QPainter& painter, const QRectF& target) const {
   painter.setBrush(Qt::NoBrush);
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (const Ink& ink : inks_) {
-    painter.setPen(ink.pen);
+    if (penScale == 1.0) {
+      painter.setPen(ink.pen);
+    } else {
+      QPen wider = ink.pen;
+      wider.setWidthF(ink.pen.widthF() * penScale);
+      painter.setPen(wider);
+    }
     painter.drawPath(ink.path);
   }
   painter.restore();

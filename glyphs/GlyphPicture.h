@@ -39,8 +39,9 @@ class GlyphPicture {
   // Stretches the picture to fill target (painter coordinates) without keeping
   // its proportions. Only the strokes are drawn; nothing else of the page
   // changes. The painter's pen, brush, transform and hints are left as found.
-  // An empty or inverted target draws nothing.
-  void draw(QPainter& painter, const QRectF& target) const;
+  // An empty or inverted target draws nothing. penScale widens the pen (the
+  // window's tiles draw the signs bolder than a sheet does).
+  void draw(QPainter& painter, const QRectF& target, qreal penScale = 1.0) const;
 
  private:
   QString fileName_;

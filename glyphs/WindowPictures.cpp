@@ -17,6 +17,8 @@ const QColor kNavy(0, 0, 128);  // the window's background, round the tiles' cor
 const QColor kTileTop(48, 118, 228);
 const QColor kTileBottom(22, 72, 186);
 const QColor kTileRim(140, 185, 255);
+// The signs on the tiles are as bold as the tiles' lettering.
+constexpr qreal kTilePenScale = 1.5;
 
 QFont LetteringFont(int pixelSize) {
   QFont font;
@@ -48,7 +50,7 @@ void DrawWhiteGlyph(QPainter& painter, const QString& file, const QRectF& target
   ink.fill(Qt::transparent);
   {
     QPainter inkPainter(&ink);
-    picture.draw(inkPainter, QRectF(QPointF(0, 0), target.size()));
+    picture.draw(inkPainter, QRectF(QPointF(0, 0), target.size()), kTilePenScale);
     inkPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     inkPainter.fillRect(ink.rect(), Qt::white);
   }
@@ -100,7 +102,7 @@ void DrawSheet(QPainter& painter, int side) {
 // The worksheet's lines: hand-drawn glyphs where there is room for them,
 // grey strokes where there is not.
 void DrawSheetLines(QPainter& painter, int side) {
-  if (side >= 64) {
+  if (side >= 96) {
     const auto glyph = [&painter](const char* file, qreal x, qreal y, qreal w, qreal h) {
       GlyphPicture(QStringLiteral(":/glyphs/") + QLatin1String(file))
           .draw(painter, QRectF(x, y, w, h));

@@ -27,7 +27,7 @@ QImage Page() {
 class DrawGlyphTest : public QObject {
   Q_OBJECT
 
- private:
+  // The pictures, parsed once for all the test functions.
   std::unique_ptr<GlyphHolder> holder_;
   GlyphTable table_;
 
@@ -128,25 +128,30 @@ class DrawGlyphTest : public QObject {
 
   void drawsNothing_data() {
     QTest::addColumn<int>("k");
-    QTest::addColumn<QRect>("rect");  // left, top, right, bottom as x, y, width, height fields
-    QTest::newRow("empty entry 22") << glyph::Empty << QRect(0, 0, 80, 100);
-    QTest::newRow("index -1") << -1 << QRect(0, 0, 80, 100);
-    QTest::newRow("index 53") << glyph::kCount << QRect(0, 0, 80, 100);
-    QTest::newRow("index INT_MIN") << INT_MIN << QRect(0, 0, 80, 100);
-    QTest::newRow("index INT_MAX") << INT_MAX << QRect(0, 0, 80, 100);
-    QTest::newRow("no width") << 8 << QRect(10, 10, 10, 90);
-    QTest::newRow("no height") << 8 << QRect(10, 10, 70, 10);
-    QTest::newRow("inverted") << 8 << QRect(70, 90, 10, 10);
-    QTest::newRow("far away") << 8 << QRect(INT_MIN, INT_MIN, INT_MIN + 100, INT_MIN + 100);
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("bottom");
+    QTest::newRow("empty entry 22") << glyph::Empty << 0 << 0 << 80 << 100;
+    QTest::newRow("index -1") << -1 << 0 << 0 << 80 << 100;
+    QTest::newRow("index 53") << glyph::kCount << 0 << 0 << 80 << 100;
+    QTest::newRow("index INT_MIN") << INT_MIN << 0 << 0 << 80 << 100;
+    QTest::newRow("index INT_MAX") << INT_MAX << 0 << 0 << 80 << 100;
+    QTest::newRow("no width") << 8 << 10 << 10 << 10 << 90;
+    QTest::newRow("no height") << 8 << 10 << 10 << 70 << 10;
+    QTest::newRow("inverted") << 8 << 70 << 90 << 10 << 10;
+    QTest::newRow("far away") << 8 << INT_MIN << INT_MIN << INT_MIN + 100 << INT_MIN + 100;
   }
   void drawsNothing() {
     QFETCH(int, k);
-    QFETCH(QRect, rect);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, right);
+    QFETCH(int, bottom);
     QImage page = Page();
     {
       QPainter painter(&page);
-      // QRect's fields carry the four coordinates as they are.
-      DrawGlyph(painter, table_, k, rect.x(), rect.y(), rect.width(), rect.height());
+      DrawGlyph(painter, table_, k, left, top, right, bottom);
     }
     QCOMPARE(page, Page());
   }

@@ -14,7 +14,7 @@ using namespace torimoa::test;
 class GlyphPlacementTest : public QObject {
   Q_OBJECT
 
- private:
+  // The pictures, parsed once for all the test functions.
   std::unique_ptr<GlyphHolder> holder_;
   GlyphTable table_;
 

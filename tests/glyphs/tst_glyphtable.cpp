@@ -15,7 +15,7 @@ using namespace torimoa;
 class GlyphTableTest : public QObject {
   Q_OBJECT
 
- private:
+  // The pictures, parsed once for all the test functions.
   std::unique_ptr<GlyphHolder> holder_;
 
   static QString FileOf(const GlyphTable& table, int k) {

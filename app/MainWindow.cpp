@@ -300,9 +300,8 @@ void TForm1::fillGlyphTable() const {
 void TForm1::BitBtn25Click() {
   QPrintDialog dialog(&printer_, this);
   dialog.setWindowTitle(QStringLiteral("プリンタ設定"));
-  // Only the printer and its page are chosen here; every press prints all of
-  // its sheets, each as a job of its own.
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  // Only the printer (or a PDF file, each sheet then a file of its own) and
+  // its page are chosen here; every press prints all of its sheets.
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

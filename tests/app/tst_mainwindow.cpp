@@ -622,6 +622,21 @@ class TestMainWindow : public QObject {
     QCOMPARE(window.statusMark(), StatusMark::Idle);
   }
 
+  // The program's own printer target with no print service to reach (the
+  // test runs against a CUPS socket that does not exist).
+  void withoutAPrinterThePressSaysSo() {
+    TForm1 window;
+    window.setGlyphHolder(holder_.get());
+    window.show();
+    const MessageCatcher messages;
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn5")), Qt::LeftButton);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts()[0].contains(QStringLiteral("印刷できませんでした")),
+             qPrintable(messages.texts()[0]));
+    QVERIFY(messages.texts()[0].contains(QStringLiteral("「プリンタ設定」")));
+    QCOMPARE(window.statusMark(), StatusMark::Idle);
+  }
+
   void markShowsEachStageOfAPressOnTheScreen() {
     QList<StatusMark> states;
     QList<QColor> screen;

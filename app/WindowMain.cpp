@@ -78,7 +78,9 @@ int RunWindow(int& argc, char** argv) {
     std::cerr << kNoDisplayText;
     return kNoDisplay;
   }
-  QApplication::setApplicationDisplayName(QStringLiteral("トリモア"));
+  // The application's title. Set as its name: a display name would be added
+  // to the end of every window caption on X11, Wayland and Windows.
+  QApplication::setApplicationName(QStringLiteral("トリモア"));
   SetLook();
 
   TForm1 form1;

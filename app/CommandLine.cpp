@@ -159,6 +159,11 @@ std::string_view UsageText() {
   torimoa                      start the window
   torimoa generate --row ROW [OPTIONS]
                                make one set of problems and print its rows as CSV
+  torimoa glyphs --png FILE [--cell N] [--window FILE]
+                               draw every glyph picture into one PNG, a
+                               labelled grid with cells N pixels square
+                               (default 200, 24 to 1000); --window draws the
+                               window's tiles and the application icon
   torimoa --help               show this text
 
 ROW is one of

@@ -1,14 +1,169 @@
+// The glyphs word: a contact sheet of every glyph picture, so anyone can look
+// at the whole hand-drawn set at once.
+
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <charconv>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "CommandLine.h"
+#include "GlyphPicture.h"
+#include "GlyphTable.h"
+#include "WindowPictures.h"
 #include "Words.h"
 
 namespace torimoa {
+namespace {
 
-// Placeholder until the glyphs word lands.
-int RunGlyphsWord(std::span<const std::string_view> /*args*/) {
-  std::cerr << "torimoa: the glyphs word is not built yet\n";
-  return kUsageError;
+constexpr int kDefaultCell = 200;  // pixels, the side of one grid cell
+constexpr int kMinCell = 24;
+constexpr int kMaxCell = 1000;
+constexpr int kColumns = 10;
+
+// Qt needs a platform plugin even to paint into an image; without a display
+// the offscreen one serves.
+void UseOffscreenPlatformWithoutDisplay() {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+}
+
+// Every entry in a grid, ten to a row in index order, each picture as large
+// as its cell allows with its own proportions, its frame in pale blue and its
+// index above it. Entry 22 shows only its number.
+QImage ContactSheet(const GlyphTable& table, int cell) {
+  const int label = cell / 6;
+  const int rows = (glyph::kCount + kColumns - 1) / kColumns;
+  QImage sheet(kColumns * cell, rows * (cell + label), QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  QFont font("DejaVu Sans");
+  font.setPixelSize(std::max(8, label * 7 / 10));
+  painter.setFont(font);
+  const int margin = cell / 12;
+  for (int k = 0; k < glyph::kCount; ++k) {
+    const int x = (k % kColumns) * cell;
+    const int y = (k / kColumns) * (cell + label);
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawText(QRect(x, y, cell, label), Qt::AlignCenter, QString::number(k));
+    painter.setPen(QColor(225, 225, 225));
+    painter.drawRect(x, y, cell - 1, cell + label - 1);
+    const GlyphPicture* picture = table.entries[static_cast<std::size_t>(k)];
+    if (picture == nullptr || !picture->ok()) {
+      continue;
+    }
+    const QSizeF fitted = picture->sourceSize().scaled(QSizeF(cell - 2 * margin, cell - 2 * margin),
+                                                       Qt::KeepAspectRatio);
+    const int w = static_cast<int>(fitted.width());
+    const int h = static_cast<int>(fitted.height());
+    const int left = x + (cell - w) / 2;
+    const int top = y + label + (cell - h) / 2 - margin / 2;
+    painter.setPen(QColor(170, 200, 240));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(left, top, w - 1, h - 1);
+    DrawGlyph(painter, table, k, left, top, left + w, top + h);
+  }
+  return sheet;
+}
+
+// The window's pictures where the window puts them (tiles at their places
+// and sizes on navy), and the application icon at every size, also on white.
+QImage WindowPictures() {
+  struct Placed {
+    Tile tile = Tile::Integers;
+    QPoint at;
+  };
+  const Placed placed[] = {
+      {Tile::Integers, {15, 39}},     {Tile::PlusMinus, {56, 39}},    {Tile::TimesDivide, {56, 95}},
+      {Tile::Mixed, {56, 151}},       {Tile::Decimals, {15, 215}},    {Tile::PlusMinus, {56, 216}},
+      {Tile::TimesDivide, {56, 272}}, {Tile::Mixed, {56, 328}},       {Tile::Fractions, {375, 39}},
+      {Tile::PlusMinus, {416, 39}},   {Tile::TimesDivide, {417, 95}}, {Tile::Mixed, {416, 151}},
+  };
+  QImage image(897, 407 + 150, QImage::Format_RGB32);
+  image.fill(QColor(0, 0, 128));
+  QPainter painter(&image);
+  for (const Placed& p : placed) {
+    painter.drawImage(p.at, TileImage(p.tile, TileSize(p.tile)));
+  }
+  painter.fillRect(0, 407, image.width(), 150, Qt::white);
+  int x = 10;
+  for (const int side : kIconSizes) {
+    painter.drawImage(x, 417, IconImage(side));
+    painter.fillRect(x, 417 + 130 - side, side, side, QColor(0, 0, 128));
+    painter.drawImage(x, 417 + 130 - side, IconImage(side));
+    x += side + 12;
+  }
+  return image;
+}
+
+}  // namespace
+
+int RunGlyphsWord(std::span<const std::string_view> args) {
+  std::optional<std::string> png;
+  std::optional<std::string> window;
+  int cell = kDefaultCell;
+  const std::vector<OptionSpec> specs = {
+      {"--png", true,
+       [&png](std::string_view v) -> std::optional<std::string> {
+         png = std::string(v);
+         return std::nullopt;
+       }},
+      {"--window", true,
+       [&window](std::string_view v) -> std::optional<std::string> {
+         window = std::string(v);
+         return std::nullopt;
+       }},
+      {"--cell", true,
+       [&cell](std::string_view v) -> std::optional<std::string> {
+         int value = 0;
+         const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), value);
+         if (error != std::errc() || end != v.data() + v.size() || value < kMinCell ||
+             value > kMaxCell) {
+           return "--cell: '" + std::string(v) + "' is not a whole number from " +
+                  std::to_string(kMinCell) + " to " + std::to_string(kMaxCell);
+         }
+         cell = value;
+         return std::nullopt;
+       }},
+  };
+  if (auto error = ParseOptions(args, specs)) {
+    std::cerr << "torimoa glyphs: " << *error << "\n";
+    return kUsageError;
+  }
+  if ((!png || png->empty()) && (!window || window->empty())) {
+    std::cerr << "torimoa glyphs: --png FILE or --window FILE is required\n";
+    return kUsageError;
+  }
+  UseOffscreenPlatformWithoutDisplay();
+  int argc = 1;
+  char name[] = "torimoa";
+  char* argv[] = {name, nullptr};
+  const QGuiApplication app(argc, argv);
+  const auto save = [](const QImage& image, const std::string& file) {
+    if (!image.save(QString::fromStdString(file), "PNG")) {
+      std::cerr << "torimoa glyphs: cannot write " << file << "\n";
+      return false;
+    }
+    return true;
+  };
+  if (png && !png->empty()) {
+    const GlyphHolder holder;
+    GlyphTable table;
+    Button2Click(table, holder);
+    if (!save(ContactSheet(table, cell), *png)) {
+      return 1;
+    }
+  }
+  if (window && !window->empty() && !save(WindowPictures(), *window)) {
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace torimoa

@@ -8,7 +8,9 @@ namespace torimoa::glyph {
 inline constexpr int kCount = 53;
 
 // Digit d is entry d.
-constexpr int Digit(int d) { return d; }
+constexpr int Digit(int d) {
+  return d;
+}
 inline constexpr int DecimalPointAlias = 10;  // same picture as DecimalPoint; no sheet reads it
 inline constexpr int Plus = 11;
 inline constexpr int Minus = 12;
@@ -23,7 +25,9 @@ inline constexpr int CoffeeCup = 20;  // no sheet reads it
 inline constexpr int AnswerBox = 21;
 inline constexpr int Empty = 22;  // holds nothing
 // Circled problem number n (1 .. 30) is entry 22 + n.
-constexpr int Circled(int n) { return 22 + n; }
+constexpr int Circled(int n) {
+  return 22 + n;
+}
 inline constexpr int kMaxCircled = 30;
 
 }  // namespace torimoa::glyph

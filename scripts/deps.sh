@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # build
-  cmake g++ make pkg-config
+  # build (python3: the glyph pictures are checked against their stroke data)
+  cmake g++ make pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libbenchmark-dev
   # running: Japanese captions in the window
   fonts-ipafont-gothic

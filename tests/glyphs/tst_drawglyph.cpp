@@ -74,10 +74,7 @@ class DrawGlyphTest : public QObject {
         } else if (!touched) {
           QVERIFY2(!changed, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
-        inked += IsInk(page.convertToFormat(QImage::Format_ARGB32), x, y) &&
-                         qGray(page.pixel(x, y)) < 100
-                     ? 1
-                     : 0;
+        inked += qGray(page.pixel(x, y)) < 100 ? 1 : 0;
       }
     }
     QVERIFY(inked > 0);

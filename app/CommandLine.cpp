@@ -162,6 +162,11 @@ std::string_view UsageText() {
   torimoa print --row ROW [OPTIONS] [--answers] [--page SIZE]
                 [--pdf FILE | --printer NAME]
                                make one set and print its worksheets
+  torimoa glyphs --png FILE [--cell N] [--window FILE]
+                               draw every glyph picture into one PNG, a
+                               labelled grid with cells N pixels square
+                               (default 200, 24 to 1000); --window draws the
+                               window's tiles and the application icon
   torimoa --help               show this text
 
 ROW is one of

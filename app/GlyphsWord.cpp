@@ -15,6 +15,7 @@
 #include "CommandLine.h"
 #include "GlyphPicture.h"
 #include "GlyphTable.h"
+#include "WindowPictures.h"
 #include "Words.h"
 
 namespace torimoa {
@@ -71,15 +72,51 @@ QImage ContactSheet(const GlyphTable& table, int cell) {
   return sheet;
 }
 
+// The window's pictures where the window puts them (tiles at their places
+// and sizes on navy), and the application icon at every size, also on white.
+QImage WindowPictures() {
+  struct Placed {
+    Tile tile = Tile::Integers;
+    QPoint at;
+  };
+  const Placed placed[] = {
+      {Tile::Integers, {15, 39}},     {Tile::PlusMinus, {56, 39}},    {Tile::TimesDivide, {56, 95}},
+      {Tile::Mixed, {56, 151}},       {Tile::Decimals, {15, 215}},    {Tile::PlusMinus, {56, 216}},
+      {Tile::TimesDivide, {56, 272}}, {Tile::Mixed, {56, 328}},       {Tile::Fractions, {375, 39}},
+      {Tile::PlusMinus, {416, 39}},   {Tile::TimesDivide, {417, 95}}, {Tile::Mixed, {416, 151}},
+  };
+  QImage image(897, 407 + 150, QImage::Format_RGB32);
+  image.fill(QColor(0, 0, 128));
+  QPainter painter(&image);
+  for (const Placed& p : placed) {
+    painter.drawImage(p.at, TileImage(p.tile, TileSize(p.tile)));
+  }
+  painter.fillRect(0, 407, image.width(), 150, Qt::white);
+  int x = 10;
+  for (const int side : kIconSizes) {
+    painter.drawImage(x, 417, IconImage(side));
+    painter.fillRect(x, 417 + 130 - side, side, side, QColor(0, 0, 128));
+    painter.drawImage(x, 417 + 130 - side, IconImage(side));
+    x += side + 12;
+  }
+  return image;
+}
+
 }  // namespace
 
 int RunGlyphsWord(std::span<const std::string_view> args) {
   std::optional<std::string> png;
+  std::optional<std::string> window;
   int cell = kDefaultCell;
   const std::vector<OptionSpec> specs = {
       {"--png", true,
        [&png](std::string_view v) -> std::optional<std::string> {
          png = std::string(v);
+         return std::nullopt;
+       }},
+      {"--window", true,
+       [&window](std::string_view v) -> std::optional<std::string> {
+         window = std::string(v);
          return std::nullopt;
        }},
       {"--cell", true,
@@ -99,8 +136,8 @@ int RunGlyphsWord(std::span<const std::string_view> args) {
     std::cerr << "torimoa glyphs: " << *error << "\n";
     return kUsageError;
   }
-  if (!png || png->empty()) {
-    std::cerr << "torimoa glyphs: --png FILE is required\n";
+  if ((!png || png->empty()) && (!window || window->empty())) {
+    std::cerr << "torimoa glyphs: --png FILE or --window FILE is required\n";
     return kUsageError;
   }
   UseOffscreenPlatformWithoutDisplay();
@@ -108,12 +145,22 @@ int RunGlyphsWord(std::span<const std::string_view> args) {
   char name[] = "torimoa";
   char* argv[] = {name, nullptr};
   const QGuiApplication app(argc, argv);
-  const GlyphHolder holder;
-  GlyphTable table;
-  Button2Click(table, holder);
-  const QImage sheet = ContactSheet(table, cell);
-  if (!sheet.save(QString::fromStdString(*png), "PNG")) {
-    std::cerr << "torimoa glyphs: cannot write " << *png << "\n";
+  const auto save = [](const QImage& image, const std::string& file) {
+    if (!image.save(QString::fromStdString(file), "PNG")) {
+      std::cerr << "torimoa glyphs: cannot write " << file << "\n";
+      return false;
+    }
+    return true;
+  };
+  if (png && !png->empty()) {
+    const GlyphHolder holder;
+    GlyphTable table;
+    Button2Click(table, holder);
+    if (!save(ContactSheet(table, cell), *png)) {
+      return 1;
+    }
+  }
+  if (window && !window->empty() && !save(WindowPictures(), *window)) {
     return 1;
   }
   return 0;

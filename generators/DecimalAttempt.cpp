@@ -19,15 +19,16 @@ bool Finish(SetBuilder& set, RandomSource& random, std::int32_t a, std::int32_t 
   const std::int32_t first = isForward ? a : combined;
   const std::int32_t result = isForward ? combined : a;
 
-  const ProblemKey key{DecimalTerm(first), Code(isForward ? forward : backward), DecimalTerm(b)};
-  if (set.isRepeat(key)) {
-    return false;
-  }
   // A shown 0 makes no problem; the hidden operand may be 0 (□ + 3.5 = 3.5).
   if ((!firstBlank && first == 0) || (firstBlank && b == 0) || result == 0) {
     return false;
   }
-  ProblemRow& row = set.append(key, DecimalTerm(result));
+  const ProblemKey key{DecimalTerm(first), Code(isForward ? forward : backward), DecimalTerm(b)};
+  const auto probe = set.probe(key);
+  if (probe.repeat) {
+    return false;
+  }
+  ProblemRow& row = set.append(key, DecimalTerm(result), probe);
   PlaceDecimalBlank(row, firstBlank);
   return true;
 }

@@ -32,10 +32,11 @@ bool IntegerAddSubAttempt(SetBuilder& set, RandomSource& random, std::int32_t ma
   const ProblemKey key =
       addition ? ProblemKey{IntegerTerm(a), Code(OperatorCode::Plus), IntegerTerm(b)}
                : ProblemKey{IntegerTerm(a + b), Code(OperatorCode::Minus), IntegerTerm(b)};
-  if (set.isRepeat(key)) {
+  const auto probe = set.probe(key);
+  if (probe.repeat) {
     return false;
   }
-  ProblemRow& row = set.append(key, IntegerTerm(addition ? a + b : a));
+  ProblemRow& row = set.append(key, IntegerTerm(addition ? a + b : a), probe);
   PlaceBlank(row, random.RandomBelow(20) >= 10);
   return true;
 }

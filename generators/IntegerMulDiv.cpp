@@ -27,10 +27,11 @@ bool IntegerMulDivAttempt(SetBuilder& set, RandomSource& random, std::int32_t ma
   const ProblemKey key =
       multiplication ? ProblemKey{IntegerTerm(f), Code(OperatorCode::Multiply), IntegerTerm(g)}
                      : ProblemKey{IntegerTerm(product), Code(OperatorCode::Divide), IntegerTerm(g)};
-  if (set.isRepeat(key)) {
+  const auto probe = set.probe(key);
+  if (probe.repeat) {
     return false;
   }
-  ProblemRow& row = set.append(key, IntegerTerm(multiplication ? product : f));
+  ProblemRow& row = set.append(key, IntegerTerm(multiplication ? product : f), probe);
   PlaceBlank(row, random.RandomBelow(20) >= 10);
   return true;
 }

@@ -25,9 +25,12 @@ GlyphPicture::GlyphPicture(const QString& fileName) : fileName_(fileName) {
     qWarning("glyph picture %s cannot be read", qPrintable(fileName));
     return;
   }
+  // The picture's size is the SVG's width and height; its path data is in
+  // view box units, which may be finer (whole tenths keep the data short).
   const QRectF box = renderer.viewBoxF();
-  if (box.isEmpty()) {
-    qWarning("glyph picture %s has no view box", qPrintable(fileName));
+  const QSize size = renderer.defaultSize();
+  if (box.isEmpty() || size.isEmpty()) {
+    qWarning("glyph picture %s has no size", qPrintable(fileName));
     return;
   }
   InkRecorder recorder(
@@ -57,21 +60,28 @@ GlyphPicture::GlyphPicture(const QString& fileName) : fileName_(fileName) {
     qWarning("glyph picture %s has no strokes", qPrintable(fileName));
     return;
   }
-  sourceSize_ = box.size();
+  sourceSize_ = size;
+  frame_ = QRectF(QPointF(0, 0), box.size());
 }
 
-void GlyphPicture::draw(QPainter& painter, const QRectF& target) const {
+void GlyphPicture::draw(QPainter& painter, const QRectF& target, qreal penScale) const {
   if (!(target.width() > 0 && target.height() > 0) || !ok()) {
     return;
   }
-  const QTransform stretch(target.width() / sourceSize_.width(), 0, 0,
-                           target.height() / sourceSize_.height(), target.left(), target.top());
+  const QTransform stretch(target.width() / frame_.width(), 0, 0, target.height() / frame_.height(),
+                           target.left(), target.top());
   painter.save();
   painter.setWorldTransform(stretch, true);
   painter.setBrush(Qt::NoBrush);
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (const Ink& ink : inks_) {
-    painter.setPen(ink.pen);
+    if (penScale == 1.0) {
+      painter.setPen(ink.pen);
+    } else {
+      QPen wider = ink.pen;
+      wider.setWidthF(ink.pen.widthF() * penScale);
+      painter.setPen(wider);
+    }
     painter.drawPath(ink.path);
   }
   painter.restore();

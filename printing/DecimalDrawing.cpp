@@ -12,9 +12,8 @@ std::int32_t DrawDecimalNumber(SheetCanvas& canvas, std::int32_t v, std::int32_t
   // Digit k of the eight-digit form D7 D6 D5 D4 . D3 D2 D1 D0.
   constexpr std::array<std::int32_t, 9> kPower{1,      10,      100,      1000,     10000,
                                                100000, 1000000, 10000000, 100000000};
-  auto draw = [&](int k) {
-    const std::int32_t d =
-        (v % kPower[static_cast<std::size_t>(k + 1)]) / kPower[static_cast<std::size_t>(k)];
+  auto draw = [&](std::size_t k) {
+    const std::int32_t d = (v % kPower[k + 1]) / kPower[k];
     canvas.drawGlyph(glyph::Digit(d), x, y, x + w, y + h);
     x += w;
   };

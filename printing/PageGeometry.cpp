@@ -22,33 +22,13 @@ PageGeometry ComputePageGeometry(PageSize page, std::int32_t perSheet, bool answ
   g.BottomBand = answers ? g.SideMargin + g.ProblemTop : g.SideMargin;
   g.UsableHeight = g.PageHeight - g.ProblemTop - g.BottomBand;
 
-  const std::int32_t innerWidth = g.PageWidth - 2 * g.SideMargin;
-  switch (SheetLayoutCount(perSheet)) {
-    case 5:
-      g.RowPitch = g.UsableHeight / 5;
-      g.ColumnWidth = innerWidth;
-      g.RowsPerColumn = 5;
-      g.ColumnCount = 1;
-      break;
-    case 10:
-      g.RowPitch = g.UsableHeight / 10;
-      g.ColumnWidth = innerWidth;
-      g.RowsPerColumn = 10;
-      g.ColumnCount = 1;
-      break;
-    case 20:
-      g.RowPitch = g.UsableHeight / 10;
-      g.ColumnWidth = innerWidth / 2;
-      g.RowsPerColumn = 10;
-      g.ColumnCount = 2;
-      break;
-    default:
-      g.RowPitch = g.UsableHeight / 10;
-      g.ColumnWidth = innerWidth / 3;
-      g.RowsPerColumn = 10;
-      g.ColumnCount = 3;
-      break;
-  }
+  // 5 and 10 problems stand in one column, 20 and 30 in two and three columns
+  // of ten; a sheet of 5 spaces its rows twice as far apart.
+  const std::int32_t count = SheetLayoutCount(perSheet);
+  g.RowsPerColumn = count == 5 ? 5 : 10;
+  g.ColumnCount = count <= 10 ? 1 : count / 10;
+  g.RowPitch = g.UsableHeight / g.RowsPerColumn;
+  g.ColumnWidth = (g.PageWidth - 2 * g.SideMargin) / g.ColumnCount;
 
   // The glyph size does not depend on the count; on pages so narrow that 15
   // glyphs would not fit in a column, glyphs get narrower but keep their height.

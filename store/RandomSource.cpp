@@ -9,10 +9,7 @@ RandomSource::RandomSource() {
 }
 
 void RandomSource::seed(std::uint64_t value) {
-  state_ = 0;
-  next32();
-  state_ += value;
-  next32();
+  state_ = value;
 }
 
 void RandomSource::reseed() {

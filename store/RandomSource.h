@@ -11,6 +11,8 @@ namespace torimoa {
 // it; every generation reseeds it from the clock, unless a fixed seed was set
 // (tests and the --seed option). Tests may also script the exact draws.
 class RandomSource {
+  __extension__ using Wide = unsigned __int128;
+
  public:
   RandomSource();
 
@@ -46,13 +48,13 @@ class RandomSource {
   void resetDrawCount() { draws_ = 0; }
 
  private:
+  // wyrand: the state only advances by a constant, so consecutive draws do
+  // not wait on one another; the 128-bit product does the mixing.
   std::uint32_t next32() {
-    // PCG-XSH-RR 64/32.
-    const std::uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + kIncrement;
-    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
-    const auto rot = static_cast<std::uint32_t>(old >> 59U);
-    return (xorshifted >> rot) | (xorshifted << ((32U - rot) & 31U));
+    state_ += 0xA0761D6478BD642FULL;
+    const Wide product = static_cast<Wide>(state_) * (state_ ^ 0xE7037ED1A0B428DBULL);
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(product >> 64U) ^
+                                      static_cast<std::uint64_t>(product));
   }
 
   // Lemire's multiply-and-reject: unbiased, rarely divides.
@@ -71,7 +73,6 @@ class RandomSource {
 
   std::int32_t nextScripted();
 
-  static constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
   std::uint64_t state_ = 0;
   std::uint64_t draws_ = 0;
   std::optional<std::uint64_t> fixedSeed_;

@@ -10,7 +10,8 @@ little off the straight line, which is how a careful hand draws a "straight"
 bar. The irregularity of the hand is in where the points are placed, never in
 extra points.
 
-Coordinates are picture units (the view box), y downwards.
+Coordinates below are picture units (the picture's size in pixels as the
+sheets' proportions expect it), y downwards; the SVG writes them in tenths.
 
 Usage:
   make_pictures.py OUTDIR          write every picture into OUTDIR
@@ -25,10 +26,14 @@ import sys
 
 FELT = 9.0  # felt-tip pen: digits and signs
 BRACKET = 7.0  # brackets are stretched wide on the sheet, so a slightly finer tip
-THIN = 3.2  # thin pen: circled numbers, the name label
+THIN = 3.6  # thin pen: circled numbers, the name label
 BOX = 2.8  # the answer box is stretched 2.5 to 5 times on the sheet
 
 DIGIT_SIZE = (101, 142)
+
+# The SVG view box is GRID times the picture's size, so that every coordinate
+# in the path data is a whole number.
+GRID = 10
 
 
 class Corner(tuple):
@@ -117,9 +122,10 @@ def transform_segments(segments, fn):
 
 
 def num(v):
-    """Whole units: a unit is about one device pixel of a printed digit at
-    600 dpi, and short numbers keep the printed page description small."""
-    text = str(int(math.floor(v + 0.5)))
+    """A coordinate in whole tenths of a unit. Short whole numbers keep the
+    page description of a printed sheet small, and a tenth of a unit is far
+    finer than any printer shows."""
+    text = str(int(math.floor(v * GRID + 0.5)))
     return "0" if text == "-0" else text
 
 
@@ -144,11 +150,11 @@ def svg(size, inks):
     w, h = size
     lines = [
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-        f'viewBox="0 0 {w} {h}">'
+        f'viewBox="0 0 {w * GRID} {h * GRID}">'
     ]
     for width, strokes in inks:
         lines.append(
-            f'<path fill="none" stroke="#000" stroke-width="{width:g}" '
+            f'<path fill="none" stroke="#000" stroke-width="{width * GRID:g}" '
             f'stroke-linecap="round" stroke-linejoin="round" d="{path_data(strokes)}"/>'
         )
     lines.append("</svg>")
@@ -161,8 +167,8 @@ def svg(size, inks):
 # so with the felt tip the ink fills rows 10 to 133; x is centred on 50.5.
 DIGITS = {
     0: [
-        [(55, 15.5), (37, 24), (27.5, 55), (29, 96), (41, 122), (54, 128.5),
-         (68, 118), (75, 84), (73, 42), (64, 20.5), (53, 15.5), (46, 19)],
+        Closed([(54, 15.5), (37, 24), (28, 56), (30.5, 100), (40, 121), (54, 128.5),
+                (67, 122), (74.5, 92), (74, 44), (66, 22)]),
     ],
     1: [
         [(44, 33), corner(57.5, 15), (56.5, 72), (55.5, 128.5)],
@@ -177,8 +183,8 @@ DIGITS = {
          (26.5, 119)],
     ],
     4: [
-        [(55, 15), (40, 52), corner(22.5, 93.5), (50, 93), (81, 94)],
-        [(64, 44), (63.5, 86), (63, 128.5)],
+        [(55, 15), (41, 52), corner(25.5, 93.5), (51, 93), (77.5, 94)],
+        [(62.5, 44), (62, 86), (61.5, 128.5)],
     ],
     5: [
         [(34, 16), corner(30.5, 64), (47, 57), (66, 62), (76.5, 84), (72.5, 111),
@@ -186,20 +192,21 @@ DIGITS = {
         Bow((34, 16), (74, 15), 1.2, 0.4),
     ],
     6: [
-        [(69, 18), (52, 24), (36, 46), (27.5, 80), (31, 110), (47, 127.5),
-         (65, 123), (75, 101), (69.5, 78), (52, 71), (36, 77), (28.5, 93)],
+        [(69, 15), (52, 22), (36, 46), (27.5, 80), (31, 110), (47, 127.5),
+         (65, 123), (75, 101), (69.5, 78), (52, 71), (38, 77), (30.5, 101)],
     ],
     7: [
         [(25.5, 18.5), (51, 16.5), corner(77, 16), (62, 50), (50, 90), (45.5, 128.5)],
     ],
     8: [
-        [(69, 29), (53, 15), (35, 21), (32, 42), (48, 63), (69, 81), (75, 104),
-         (63, 125), (44, 128.5), (28, 115), (30, 92), (50, 69), (66, 50),
-         (70, 33), (66, 24)],
+        Closed([(53, 15), (35, 22), (33, 42), (48, 61), (68, 79), (75, 104),
+                (63, 124), (45, 128.5), (29, 116), (29.5, 93), (48, 72), (66, 52),
+                (70, 31)]),
     ],
     9: [
-        [(74, 33), (61, 16), (40, 16), (27, 33), (31, 56), (50, 64.5), (68, 55),
-         corner(75, 30), (74.5, 78), (70, 128.5)],
+        Closed([(52, 15.5), (34, 22), (27.5, 41), (37, 59), (56, 63), (71, 51),
+                (73, 31), (65, 19)]),
+        Bow((74.5, 20), (69.5, 128.5), -0.8, 1.5),
     ],
 }
 
@@ -220,9 +227,9 @@ SIGNS = {
     ],
     # division: rows 36 to 104, two dots and a bar
     "divide": [
-        Closed([(50, 40.5), (47.5, 44), (50.5, 46.5), (53, 43.5)]),
+        Bow((48.5, 41.5), (51.5, 45), 0.3),
         Bow((16.5, 70.5), (85, 69), 1.0, 0.3),
-        Closed([(51, 93.5), (48.5, 97), (51.5, 99.5), (54, 96.5)]),
+        Bow((49.5, 95), (52.5, 98.5), -0.3),
     ],
     # equals: rows 57 to 88
     "equals": [
@@ -232,8 +239,16 @@ SIGNS = {
 }
 
 
+# The felt-tip digits are drawn a little wider than their design, so that the
+# digits of one number, printed in adjacent cells, read as one number.
+DIGIT_WIDEN = 1.12
+
+
 def digit_strokes(d):
-    return [stroke_segments(s) for s in DIGITS[d]]
+    def widen(p):
+        return (50.5 + (p[0] - 50.5) * DIGIT_WIDEN, p[1])
+
+    return [transform_segments(stroke_segments(s), widen) for s in DIGITS[d]]
 
 
 def sign_strokes(name):
@@ -256,12 +271,12 @@ def parenthesis(opening):
 def name_label():
     """名前 with a thin pen, side by side, filling 264 x 106."""
     mei = [
-        [(54, 6), (42, 22), (22, 38)],
-        [(40, 21), corner(86, 18), (70, 42), (44, 64), (10, 84)],
-        Bow((45, 42), (64, 58), -1.5),
-        Bow((45, 62), (46.5, 101), 1.0),
-        [(45, 62), corner(107, 59.5), (105, 101)],
-        Bow((47, 98.5), (104, 97.5), 0.8),
+        [(55, 5), (43, 21), (24, 37)],
+        [(41, 20), corner(88, 17.5), (72, 42), (46, 64), (12, 84)],
+        Bow((40, 39), (55, 52), -1.2),
+        Bow((47, 61), (48, 101), 1.0),
+        [(47, 61), corner(104, 59), (102.5, 101)],
+        Bow((48.5, 98.5), (101.5, 97.5), 0.8),
     ]
     mae = [
         Bow((25, 5), (33, 18), 0.8),
@@ -276,7 +291,7 @@ def name_label():
     ]
     strokes = []
     for s in mei:
-        strokes.append(transform_segments(stroke_segments(s), lambda p: (p[0] + 4, p[1])))
+        strokes.append(transform_segments(stroke_segments(s), lambda p: (p[0] - 2, p[1])))
     for s in mae:
         strokes.append(transform_segments(stroke_segments(s), lambda p: (p[0] + 141, p[1])))
     return strokes
@@ -319,20 +334,18 @@ def _wobble(seed, i):
     return (x / 65520.0) * 2.0 - 1.0
 
 
-def circle_strokes(n):
-    """A thin circle of about 93 units across, centred in 101 x 142 (rows 24 to
-    118), drawn from the top round to the left and a little past the start."""
-    cx, cy, r = 50.5, 71.0, 45.3
+def circle_strokes():
+    """A thin closed circle of about 93 units across, centred in 101 x 142
+    (rows 24 to 118). Every circled number has the same circle, as a stamp
+    would: on a printed sheet the repeated path costs almost nothing."""
+    cx, cy, r = 50.5, 71.0, 45.4
     pts = []
     steps = 8
-    for i in range(steps + 1):
-        a = math.radians(-80 - i * 360.0 / steps)  # anticlockwise on the page
-        rr = r + 0.7 * _wobble(n, i)
+    for i in range(steps):
+        a = math.radians(-75 - i * 360.0 / steps)
+        rr = r + 0.8 * _wobble(3, i)
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    # the pen runs on a little past where it began
-    a = math.radians(-80 - 360 - 22)
-    pts.append((cx + (r - 0.6) * math.cos(a), cy + (r - 0.6) * math.sin(a)))
-    return [stroke_segments(pts)]
+    return [stroke_segments(Closed(pts))]
 
 
 def small_digit(d, left, top, width, height):
@@ -348,12 +361,12 @@ def small_digit(d, left, top, width, height):
 
 
 def circled_number(n):
-    strokes = circle_strokes(n)
+    strokes = circle_strokes()
     if n < 10:
-        strokes += small_digit(n, 38, 46, 25, 50)
+        strokes += small_digit(n, 37, 44, 27, 54)
     else:
-        strokes += small_digit(n // 10, 26.5, 47, 21, 48)
-        strokes += small_digit(n % 10, 53, 47, 21, 48)
+        strokes += small_digit(n // 10, 25, 45, 22, 52)
+        strokes += small_digit(n % 10, 54, 45, 22, 52)
     return strokes
 
 

@@ -299,8 +299,9 @@ class TestGeneratedSets : public QObject {
         << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 2000; })} << 2600 << 3200;
     QTest::newRow("int-muldiv max=20")
         << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 20; })} << 5 << 44;
+    // Only 2 × 2 = 4 and 4 ÷ 2 = 2 fit.
     QTest::newRow("int-muldiv max=4")
-        << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 4; })} << 1 << 1;
+        << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 4; })} << 1 << 2;
     QTest::newRow("int-muldiv max=3")
         << Case{"int-muldiv", With([](Settings& s) { s.maxInteger = 3; })} << 0 << 0;
     QTest::newRow("int-addsub max=3")

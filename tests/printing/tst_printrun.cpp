@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "MarkLog.h"
+
 #include "CanvasToString.h"
 #include "GlyphIndex.h"
 #include "PageGeometry.h"
@@ -14,12 +16,6 @@
 using namespace torimoa;
 
 namespace {
-
-class MarkLog final : public StatusMarkSink {
- public:
-  void setStatusMark(StatusMark mark) override { marks.push_back(mark); }
-  std::vector<StatusMark> marks;
-};
 
 // Row n reads n + □ = n + 1 (hidden 1), so a cell shows which row it drew.
 void FillNumberedRows(ProblemStore& store, std::int32_t count) {

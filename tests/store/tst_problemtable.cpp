@@ -2,19 +2,14 @@
 
 #include <memory>
 
+#include "MarkLog.h"
+
 #include "ProblemRowToString.h"
 #include "ProblemTable.h"
 
 using namespace torimoa;
 
 namespace {
-
-// Records what the store asks of the window's status mark.
-class MarkLog final : public StatusMarkSink {
- public:
-  void setStatusMark(StatusMark mark) override { marks.push_back(mark); }
-  std::vector<StatusMark> marks;
-};
 
 // Row n holds n in every slot, so a permutation is easy to read back.
 void FillRows(ProblemStore& store, std::int32_t count) {

@@ -1,0 +1,244 @@
+#include "WindowPictures.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+#include <algorithm>
+
+#include "GlyphPicture.h"
+
+namespace torimoa {
+namespace {
+
+const QColor kNavy(0, 0, 128);  // the window's background, round the tiles' corners
+const QColor kTileTop(48, 118, 228);
+const QColor kTileBottom(22, 72, 186);
+const QColor kTileRim(140, 185, 255);
+// The signs on the tiles are as bold as the tiles' lettering.
+constexpr qreal kTilePenScale = 1.5;
+
+QFont LetteringFont(int pixelSize) {
+  QFont font;
+  font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(1, pixelSize));
+  font.setBold(true);
+  return font;
+}
+
+void DrawPanel(QPainter& painter, QSize size) {
+  const QRectF panel = QRectF(0, 0, size.width(), size.height()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const qreal radius = std::min<qreal>(5.0, std::min(size.width(), size.height()) / 6.0);
+  QLinearGradient fill(0, 0, 0, size.height());
+  fill.setColorAt(0, kTileTop);
+  fill.setColorAt(1, kTileBottom);
+  painter.setPen(QPen(kTileRim, 1));
+  painter.setBrush(fill);
+  painter.drawRoundedRect(panel, radius, radius);
+}
+
+// A felt-tip glyph picture in white, stretched into target.
+void DrawWhiteGlyph(QPainter& painter, const QString& file, const QRectF& target) {
+  const GlyphPicture picture(file);
+  const QSize size(static_cast<int>(std::ceil(target.width())),
+                   static_cast<int>(std::ceil(target.height())));
+  QImage ink(size, QImage::Format_ARGB32_Premultiplied);
+  ink.fill(Qt::transparent);
+  {
+    QPainter inkPainter(&ink);
+    picture.draw(inkPainter, QRectF(QPointF(0, 0), target.size()), kTilePenScale);
+    inkPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    inkPainter.fillRect(ink.rect(), Qt::white);
+  }
+  painter.drawImage(target.topLeft(), ink);
+}
+
+// Two signs side by side, each in a digit frame tall enough that the sign's
+// ink fills most of the tile's height.
+void DrawSigns(QPainter& painter, QSize size, const QString& first, const QString& second) {
+  const qreal frameHeight = size.height() * 1.3;
+  const qreal frameWidth = frameHeight * 101.0 / 142.0;
+  const qreal top = (size.height() - frameHeight) / 2.0;
+  const qreal centres[] = {size.width() * 0.34, size.width() * 0.66};
+  DrawWhiteGlyph(painter, first, QRectF(centres[0] - frameWidth / 2, top, frameWidth, frameHeight));
+  DrawWhiteGlyph(painter, second,
+                 QRectF(centres[1] - frameWidth / 2, top, frameWidth, frameHeight));
+}
+
+// Characters written top to bottom, each centred in its share of the height.
+void DrawVertical(QPainter& painter, QSize size, const QString& text) {
+  const int count = static_cast<int>(text.size());
+  const int share = size.height() / std::max(1, count);
+  painter.setFont(LetteringFont(std::min(size.width() * 4 / 5, share * 7 / 10)));
+  painter.setPen(Qt::white);
+  for (int i = 0; i < count; ++i) {
+    painter.drawText(QRect(0, i * share + (size.height() - share * count) / 2, size.width(), share),
+                     Qt::AlignCenter, text.mid(i, 1));
+  }
+}
+
+void DrawHorizontal(QPainter& painter, QSize size, const QString& text) {
+  painter.setFont(LetteringFont(size.height() * 3 / 5));
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+}
+
+// ---- the icon, drawn in a 128-unit square
+
+void DrawSheet(QPainter& painter, int side) {
+  const QRectF sheet(22, 8, 72, 110);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 70));
+  painter.drawRoundedRect(sheet.translated(4, 4), 4, 4);
+  painter.setPen(QPen(QColor(150, 150, 160), side >= 48 ? 2.0 : 128.0 / side));
+  painter.setBrush(Qt::white);
+  painter.drawRoundedRect(sheet, 4, 4);
+}
+
+// The worksheet's lines: hand-drawn glyphs where there is room for them,
+// grey strokes where there is not.
+void DrawSheetLines(QPainter& painter, int side) {
+  if (side >= 96) {
+    const auto glyph = [&painter](const char* file, qreal x, qreal y, qreal w, qreal h) {
+      GlyphPicture(QStringLiteral(":/glyphs/") + QLatin1String(file))
+          .draw(painter, QRectF(x, y, w, h));
+    };
+    glyph("name-label.svg", 30, 14, 26, 10.5);
+    painter.setPen(QPen(QColor(120, 120, 130), 1.2));
+    painter.drawLine(QPointF(58, 24), QPointF(86, 24));
+    const char* rows[3][5] = {
+        {"circled-01.svg", "digit-3.svg", "plus.svg", "digit-4.svg", "equals.svg"},
+        {"circled-02.svg", "digit-8.svg", "minus.svg", "digit-5.svg", "equals.svg"},
+        {"circled-03.svg", "digit-2.svg", "times.svg", "digit-6.svg", "equals.svg"}};
+    for (int r = 0; r < 3; ++r) {
+      const qreal y = 34 + r * 26;
+      for (int c = 0; c < 5; ++c) {
+        glyph(rows[r][c], 27 + c * 10.5, y, 11, 15.5);
+      }
+      glyph("answer-box.svg", 80, y + 2, 10, 11);
+    }
+    return;
+  }
+  painter.setPen(QPen(QColor(110, 110, 120), side >= 32 ? 7.0 : 10.0, Qt::SolidLine, Qt::RoundCap));
+  const int lines = side >= 32 ? 4 : 3;
+  for (int i = 0; i < lines; ++i) {
+    const qreal y = 26 + i * (side >= 32 ? 22 : 28);
+    painter.drawLine(QPointF(34, y), QPointF(i == 0 ? 60 : 82, y));
+  }
+}
+
+void DrawPencil(QPainter& painter, int side) {
+  painter.save();
+  painter.translate(60, 112);  // the point
+  painter.rotate(-50);         // the pencil rises to the upper right
+  const qreal half = side >= 32 ? 8.0 : 11.0;
+  const qreal length = side >= 32 ? 82.0 : 78.0;
+  const QPen outline(QColor(60, 45, 20), side >= 48 ? 1.5 : 128.0 / side);
+  painter.setPen(outline);
+  // wood cone and graphite point
+  painter.setBrush(QColor(238, 200, 150));
+  painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(18, -half), QPointF(18, half)}));
+  painter.setBrush(QColor(50, 50, 55));
+  painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(6, -half / 3), QPointF(6, half / 3)}));
+  // body
+  painter.setBrush(QColor(255, 196, 0));
+  painter.drawRect(QRectF(18, -half, length - 34, 2 * half));
+  if (side >= 48) {
+    painter.setPen(QPen(QColor(220, 150, 0), 2));
+    painter.drawLine(QPointF(19, 0), QPointF(length - 17, 0));
+    painter.setPen(outline);
+  }
+  // ferrule and eraser
+  painter.setBrush(QColor(190, 195, 205));
+  painter.drawRect(QRectF(length - 16, -half, 6, 2 * half));
+  painter.setBrush(QColor(240, 130, 150));
+  painter.drawRoundedRect(QRectF(length - 10, -half, 10, 2 * half), 3, 3);
+  painter.restore();
+}
+
+}  // namespace
+
+QSize TileSize(Tile tile) {
+  switch (tile) {
+    case Tile::Integers:
+      return {35, 161};
+    case Tile::Fractions:
+      return {35, 162};
+    case Tile::Decimals:
+      return {34, 160};
+    case Tile::PlusMinus:
+    case Tile::TimesDivide:
+    case Tile::Mixed:
+      return {145, 49};
+  }
+  return {145, 49};
+}
+
+QImage TileImage(Tile tile, QSize size) {
+  if (size.isEmpty()) {
+    return {};
+  }
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(kNavy);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  DrawPanel(painter, size);
+  switch (tile) {
+    case Tile::Integers:
+      DrawVertical(painter, size, QStringLiteral("整数"));
+      break;
+    case Tile::Fractions:
+      DrawVertical(painter, size, QStringLiteral("分数"));
+      break;
+    case Tile::Decimals:
+      DrawVertical(painter, size, QStringLiteral("小数"));
+      break;
+    case Tile::PlusMinus:
+      DrawSigns(painter, size, QStringLiteral(":/glyphs/plus.svg"),
+                QStringLiteral(":/glyphs/minus.svg"));
+      break;
+    case Tile::TimesDivide:
+      DrawSigns(painter, size, QStringLiteral(":/glyphs/times.svg"),
+                QStringLiteral(":/glyphs/divide.svg"));
+      break;
+    case Tile::Mixed:
+      DrawHorizontal(painter, size, QStringLiteral("混合"));
+      break;
+  }
+  return image;
+}
+
+QPixmap TilePicture(Tile tile, QSize size) {
+  return QPixmap::fromImage(TileImage(tile, size));
+}
+
+QImage IconImage(int side) {
+  if (side <= 0) {
+    return {};
+  }
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(side / 128.0, side / 128.0);
+  DrawSheet(painter, side);
+  DrawSheetLines(painter, side);
+  DrawPencil(painter, side);
+  return image;
+}
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (const int side : kIconSizes) {
+    icon.addPixmap(QPixmap::fromImage(IconImage(side)));
+  }
+  return icon;
+}
+
+}  // namespace torimoa

@@ -1,0 +1,52 @@
+#pragma once
+
+// The main window's pictures: the tiles that name each row of count buttons
+// (white lettering on blue) and the application icon. They are not on the
+// sheets, so the lettering may come from a font; the signs on the tiles are
+// our own felt-tip glyph pictures in white.
+//
+// All functions draw afresh at the size asked for; call them once when the
+// window is built. QPixmap and QIcon need the QGuiApplication to exist; the
+// QImage functions do not.
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <array>
+
+namespace torimoa {
+
+enum class Tile {
+  Integers,     // 整数, written top to bottom
+  Fractions,    // 分数, top to bottom
+  Decimals,     // 小数, top to bottom
+  PlusMinus,    // plus and minus signs: the addition-and-subtraction rows
+  TimesDivide,  // multiplication and division signs
+  Mixed,        // 混合: the rows that mix both
+};
+
+inline constexpr std::array<Tile, 6> kAllTiles = {Tile::Integers,    Tile::Fractions,
+                                                  Tile::Decimals,    Tile::PlusMinus,
+                                                  Tile::TimesDivide, Tile::Mixed};
+
+// The tile's size in the window, in pixels: 35 x 161 (整数), 35 x 162 (分数),
+// 34 x 160 (小数), 145 x 49 (the sign and 混合 tiles).
+QSize TileSize(Tile tile);
+
+// The tile drawn at size (any size works; TileSize(tile) is the one the window
+// uses): a blue panel with a lighter rim and white lettering, opaque.
+QImage TileImage(Tile tile, QSize size);
+QPixmap TilePicture(Tile tile, QSize size);
+
+// The icon sizes, square, in pixels.
+inline constexpr std::array<int, 6> kIconSizes = {128, 64, 48, 32, 24, 16};
+
+// The application icon at one size: a worksheet with a pencil, drawn for that
+// size (fewer details when small), on a transparent background, 32 bits.
+QImage IconImage(int side);
+// Every size of kIconSizes in one icon, for QWidget::setWindowIcon or
+// QGuiApplication::setWindowIcon.
+QIcon ApplicationIcon();
+
+}  // namespace torimoa

@@ -1,0 +1,128 @@
+// The window's picture tiles and the application icon: their sizes, white
+// lettering on an opaque blue panel, and an icon at every size it offers.
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QTest>
+
+#include "WindowPictures.h"
+
+using namespace torimoa;
+
+namespace {
+
+bool IsWhite(QRgb p) {
+  return qRed(p) > 220 && qGreen(p) > 220 && qBlue(p) > 220;
+}
+bool IsBlue(QRgb p) {
+  return qBlue(p) > qRed(p) + 80 && qBlue(p) > qGreen(p) + 40;
+}
+
+int Count(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      count += test(image.pixel(x, y)) ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+class WindowPicturesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tilesHaveTheWindowsSizes_data() {
+    QTest::addColumn<Tile>("tile");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("整数") << Tile::Integers << QSize(35, 161);
+    QTest::newRow("分数") << Tile::Fractions << QSize(35, 162);
+    QTest::newRow("小数") << Tile::Decimals << QSize(34, 160);
+    QTest::newRow("plus and minus") << Tile::PlusMinus << QSize(145, 49);
+    QTest::newRow("multiplication and division") << Tile::TimesDivide << QSize(145, 49);
+    QTest::newRow("混合") << Tile::Mixed << QSize(145, 49);
+  }
+  void tilesHaveTheWindowsSizes() {
+    QFETCH(Tile, tile);
+    QFETCH(QSize, size);
+    QCOMPARE(TileSize(tile), size);
+    QCOMPARE(TileImage(tile, size).size(), size);
+    QCOMPARE(TilePicture(tile, size).size(), size);
+  }
+
+  void tilesAreWhiteLetteringOnBlue_data() {
+    QTest::addColumn<Tile>("tile");
+    for (const Tile tile : kAllTiles) {
+      QTest::addRow("tile %d", static_cast<int>(tile)) << tile;
+    }
+  }
+  void tilesAreWhiteLetteringOnBlue() {
+    QFETCH(Tile, tile);
+    const QSize size = TileSize(tile);
+    const QImage image = TileImage(tile, size);
+    const QRect all = image.rect();
+    const int area = size.width() * size.height();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        QCOMPARE(qAlpha(image.pixel(x, y)), 255);  // opaque
+      }
+    }
+    QVERIFY(Count(image, all, IsBlue) > area / 2);
+    QVERIFY(Count(image, all, IsWhite) > area / 30);
+    // The lettering is spread as written: two characters, top to bottom or
+    // side by side.
+    const bool tall = size.height() > size.width();
+    const QRect first = tall ? QRect(0, 0, size.width(), size.height() / 2)
+                             : QRect(0, 0, size.width() / 2, size.height());
+    const QRect second = tall ? QRect(0, size.height() / 2, size.width(), size.height() / 2)
+                              : QRect(size.width() / 2, 0, size.width() / 2, size.height());
+    QVERIFY(Count(image, first, IsWhite) > area / 100);
+    QVERIFY(Count(image, second, IsWhite) > area / 100);
+  }
+
+  void tilesDrawAtOtherSizes() {
+    const QImage large = TileImage(Tile::Mixed, QSize(290, 98));
+    QCOMPARE(large.size(), QSize(290, 98));
+    QVERIFY(Count(large, large.rect(), IsWhite) > 290 * 98 / 30);
+    QVERIFY(TileImage(Tile::Mixed, QSize(0, 49)).isNull());
+    QVERIFY(TileImage(Tile::Integers, QSize(-3, -3)).isNull());
+  }
+
+  void iconImagesAtEverySize_data() {
+    QTest::addColumn<int>("side");
+    for (const int side : kIconSizes) {
+      QTest::addRow("%d", side) << side;
+    }
+  }
+  void iconImagesAtEverySize() {
+    QFETCH(int, side);
+    const QImage image = IconImage(side);
+    QCOMPARE(image.size(), QSize(side, side));
+    QCOMPARE(image.depth(), 32);
+    QVERIFY(image.hasAlphaChannel());
+    // transparent round the drawing, opaque where the sheet is
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(side - 1, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
+    // the pencil's yellow is there at every size
+    const auto yellow = [](QRgb p) {
+      return qAlpha(p) == 255 && qRed(p) > 200 && qGreen(p) > 150 && qBlue(p) < 80;
+    };
+    QVERIFY(Count(image, image.rect(), yellow) >= side * side / 60);
+  }
+
+  void applicationIconOffersEverySize() {
+    const QIcon icon = ApplicationIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int side : kIconSizes) {
+      QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+    QVERIFY(IconImage(0).isNull());
+  }
+};
+
+QTEST_MAIN(WindowPicturesTest)
+#include "tst_windowpictures.moc"

@@ -7,8 +7,8 @@
 
 namespace torimoa {
 
-PdfTarget::PdfTarget(QString fileName, QPageSize pageSize, const GlyphTable& table)
-    : fileName_(std::move(fileName)), pageSize_(std::move(pageSize)), table_(table) {}
+PdfTarget::PdfTarget(QString fileName, const QPageSize& pageSize, const GlyphTable& table)
+    : fileName_(std::move(fileName)), pageSize_(pageSize), table_(table) {}
 
 PdfTarget::~PdfTarget() {
   abandon();

@@ -120,7 +120,12 @@ TargetStatus PrinterTarget::endSheet() {
   if (!ended) {
     return {"the print job could not be finished"};
   }
-  if (!toFile()) {
+  if (toFile()) {
+    // Qt reports no write error of its own: an empty or missing file is one.
+    if (QFileInfo(sheetFile_).size() <= 0) {
+      return {sheetFile_.toStdString() + " could not be written"};
+    }
+  } else {
     std::string error = LastSubmissionError();
     if (!error.empty()) {
       return {std::move(error)};

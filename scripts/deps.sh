@@ -4,8 +4,9 @@
 set -euo pipefail
 
 packages=(
-  # build (python3: the glyph pictures are checked against their stroke data)
-  cmake g++ make pkg-config libcups2-dev python3
+  # build (python3: the glyph pictures are checked against their stroke data;
+  # libcups2-dev: the printer target asks CUPS whether a queue takes jobs)
+  cmake g++ make pkg-config python3 libcups2-dev
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libbenchmark-dev
   # running: Japanese captions in the window
   fonts-ipafont-gothic

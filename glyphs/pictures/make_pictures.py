@@ -28,6 +28,7 @@ FELT = 9.0  # felt-tip pen: digits and signs
 BRACKET = 7.0  # brackets are stretched wide on the sheet, so a slightly finer tip
 THIN = 3.6  # thin pen: circled numbers, the name label
 BOX = 2.8  # the answer box is stretched 2.5 to 5 times on the sheet
+POINT_PEN = 12.0  # the decimal point: a heavier, stubbier mark than a digit stroke
 
 DIGIT_SIZE = (101, 142)
 
@@ -256,8 +257,10 @@ def sign_strokes(name):
 
 
 def decimal_point():
-    # A short slanting stroke on the digits' baseline: rows 109 to 135 of 142.
-    return [stroke_segments(Bow((12.5, 113.5), (21.5, 130.5), 0.8))]
+    # A short, heavy stroke slanting down to the right on the digits'
+    # baseline (rows 109 to 135 of 142). Kept stubby so that between two
+    # digits it reads as a point, not as a comma.
+    return [stroke_segments(Bow((14, 117), (19.5, 127.5), 0.5))]
 
 
 def parenthesis(opening):
@@ -378,7 +381,7 @@ def pictures():
     out = {}
     for d in range(10):
         out[f"digit-{d}.svg"] = svg(DIGIT_SIZE, [(FELT, digit_strokes(d))])
-    out["decimal-point.svg"] = svg((34, 142), [(FELT, decimal_point())])
+    out["decimal-point.svg"] = svg((34, 142), [(POINT_PEN, decimal_point())])
     for name in ("plus", "minus", "times", "divide", "equals"):
         out[f"{name}.svg"] = svg(DIGIT_SIZE, [(FELT, sign_strokes(name))])
     out["parenthesis-open.svg"] = svg((35, 113), [(BRACKET, parenthesis(True))])

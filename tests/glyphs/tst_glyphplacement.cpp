@@ -54,10 +54,12 @@ class GlyphPlacementTest : public QObject {
     for (const GlyphPicture::Ink& ink : picture->inks()) {
       QCOMPARE(ink.pen.capStyle(), Qt::RoundCap);
       QCOMPARE(ink.pen.joinStyle(), Qt::RoundJoin);
-      // felt tip about 9 units, thin pen about 3, at the picture's own size
+      // felt tip about 9 units, thin pen about 3, at the picture's own size;
+      // the decimal point is a heavier dab of the felt tip
       const double width =
           ink.pen.widthF() * picture->sourceSize().width() / picture->frame().width();
-      QVERIFY2(width >= 2.5 && width <= 10.0, qPrintable(QString::number(width)));
+      const double widest = k == glyph::DecimalPoint || k == glyph::DecimalPointAlias ? 12.0 : 10.0;
+      QVERIFY2(width >= 2.5 && width <= widest, qPrintable(QString::number(width)));
     }
     // Only ink reaches the page: every pixel is clear or black.
     const QImage image = Render(k);

@@ -1,7 +1,6 @@
 // torimoa print: generates a set exactly as generate does and prints it
 // through the same press as the window, onto a printer or into a PDF.
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -72,18 +71,6 @@ void UseOffscreenPlatformWithoutDisplay() {
   }
 }
 
-// QPdfEngine builds every page's content, a few hundred kilobytes, in one
-// growing buffer and frees it when the page is done. glibc hands blocks that
-// large straight back to the kernel, so every page faults in fresh zeroed
-// memory again; keeping them in the heap takes a fifth off a long run and
-// costs a megabyte or two of peak memory.
-void KeepPageBuffersInTheHeap() {
-  constexpr int kMmapThreshold = 32 << 20;  // bytes
-  constexpr int kTrimThreshold = 64 << 20;  // bytes
-  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-}
-
 // Chooses the printer: the one named, or the print system's default. An
 // error message when there is none to choose.
 std::optional<std::string> ChoosePrinter(const PrintRequest& request, QPrinter& printer) {
@@ -124,7 +111,6 @@ int RunPrintWord(std::span<const std::string_view> args) {
     return kUsageError;
   }
 
-  KeepPageBuffersInTheHeap();
   UseOffscreenPlatformWithoutDisplay();
   qInstallMessageHandler(KeepQtRemarksOffTheTerminal);
   int argc = 1;

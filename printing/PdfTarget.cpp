@@ -1,8 +1,6 @@
 #include "PdfTarget.h"
 
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPdfWriter>
 #include <QSaveFile>
 
 namespace torimoa {
@@ -38,51 +36,49 @@ TargetStatus PdfTarget::prepare() {
   if (!file_->open(QIODevice::WriteOnly)) {
     return failure("cannot be written");
   }
-  writer_ = std::make_unique<QPdfWriter>(file_.get());
-  writer_->setCreator(QStringLiteral("torimoa"));
-  writer_->setResolution(kResolution);
-  writer_->setPageLayout(
-      QPageLayout(pageSize_, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+  document_ = std::make_unique<PdfDocument>(*file_, pageSize_.sizePoints(), kResolution, table_);
   return {};
 }
 
 PageSize PdfTarget::pageSize() {
-  if (!writer_) {
+  if (!document_) {
     return {};
   }
-  return {writer_->width(), writer_->height()};
+  return {document_->pagePixels().width(), document_->pagePixels().height()};
 }
 
 TargetStatus PdfTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCount) {
-  if (!writer_) {
+  if (!document_) {
     return {"the file was not opened"};
   }
   sheet_ = sheet;
   sheetCount_ = sheetCount;
-  if (!painter_.isActive()) {
-    if (!painter_.begin(writer_.get())) {
-      return failure("the PDF could not be started");
-    }
-  } else if (!writer_->newPage()) {
+  if (sheet == 1) {
+    // Shared forms cost about 18 KB once and save some 7 KB on every page:
+    // from three sheets on they make the smaller file.
+    document_->shareGlyphs(sheetCount >= kSharedGlyphsFrom);
+  }
+  if (!document_->beginPage()) {
     return failure("no page could be added");
   }
-  canvas_.emplace(painter_, table_);
   return {};
 }
 
 SheetCanvas& PdfTarget::canvas() {
-  return *canvas_;
+  return document_->canvas();
 }
 
 TargetStatus PdfTarget::endSheet() {
-  canvas_.reset();
+  if (!document_->endPage()) {
+    return failure("cannot be written");
+  }
   if (sheet_ < sheetCount_) {
     return {};  // the next sheet goes on a new page of the same file
   }
-  if (!painter_.end()) {
-    return failure("the PDF could not be finished");
+  if (!document_->finish()) {
+    return failure("cannot be written");
   }
-  writer_.reset();
+  document_.reset();
   if (!file_->commit()) {
     return failure("cannot be written");
   }
@@ -91,11 +87,7 @@ TargetStatus PdfTarget::endSheet() {
 }
 
 void PdfTarget::abandon() {
-  canvas_.reset();
-  if (painter_.isActive()) {
-    painter_.end();
-  }
-  writer_.reset();
+  document_.reset();
   if (file_) {
     file_->cancelWriting();
     file_.reset();  // without a commit the temporary file is removed

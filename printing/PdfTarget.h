@@ -1,19 +1,19 @@
 #pragma once
 
 // Sheets into one PDF file, a page per sheet, the whole page printable.
+// The PDF is written directly (see PdfDocument), not through the printer
+// engine: each glyph once per file, then one reference per use.
 
 #include <QPageSize>
-#include <QPainter>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
 #include "GlyphTable.h"
-#include "PainterCanvas.h"
+#include "PdfDocument.h"
 #include "PrintTarget.h"
 
-class QPdfWriter;
 class QSaveFile;
 
 namespace torimoa {
@@ -37,6 +37,7 @@ class PdfTarget final : public PrintTarget {
   void abandon() override;
 
   static constexpr int kResolution = 600;  // dots per inch
+  static constexpr std::int64_t kSharedGlyphsFrom = 3;  // sheets per file
 
  private:
   TargetStatus failure(const std::string& what);
@@ -45,9 +46,7 @@ class PdfTarget final : public PrintTarget {
   QPageSize pageSize_;
   const GlyphTable& table_;
   std::unique_ptr<QSaveFile> file_;
-  std::unique_ptr<QPdfWriter> writer_;
-  QPainter painter_;
-  std::optional<PainterCanvas> canvas_;
+  std::unique_ptr<PdfDocument> document_;
   std::int64_t sheet_ = 0;
   std::int64_t sheetCount_ = 0;
 };

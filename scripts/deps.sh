@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
   # build (python3: the glyph pictures are checked against their stroke data;
-  # libcups2-dev: the printer target asks CUPS whether a queue takes jobs)
-  cmake g++ make pkg-config python3 libcups2-dev
+  # libcups2-dev: the printer target asks CUPS whether a queue takes jobs;
+  # zlib1g-dev: PDF files are written and compressed directly)
+  cmake g++ make pkg-config python3 libcups2-dev zlib1g-dev
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libbenchmark-dev
   # running: Japanese captions in the window
   fonts-ipafont-gothic

@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QPageSize>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <array>
 #include <memory>
 
 #include "GlyphTable.h"
@@ -14,6 +16,7 @@
 #include "PdfTarget.h"
 
 using namespace torimoa;
+using torimoa::test::InkBounds;
 using torimoa::test::InkIn;
 using torimoa::test::RasterisePage;
 using torimoa::test::ReadPdfInfo;
@@ -169,6 +172,89 @@ class PdfTargetTest : public QObject {
     // Nor is a temporary file left beside it.
     QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("old.pdf*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("old.pdf")});
+  }
+
+  // Glyphs land in their rectangles, stretched as asked, whether a file
+  // carries the strokes on its page (one or two sheets) or shares them as
+  // forms (three or more); compared with the same glyphs painted on an image.
+  void glyphsFillTheirRectangles_data() {
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("strokes on the page") << 1;
+    QTest::newRow("shared forms") << 3;
+  }
+
+  void glyphsFillTheirRectangles() {
+    QFETCH(int, sheets);
+    // Device pixels at 600 dpi; rendered at 150 dpi, a quarter of that.
+    struct Placed {
+      int k;
+      QRect rect;
+    };
+    const std::array<Placed, 5> placed{{
+        {8, QRect(400, 400, 360, 520)},                    // a digit at its own proportions
+        {glyph::Plus, QRect(1200, 400, 1200, 260)},        // stretched wide and flat
+        {glyph::Circled(27), QRect(400, 1400, 200, 600)},  // narrow and tall
+        {glyph::AnswerBox, QRect(1000, 1400, 1600, 800)},
+        {glyph::NameLabel, QRect(2800, 400, 1000, 400)},
+    }};
+    const QString file = dir_.filePath(QStringLiteral("glyphs-%1.pdf").arg(sheets));
+    {
+      PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+      QVERIFY(target.prepare().ok());
+      for (int sheet = 1; sheet <= sheets; ++sheet) {
+        QVERIFY(target.beginSheet(sheet, sheets).ok());
+        for (const Placed& p : placed) {
+          const QRect& r = p.rect;
+          target.canvas().drawGlyph(p.k, r.left(), r.top(), r.left() + r.width(),
+                                    r.top() + r.height());
+        }
+        QVERIFY(target.endSheet().ok());
+      }
+    }
+    const QImage page = RasterisePage(file, sheets, 150);
+    QVERIFY(!page.isNull());
+    for (const Placed& p : placed) {
+      const QRect quarter(p.rect.left() / 4, p.rect.top() / 4, p.rect.width() / 4,
+                          p.rect.height() / 4);
+      // The same glyph painted into the same quarter-size rectangle.
+      QImage expected(quarter.size(), QImage::Format_Grayscale8);
+      expected.fill(Qt::white);
+      {
+        QPainter painter(&expected);
+        DrawGlyph(painter, table_, p.k, 0, 0, quarter.width(), quarter.height());
+      }
+      const QRect want = InkBounds(expected).translated(quarter.topLeft());
+      const QRect got = InkBounds(page.copy(quarter.adjusted(-8, -8, 8, 8)))
+                            .translated(quarter.topLeft() - QPoint(8, 8));
+      QVERIFY2(!want.isNull() && !got.isNull(), qPrintable(QString::number(p.k)));
+      // Within a rendered pixel or two on every side.
+      QVERIFY2(qAbs(got.left() - want.left()) <= 2 && qAbs(got.right() - want.right()) <= 2 &&
+                   qAbs(got.top() - want.top()) <= 2 && qAbs(got.bottom() - want.bottom()) <= 2,
+               qPrintable(QStringLiteral("glyph %1: ink %2,%3 %4x%5, expected %6,%7 %8x%9")
+                              .arg(p.k)
+                              .arg(got.x())
+                              .arg(got.y())
+                              .arg(got.width())
+                              .arg(got.height())
+                              .arg(want.x())
+                              .arg(want.y())
+                              .arg(want.width())
+                              .arg(want.height())));
+      const int inkWant = InkIn(expected, expected.rect());
+      const int inkGot = InkIn(page, quarter);
+      QVERIFY2(qAbs(inkGot - inkWant) <= inkWant / 4 + 10,
+               qPrintable(QStringLiteral("glyph %1: %2 ink pixels, expected about %3")
+                              .arg(p.k)
+                              .arg(inkGot)
+                              .arg(inkWant)));
+    }
+    // Nothing anywhere else on the page.
+    int outside = InkIn(page, page.rect());
+    for (const Placed& p : placed) {
+      outside -= InkIn(page, QRect(p.rect.left() / 4 - 8, p.rect.top() / 4 - 8,
+                                   p.rect.width() / 4 + 16, p.rect.height() / 4 + 16));
+    }
+    QCOMPARE(outside, 0);
   }
 
   void noSheetsWritesNoFile() {

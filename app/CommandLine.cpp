@@ -44,37 +44,37 @@ std::string RowNames() {
 }  // namespace
 
 std::optional<std::string> ParseOptions(std::span<const std::string_view> args,
-                                        std::span<const OptionSpec> specs) {
+                                        std::span<const CommandOption> options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    const auto spec = std::find_if(specs.begin(), specs.end(),
-                                   [arg](const OptionSpec& s) { return s.name == arg; });
-    if (spec == specs.end()) {
+    const auto option = std::find_if(options.begin(), options.end(),
+                                   [arg](const CommandOption& s) { return s.name == arg; });
+    if (option == options.end()) {
       return "unknown option '" + std::string(arg) + "'";
     }
     std::string_view value;
-    if (spec->takesValue) {
+    if (option->takesValue) {
       if (i + 1 >= args.size()) {
         return std::string(arg) + ": missing value";
       }
       value = args[++i];
     }
-    if (auto error = spec->apply(value)) {
+    if (auto error = option->apply(value)) {
       return error;
     }
   }
   return std::nullopt;
 }
 
-std::vector<OptionSpec> GenerateOptionSpecs(GenerateRequest& request) {
+std::vector<CommandOption> GenerateOptions(GenerateRequest& request) {
   Settings& s = request.settings;
   auto integer = [](std::string_view name, std::int32_t& field) {
-    return OptionSpec{name, true,
+    return CommandOption{name, true,
                       [name, &field](std::string_view v) { return ParseInt32(name, v, field); }};
   };
   // The fraction limits read as the window's limited spin edits do.
   auto limited = [](std::string_view name, std::int32_t& field) {
-    return OptionSpec{name, true, [name, &field](std::string_view v) {
+    return CommandOption{name, true, [name, &field](std::string_view v) {
                         auto error = ParseInt32(name, v, field);
                         field = ClampToLimits(field, kFractionLimits);
                         return error;
@@ -118,8 +118,8 @@ std::vector<OptionSpec> GenerateOptionSpecs(GenerateRequest& request) {
 
 std::optional<std::string> ParseGenerateRequest(std::span<const std::string_view> args,
                                                 GenerateRequest& request) {
-  const auto specs = GenerateOptionSpecs(request);
-  if (auto error = ParseOptions(args, specs)) {
+  const auto options = GenerateOptions(request);
+  if (auto error = ParseOptions(args, options)) {
     return error;
   }
   if (request.row == nullptr) {

@@ -21,7 +21,7 @@ inline constexpr int kUsageError = 2;
 
 // One option of a word. apply() gets the value (empty for a flag) and returns
 // an error message, or nothing when the value was taken.
-struct OptionSpec {
+struct CommandOption {
   std::string_view name;
   bool takesValue = true;
   std::function<std::optional<std::string>(std::string_view value)> apply;
@@ -29,7 +29,7 @@ struct OptionSpec {
 
 // Applies the options in order; returns the first error as one line.
 std::optional<std::string> ParseOptions(std::span<const std::string_view> args,
-                                        std::span<const OptionSpec> specs);
+                                        std::span<const CommandOption> options);
 
 // What the generate word (and the print word, which generates the same way) needs.
 struct GenerateRequest {
@@ -39,7 +39,7 @@ struct GenerateRequest {
 };
 
 // The options shared by generate and print, writing into request.
-std::vector<OptionSpec> GenerateOptionSpecs(GenerateRequest& request);
+std::vector<CommandOption> GenerateOptions(GenerateRequest& request);
 
 // Parses the generate word's options; an error message on failure.
 std::optional<std::string> ParseGenerateRequest(std::span<const std::string_view> args,

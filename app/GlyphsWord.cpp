@@ -108,7 +108,7 @@ int RunGlyphsWord(std::span<const std::string_view> args) {
   std::optional<std::string> png;
   std::optional<std::string> window;
   int cell = kDefaultCell;
-  const std::vector<OptionSpec> specs = {
+  const std::vector<CommandOption> options = {
       {"--png", true,
        [&png](std::string_view v) -> std::optional<std::string> {
          png = std::string(v);
@@ -132,7 +132,7 @@ int RunGlyphsWord(std::span<const std::string_view> args) {
          return std::nullopt;
        }},
   };
-  if (auto error = ParseOptions(args, specs)) {
+  if (auto error = ParseOptions(args, options)) {
     std::cerr << "torimoa glyphs: " << *error << "\n";
     return kUsageError;
   }

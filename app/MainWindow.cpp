@@ -49,7 +49,7 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
   widget.setPalette(palette);
 }
 
-struct LabelSpec {
+struct LabelPlacement {
   std::string_view name;
   std::string_view caption;
   QPoint at;
@@ -58,7 +58,7 @@ struct LabelSpec {
 };
 
 // Headings in yellow, the labels beside the settings in white.
-const std::array<LabelSpec, 8> kLabels{{
+const std::array<LabelPlacement, 8> kLabels{{
     {"Label6", "トリモア", {56, 8}, look::kYellow, false},
     {"Label3", "作 成 枚 数", {700, 19}, look::kWhite, false},
     {"Label7", "整数設定", {700, 58}, look::kYellow, false},
@@ -71,7 +71,7 @@ const std::array<LabelSpec, 8> kLabels{{
 
 constexpr std::string_view kFractionTip = "10~99";
 
-struct TileSpec {
+struct TilePlacement {
   std::string_view name;
   Tile shows;
   QRect box;
@@ -79,7 +79,7 @@ struct TileSpec {
 
 // Kind tiles down the left of each block, operation tiles beside them, each
 // row of operation tiles followed by its count buttons.
-const std::array<TileSpec, 12> kTiles{{
+const std::array<TilePlacement, 12> kTiles{{
     {"Image1", Tile::Integers, {15, 39, 35, 161}},
     {"Image18", Tile::Fractions, {375, 39, 35, 162}},
     {"Image8", Tile::Decimals, {15, 215, 34, 160}},
@@ -161,14 +161,14 @@ void TForm1::FormCreate() {
 
 void TForm1::createLabels() {
   const QFont font = look::WindowFont(look::kLabelFontPixels, true);
-  for (const LabelSpec& spec : kLabels) {
-    auto* label = new QLabel(FromView(spec.caption), this);
-    label->setObjectName(FromView(spec.name));
+  for (const LabelPlacement& place : kLabels) {
+    auto* label = new QLabel(FromView(place.caption), this);
+    label->setObjectName(FromView(place.name));
     label->setFont(font);
-    SetCaptionColour(*label, spec.colour);
-    label->move(spec.at);
+    SetCaptionColour(*label, place.colour);
+    label->move(place.at);
     label->adjustSize();
-    if (spec.fractionTip) {
+    if (place.fractionTip) {
       label->setToolTip(FromView(kFractionTip));
     }
   }
@@ -225,11 +225,11 @@ void TForm1::createSettings() {
 }
 
 void TForm1::createTiles() {
-  for (const TileSpec& spec : kTiles) {
-    auto* tile = new PictureTile(TilePicture(spec.shows, spec.box.size()), this);
-    tile->setObjectName(FromView(spec.name));
-    tile->setGeometry(spec.box);
-    tile->setEnabled(spec.name == kEnabledTile);
+  for (const TilePlacement& place : kTiles) {
+    auto* tile = new PictureTile(TilePicture(place.shows, place.box.size()), this);
+    tile->setObjectName(FromView(place.name));
+    tile->setGeometry(place.box);
+    tile->setEnabled(place.name == kEnabledTile);
   }
 }
 

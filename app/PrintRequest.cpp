@@ -18,12 +18,12 @@ constexpr std::array<std::pair<std::string_view, PaperSize>, 5> kPaperNames{{
 
 std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> args,
                                              PrintRequest& request) {
-  std::vector<OptionSpec> specs = GenerateOptionSpecs(request.generate);
-  specs.push_back({"--answers", false, [&request](std::string_view) -> std::optional<std::string> {
+  std::vector<CommandOption> options = GenerateOptions(request.generate);
+  options.push_back({"--answers", false, [&request](std::string_view) -> std::optional<std::string> {
                      request.generate.settings.answers = true;
                      return std::nullopt;
                    }});
-  specs.push_back({"--page", true, [&request](std::string_view v) -> std::optional<std::string> {
+  options.push_back({"--page", true, [&request](std::string_view v) -> std::optional<std::string> {
                      for (const auto& [name, size] : kPaperNames) {
                        if (v == name) {
                          request.paper = size;
@@ -33,21 +33,21 @@ std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> a
                      return "--page: '" + std::string(v) +
                             "' is not one of A4, B5, A3, Letter, Legal";
                    }});
-  specs.push_back({"--pdf", true, [&request](std::string_view v) -> std::optional<std::string> {
+  options.push_back({"--pdf", true, [&request](std::string_view v) -> std::optional<std::string> {
                      if (v.empty()) {
                        return std::string("--pdf: the file name is empty");
                      }
                      request.pdf = std::string(v);
                      return std::nullopt;
                    }});
-  specs.push_back({"--printer", true, [&request](std::string_view v) -> std::optional<std::string> {
+  options.push_back({"--printer", true, [&request](std::string_view v) -> std::optional<std::string> {
                      if (v.empty()) {
                        return std::string("--printer: the printer name is empty");
                      }
                      request.printer = std::string(v);
                      return std::nullopt;
                    }});
-  if (auto error = ParseOptions(args, specs)) {
+  if (auto error = ParseOptions(args, options)) {
     return error;
   }
   if (request.pdf && request.printer) {

@@ -28,7 +28,7 @@ constexpr int kTightCompression = 4;
 
 // Room for a page's content without regrowing: a sheet of 30 problems with
 // answers is about 30 KB when its glyphs are shared forms.
-constexpr qsizetype kPageReserve = 64 * 1024;
+constexpr qsizetype kPageReserve = qsizetype{64} * 1024;
 
 // Numbers as PDF wants them: no exponent, at most five decimals, no
 // trailing zeros. Writes at most 32 characters at `at` and returns the end.
@@ -64,7 +64,7 @@ char* Copy(char* at, std::string_view text) {
 // "v1 v2 ... op\n", built on the stack and appended at once: pages hold
 // thousands of these.
 void AppendNumbers(QByteArray& out, std::initializer_list<double> values, std::string_view op) {
-  std::array<char, 8 * 33 + 32> line;
+  std::array<char, 8 * 33 + 32> line{};
   char* at = line.data();
   for (const double v : values) {
     at = WriteNumber(at, v);
@@ -136,7 +136,7 @@ class PdfDocument::Canvas final : public SheetCanvas {
     // "q sx 0 0 sy left top cm /Gk Do Q": the glyph's frame stretched onto
     // the rectangle, written in one piece since a page holds hundreds.
     const QRectF frame = picture->frame();
-    std::array<char, 160> line;
+    std::array<char, 160> line{};
     char* at = line.data();
     at = Copy(at, "q ");
     at = WriteNumber(at, (right - left) / frame.width());

@@ -48,7 +48,7 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> args,
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const auto option = std::find_if(options.begin(), options.end(),
-                                   [arg](const CommandOption& s) { return s.name == arg; });
+                                     [arg](const CommandOption& s) { return s.name == arg; });
     if (option == options.end()) {
       return "unknown option '" + std::string(arg) + "'";
     }
@@ -70,15 +70,15 @@ std::vector<CommandOption> GenerateOptions(GenerateRequest& request) {
   Settings& s = request.settings;
   auto integer = [](std::string_view name, std::int32_t& field) {
     return CommandOption{name, true,
-                      [name, &field](std::string_view v) { return ParseInt32(name, v, field); }};
+                         [name, &field](std::string_view v) { return ParseInt32(name, v, field); }};
   };
   // The fraction limits read as the window's limited spin edits do.
   auto limited = [](std::string_view name, std::int32_t& field) {
     return CommandOption{name, true, [name, &field](std::string_view v) {
-                        auto error = ParseInt32(name, v, field);
-                        field = ClampToLimits(field, kFractionLimits);
-                        return error;
-                      }};
+                           auto error = ParseInt32(name, v, field);
+                           field = ClampToLimits(field, kFractionLimits);
+                           return error;
+                         }};
   };
   return {
       {"--row", true,

@@ -15,6 +15,7 @@
 #include "CommandLine.h"
 #include "GlyphPicture.h"
 #include "GlyphTable.h"
+#include "OffscreenWithoutDisplay.h"
 #include "WindowPictures.h"
 #include "Words.h"
 
@@ -25,14 +26,6 @@ constexpr int kDefaultCell = 200;  // pixels, the side of one grid cell
 constexpr int kMinCell = 24;
 constexpr int kMaxCell = 1000;
 constexpr int kColumns = 10;
-
-// Qt needs a platform plugin even to paint into an image; without a display
-// the offscreen one serves.
-void UseOffscreenPlatformWithoutDisplay() {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-}
 
 // Every entry in a grid, ten to a row in index order, each picture as large
 // as its cell allows with its own proportions, its frame in pale blue and its

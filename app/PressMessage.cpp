@@ -51,11 +51,8 @@ std::optional<QString> PressMessage(const PrintOutcome& outcome, std::size_t row
     case PrintResult::NoSheets:
       return std::nullopt;
     case PrintResult::EmptySet:
-      // Nothing was asked for, so an empty set is no loss (the mixed
-      // integer generator stores nothing for a negative sheet count).
-      if (settings.sheets <= 0) {
-        return std::nullopt;
-      }
+      // Reported only when sheets were asked for: without sheets the run
+      // says NoSheets.
       return EmptySetMessage(row, settings);
     case PrintResult::PrinterFailed:
       return PrinterFailedMessage(outcome);

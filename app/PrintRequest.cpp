@@ -19,34 +19,36 @@ constexpr std::array<std::pair<std::string_view, PaperSize>, 5> kPaperNames{{
 std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> args,
                                              PrintRequest& request) {
   std::vector<CommandOption> options = GenerateOptions(request.generate);
-  options.push_back({"--answers", false, [&request](std::string_view) -> std::optional<std::string> {
-                     request.generate.settings.answers = true;
-                     return std::nullopt;
-                   }});
+  options.push_back(
+      {"--answers", false, [&request](std::string_view) -> std::optional<std::string> {
+         request.generate.settings.answers = true;
+         return std::nullopt;
+       }});
   options.push_back({"--page", true, [&request](std::string_view v) -> std::optional<std::string> {
-                     for (const auto& [name, size] : kPaperNames) {
-                       if (v == name) {
-                         request.paper = size;
-                         return std::nullopt;
+                       for (const auto& [name, size] : kPaperNames) {
+                         if (v == name) {
+                           request.paper = size;
+                           return std::nullopt;
+                         }
                        }
-                     }
-                     return "--page: '" + std::string(v) +
-                            "' is not one of A4, B5, A3, Letter, Legal";
-                   }});
+                       return "--page: '" + std::string(v) +
+                              "' is not one of A4, B5, A3, Letter, Legal";
+                     }});
   options.push_back({"--pdf", true, [&request](std::string_view v) -> std::optional<std::string> {
-                     if (v.empty()) {
-                       return std::string("--pdf: the file name is empty");
-                     }
-                     request.pdf = std::string(v);
-                     return std::nullopt;
-                   }});
-  options.push_back({"--printer", true, [&request](std::string_view v) -> std::optional<std::string> {
-                     if (v.empty()) {
-                       return std::string("--printer: the printer name is empty");
-                     }
-                     request.printer = std::string(v);
-                     return std::nullopt;
-                   }});
+                       if (v.empty()) {
+                         return std::string("--pdf: the file name is empty");
+                       }
+                       request.pdf = std::string(v);
+                       return std::nullopt;
+                     }});
+  options.push_back(
+      {"--printer", true, [&request](std::string_view v) -> std::optional<std::string> {
+         if (v.empty()) {
+           return std::string("--printer: the printer name is empty");
+         }
+         request.printer = std::string(v);
+         return std::nullopt;
+       }});
   if (auto error = ParseOptions(args, options)) {
     return error;
   }

@@ -16,6 +16,7 @@
 
 #include "CommandLine.h"
 #include "GlyphTable.h"
+#include "OffscreenWithoutDisplay.h"
 #include "PdfTarget.h"
 #include "Press.h"
 #include "PrintRequest.h"
@@ -61,14 +62,6 @@ void KeepQtRemarksOffTheTerminal(QtMsgType type, const QMessageLogContext& /*con
 int Fail(const std::string& message) {
   std::cerr << "torimoa print: " << message << '\n';
   return kRunFailure;
-}
-
-// The command line has no display to show the window's status mark on.
-void UseOffscreenPlatformWithoutDisplay() {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
 }
 
 // Chooses the printer: the one named, or the print system's default. An

@@ -22,6 +22,7 @@
 
 #include "GlyphPicture.h"
 #include "GlyphTable.h"
+#include "OffscreenWithoutDisplay.h"
 
 namespace {
 
@@ -211,9 +212,7 @@ BENCHMARK_CAPTURE(BM_PdfSheetGlyphs, svg, Technique::Svg)->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  torimoa::UseOffscreenPlatformWithoutDisplay();
   const QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -24,6 +24,7 @@
 
 #include "GeneratorRows.h"
 #include "GlyphTable.h"
+#include "OffscreenWithoutDisplay.h"
 #include "PainterCanvas.h"
 #include "PdfTarget.h"
 #include "PrintRun.h"
@@ -250,9 +251,7 @@ BENCHMARK(BM_PrintWord100Sheets_Floor)->Unit(benchmark::kMillisecond)->UseRealTi
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  torimoa::UseOffscreenPlatformWithoutDisplay();
   const QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

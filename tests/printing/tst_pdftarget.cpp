@@ -14,43 +14,17 @@
 #include "GlyphTable.h"
 #include "PdfProbe.h"
 #include "PdfTarget.h"
+#include "SheetMarks.h"
 
 using namespace torimoa;
+using torimoa::test::DrawSheetMarks;
 using torimoa::test::InkBounds;
 using torimoa::test::InkIn;
+using torimoa::test::PrintSheets;
 using torimoa::test::RasterisePage;
 using torimoa::test::ReadPdfInfo;
 
-namespace {
-
-// Sheet n carries n short bars one above the other at the left edge, so each
-// page shows which sheet it is.
-void DrawSheetMarks(SheetCanvas& canvas, std::int64_t sheet) {
-  canvas.setPenWidth(24);
-  for (std::int64_t i = 0; i < sheet; ++i) {
-    const int y = 600 + static_cast<int>(i) * 200;
-    canvas.moveTo(600, y);
-    canvas.lineTo(1200, y);
-  }
-}
-
-TargetStatus PrintSheets(PdfTarget& target, std::int64_t count) {
-  if (auto status = target.prepare(); !status.ok()) {
-    return status;
-  }
-  for (std::int64_t sheet = 1; sheet <= count; ++sheet) {
-    if (auto status = target.beginSheet(sheet, count); !status.ok()) {
-      return status;
-    }
-    DrawSheetMarks(target.canvas(), sheet);
-    if (auto status = target.endSheet(); !status.ok()) {
-      return status;
-    }
-  }
-  return {};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class PdfTargetTest : public QObject {
   Q_OBJECT
@@ -112,12 +86,12 @@ class PdfTargetTest : public QObject {
     const QString file = dir_.filePath(QStringLiteral("ink.pdf"));
     PdfTarget target(file, QPageSize(QPageSize::A4), table_);
     QVERIFY(PrintSheets(target, 3).ok());
-    // At 150 dpi a device pixel of the sheet is a quarter of a rendered one.
     for (int sheet = 1; sheet <= 3; ++sheet) {
       const QImage page = RasterisePage(file, sheet, 150);
       QVERIFY(!page.isNull());
       for (int i = 0; i < 4; ++i) {
-        const QRect bar(150 + 10, 150 + i * 50 - 1, 130, 3);
+        // Bar i: device y 1000 + 300 i, x 1000 to 2000, rendered at a quarter.
+        const QRect bar(250 + 10, 250 + i * 75 - 1, 230, 3);
         if (i < sheet) {
           QVERIFY2(InkIn(page, bar) > 300,
                    qPrintable(QStringLiteral("sheet %1 bar %2").arg(sheet).arg(i)));
@@ -125,8 +99,9 @@ class PdfTargetTest : public QObject {
           QCOMPARE(InkIn(page, bar), 0);
         }
       }
-      QCOMPARE(InkIn(page, QRect(0, 0, page.width(), 140)), 0);
-      QCOMPARE(InkIn(page, QRect(310, 0, page.width(), page.height())), 0);
+      QCOMPARE(InkIn(page, QRect(0, 0, page.width(), 235)), 0);
+      QCOMPARE(InkIn(page, QRect(0, 0, 240, page.height())), 0);
+      QCOMPARE(InkIn(page, QRect(510, 0, page.width(), page.height())), 0);
     }
   }
 

@@ -15,6 +15,7 @@
 #include "GlyphTable.h"
 #include "PdfProbe.h"
 #include "PrinterTarget.h"
+#include "SheetMarks.h"
 
 using namespace torimoa;
 using torimoa::test::CupsTestServer;
@@ -24,18 +25,10 @@ using torimoa::test::ReadPdfInfo;
 
 namespace {
 
-constexpr auto kCupsOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+using torimoa::test::DrawSheetMarks;
+using torimoa::test::PrintSheets;
 
-// Sheet n carries n thick bars one above the other, 1000 device pixels from
-// the top left corner of the printable area.
-void DrawSheetMarks(SheetCanvas& canvas, std::int64_t sheet) {
-  canvas.setPenWidth(40);
-  for (std::int64_t i = 0; i < sheet; ++i) {
-    const int y = 1000 + static_cast<int>(i) * 300;
-    canvas.moveTo(1000, y);
-    canvas.lineTo(2000, y);
-  }
-}
+constexpr auto kCupsOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
 
 // Counts the bars of DrawSheetMarks on a page rendered at 150 dpi, wherever
 // the printer put the printable area: rows of ink below each other.
@@ -48,22 +41,6 @@ int CountBars(const QImage& page) {
     inBar = ink;
   }
   return bars;
-}
-
-TargetStatus PrintSheets(PrintTarget& target, std::int64_t count) {
-  if (auto status = target.prepare(); !status.ok()) {
-    return status;
-  }
-  for (std::int64_t sheet = 1; sheet <= count; ++sheet) {
-    if (auto status = target.beginSheet(sheet, count); !status.ok()) {
-      return status;
-    }
-    DrawSheetMarks(target.canvas(), sheet);
-    if (auto status = target.endSheet(); !status.ok()) {
-      return status;
-    }
-  }
-  return {};
 }
 
 }  // namespace

@@ -146,12 +146,11 @@ std::string FormatProblemTable(const ProblemStore& store) {
   return out;
 }
 
-void GenerateSet(const GenerateRequest& request, ProblemStore& store, RandomSource& random,
-                 const PrintHandoff& print) {
+void GenerateSet(const GenerateRequest& request, ProblemStore& store, RandomSource& random) {
   random.setFixedSeed(request.seed);
   NoStatusMark mark;
-  GenerationContext ctx{store, random, mark};
-  request.row->generate(request.settings, ctx, print);
+  TableContext ctx{store, random, mark};
+  request.row->generate(request.settings, ctx);
 }
 
 std::string_view UsageText() {

@@ -49,8 +49,7 @@ std::optional<std::string> ParseGenerateRequest(std::span<const std::string_view
 std::string FormatProblemTable(const ProblemStore& store);
 
 // Runs the row's generator as the window would, printing nothing.
-void GenerateSet(const GenerateRequest& request, ProblemStore& store, RandomSource& random,
-                 const PrintHandoff& print);
+void GenerateSet(const GenerateRequest& request, ProblemStore& store, RandomSource& random);
 
 // The help text of every word.
 std::string_view UsageText();

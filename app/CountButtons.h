@@ -36,16 +36,6 @@ inline constexpr std::size_t DecimalMulDiv = 7;
 inline constexpr std::size_t DecimalMixed = 8;
 }  // namespace generator_row
 
-enum class NumberKind { Integer, Fraction, Decimal };
-
-// Three rows per number kind: integers, then fractions, then decimals.
-constexpr NumberKind KindOfRow(std::size_t row) {
-  if (row <= generator_row::IntegerMixed) {
-    return NumberKind::Integer;
-  }
-  return row <= generator_row::FractionMixed ? NumberKind::Fraction : NumberKind::Decimal;
-}
-
 static_assert(kGeneratorRows[generator_row::IntegerAddSub].name == "int-addsub");
 static_assert(kGeneratorRows[generator_row::IntegerMulDiv].name == "int-muldiv");
 static_assert(kGeneratorRows[generator_row::IntegerMixed].name == "int-mixed");

@@ -13,7 +13,7 @@ int RunGenerateWord(std::span<const std::string_view> args) {
     return kUsageError;
   }
   auto& store = TheProblemStore();
-  GenerateSet(request, store, ProgramRandom(), [](PrinterKind) {});
+  GenerateSet(request, store, ProgramRandom());
   const std::string csv = FormatProblemTable(store);
   std::fwrite(csv.data(), 1, csv.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;

@@ -67,7 +67,7 @@ QImage ContactSheet(const GlyphTable& table, int cell) {
 
 // The window's pictures where the window puts them (tiles at their places
 // and sizes on navy), and the application icon at every size, also on white.
-QImage WindowPictures() {
+QImage WindowPictures(const GlyphHolder& pictures) {
   struct Placed {
     Tile tile = Tile::Integers;
     QPoint at;
@@ -82,14 +82,14 @@ QImage WindowPictures() {
   image.fill(QColor(0, 0, 128));
   QPainter painter(&image);
   for (const Placed& p : placed) {
-    painter.drawImage(p.at, TileImage(p.tile, TileSize(p.tile)));
+    painter.drawImage(p.at, TileImage(p.tile, TileSize(p.tile), pictures));
   }
   painter.fillRect(0, 407, image.width(), 150, Qt::white);
   int x = 10;
   for (const int side : kIconSizes) {
-    painter.drawImage(x, 417, IconImage(side));
+    painter.drawImage(x, 417, IconImage(side, pictures));
     painter.fillRect(x, 417 + 130 - side, side, side, QColor(0, 0, 128));
-    painter.drawImage(x, 417 + 130 - side, IconImage(side));
+    painter.drawImage(x, 417 + 130 - side, IconImage(side, pictures));
     x += side + 12;
   }
   return image;
@@ -145,15 +145,15 @@ int RunGlyphsWord(std::span<const std::string_view> args) {
     }
     return true;
   };
+  const GlyphHolder holder;
   if (png && !png->empty()) {
-    const GlyphHolder holder;
     GlyphTable table;
     Button2Click(table, holder);
     if (!save(ContactSheet(table, cell), *png)) {
       return 1;
     }
   }
-  if (window && !window->empty() && !save(WindowPictures(), *window)) {
+  if (window && !window->empty() && !save(WindowPictures(holder), *window)) {
     return 1;
   }
   return 0;

@@ -120,8 +120,8 @@ class WaitCursor {
 }  // namespace
 
 TargetFactory PrinterTargets() {
-  return [](QPrinter& printer) -> std::unique_ptr<PrintTarget> {
-    return std::make_unique<PrinterTarget>(printer);
+  return [](QPrinter& printer, const GlyphTable& glyphs) -> std::shared_ptr<PrintTarget> {
+    return std::make_shared<PrinterTarget>(printer, glyphs);
   };
 }
 
@@ -226,10 +226,22 @@ void TForm1::createSettings() {
 
 void TForm1::createTiles() {
   for (const TilePlacement& place : kTiles) {
-    auto* tile = new PictureTile(TilePicture(place.shows, place.box.size()), this);
+    auto* tile = new PictureTile(this);
     tile->setObjectName(FromView(place.name));
     tile->setGeometry(place.box);
     tile->setEnabled(place.name == kEnabledTile);
+  }
+}
+
+void TForm1::setGlyphHolder(const GlyphHolder* holder) {
+  holder_ = holder;
+  if (holder_ == nullptr) {
+    return;
+  }
+  for (const TilePlacement& place : kTiles) {
+    if (auto* tile = findChild<PictureTile*>(FromView(place.name))) {
+      tile->setPicture(TilePicture(place.shows, place.box.size(), *holder_));
+    }
   }
 }
 
@@ -273,27 +285,25 @@ void TForm1::CountButtonClick(const CountButton& button) {
   SpinEdit2->setValue(button.count);
   const Settings settings = readSettings();
 
+  const GeneratorRow& row = kGeneratorRows[button.row];
   PrintOutcome outcome;
   {
     const WaitCursor wait;
-    const std::unique_ptr<PrintTarget> target = targets_(printer_);
-    PressContext context{
-        TheProblemStore(), ProgramRandom(), *this, *target, [this] { fillGlyphTable(); }, {}};
-    outcome = Press(kGeneratorRows[button.row], settings, context);
+    // Every run draws from a table filled afresh from Form2's pictures.
+    if (holder_ != nullptr) {
+      Button2Click(TheGlyphTable(), *holder_);
+    }
+    const std::shared_ptr<PrintTarget> target = targets_(printer_, TheGlyphTable());
+    PrintRunContext context{{TheProblemStore(), ProgramRandom(), *this}, *target};
+    outcome = Press(row, settings, context);
   }
-  if (const auto message = PressMessage(outcome, button.row, settings)) {
+  if (const auto message = PressMessage(outcome, row, settings)) {
     QMessageBox::warning(this, QStringLiteral("トリモア"), *message);
   }
   // A run that stopped at a failed printer may have left its mark up; the
   // message has said why, and nothing is printing any more.
   if (mark_ != StatusMark::Idle) {
     setStatusMark(StatusMark::Idle);
-  }
-}
-
-void TForm1::fillGlyphTable() const {
-  if (holder_ != nullptr) {
-    Button2Click(TheGlyphTable(), *holder_);
   }
 }
 

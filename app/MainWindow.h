@@ -27,9 +27,13 @@ class PictureTile;
 class RadioGroup;
 class SpinEdit;
 
-// Makes the target that a press prints onto, over the window's printer. The
-// program prints on the printer itself; tests hand in a recording.
-using TargetFactory = std::function<std::unique_ptr<PrintTarget>(QPrinter& printer)>;
+struct GlyphTable;
+
+// Makes the target that a press prints onto, over the window's printer,
+// drawing from the glyph table. The program prints on the printer itself;
+// tests hand in a recording.
+using TargetFactory =
+    std::function<std::shared_ptr<PrintTarget>(QPrinter& printer, const GlyphTable& glyphs)>;
 
 // The printer the window prints on until the printer setup dialog changes it.
 TargetFactory PrinterTargets();
@@ -43,9 +47,10 @@ class TForm1 final : public QWidget, public StatusMarkSink {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  // Form2, the glyph holder, is created after this window; the print runs fill
-  // the glyph table from it.
-  void setGlyphHolder(const GlyphHolder* holder) { holder_ = holder; }
+  // Form2, the glyph holder, is created after this window. Every press fills
+  // the glyph table from it; the picture tiles are drawn from its pictures as
+  // soon as it is given.
+  void setGlyphHolder(const GlyphHolder* holder);
 
   // The controls as a generator or printer sees them now.
   Settings readSettings() const;
@@ -73,7 +78,6 @@ class TForm1 final : public QWidget, public StatusMarkSink {
   void createTiles();
   void createButtons();
   void CountButtonClick(const CountButton& button);
-  void fillGlyphTable() const;
 
   TargetFactory targets_;
   QPrinter printer_;

@@ -5,9 +5,12 @@
 
 namespace torimoa {
 
-PictureTile::PictureTile(QPixmap picture, QWidget* parent)
-    : QWidget(parent), picture_(std::move(picture)) {
+PictureTile::PictureTile(QWidget* parent) : QWidget(parent) {}
+
+void PictureTile::setPicture(QPixmap picture) {
+  picture_ = std::move(picture);
   setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel());
+  update();
 }
 
 void PictureTile::paintEvent(QPaintEvent* /*event*/) {

@@ -12,8 +12,9 @@ class PictureTile final : public QWidget {
   Q_OBJECT
 
  public:
-  PictureTile(QPixmap picture, QWidget* parent);
+  explicit PictureTile(QWidget* parent);
   const QPixmap& picture() const { return picture_; }
+  void setPicture(QPixmap picture);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -4,9 +4,9 @@ namespace torimoa {
 
 namespace {
 
-QString EmptySetMessage(std::size_t row, const Settings& settings) {
+QString EmptySetMessage(const GeneratorRow& row, const Settings& settings) {
   const QString head = QStringLiteral("問題が1つも作れなかったので、印刷しませんでした。\n");
-  switch (KindOfRow(row)) {
+  switch (row.kind) {
     case NumberKind::Decimal:
       return head + QStringLiteral("「小数設定」の選び方を変えてから、もう一度押してください。");
     case NumberKind::Fraction:
@@ -44,11 +44,12 @@ QString PrinterFailedMessage(const PrintOutcome& outcome) {
 
 }  // namespace
 
-std::optional<QString> PressMessage(const PrintOutcome& outcome, std::size_t row,
+std::optional<QString> PressMessage(const PrintOutcome& outcome, const GeneratorRow& row,
                                     const Settings& settings) {
   switch (outcome.result) {
     case PrintResult::Printed:
     case PrintResult::NoSheets:
+    case PrintResult::Stopped:
       return std::nullopt;
     case PrintResult::EmptySet:
       // Reported only when sheets were asked for: without sheets the run

@@ -9,13 +9,12 @@
 
 #include <cstddef>
 
-#include "CountButtons.h"
+#include "GeneratorRows.h"
 #include "PrintRun.h"
 
 namespace torimoa {
 
-// row: the index into kGeneratorRows of the row that was pressed.
-std::optional<QString> PressMessage(const PrintOutcome& outcome, std::size_t row,
+std::optional<QString> PressMessage(const PrintOutcome& outcome, const GeneratorRow& row,
                                     const Settings& settings);
 
 }  // namespace torimoa

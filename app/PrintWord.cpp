@@ -59,6 +59,15 @@ void KeepQtRemarksOffTheTerminal(QtMsgType type, const QMessageLogContext& /*con
   }
 }
 
+// A line per sheet on the terminal, so a long run shows that it goes on.
+class TerminalProgress final : public PrintProgress {
+ public:
+  bool sheetDone(std::int64_t done, std::int64_t count) override {
+    std::cerr << "torimoa print: sheet " << done << " of " << count << " done\n";
+    return true;
+  }
+};
+
 int Fail(const std::string& message) {
   std::cerr << "torimoa print: " << message << '\n';
   return kRunFailure;
@@ -111,39 +120,35 @@ int RunPrintWord(std::span<const std::string_view> args) {
   char* argv[] = {programName, nullptr};
   const QGuiApplication app(argc, argv);
   const GlyphHolder holder;
+  GlyphTable glyphs;
+  Button2Click(glyphs, holder);
 
   std::unique_ptr<QPrinter> printer;
   std::unique_ptr<PrintTarget> target;
   if (request.pdf) {
     target = std::make_unique<PdfTarget>(QString::fromStdString(*request.pdf),
-                                         QPageSize(PageSizeId(request.paper)));
+                                         QPageSize(PageSizeId(request.paper)), glyphs);
   } else {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (auto error = ChoosePrinter(request, *printer)) {
       return Fail(*error);
     }
-    target = std::make_unique<PrinterTarget>(*printer);
+    target = std::make_unique<PrinterTarget>(*printer, glyphs);
   }
 
-  const bool progress = isatty(STDERR_FILENO) == 1;
   NoStatusMark mark;
   auto& random = ProgramRandom();
   random.setFixedSeed(request.generate.seed);
-  PressContext ctx{TheProblemStore(),
-                   random,
-                   mark,
-                   *target,
-                   [&holder] { Button2Click(TheGlyphTable(), holder); },
-                   [progress](std::int64_t done, std::int64_t count) {
-                     if (progress) {
-                       std::cerr << "torimoa print: sheet " << done << " of " << count << " done\n";
-                     }
-                   }};
+  TerminalProgress progress;
+  PrintRunContext ctx{{TheProblemStore(), random, mark},
+                      *target,
+                      isatty(STDERR_FILENO) == 1 ? &progress : nullptr};
   const PrintOutcome outcome = Press(*request.generate.row, request.generate.settings, ctx);
 
   switch (outcome.result) {
     case PrintResult::Printed:
     case PrintResult::NoSheets:
+    case PrintResult::Stopped:
       return 0;
     case PrintResult::EmptySet:
       return Fail("no problem fits these settings; " + EmptySetAdvice(*request.generate.row) +

@@ -62,7 +62,6 @@ void SetLook() {
   QFont font = QApplication::font();
   font.setFamilies(look::JapaneseFamilies());
   QApplication::setFont(font);
-  QApplication::setWindowIcon(ApplicationIcon());
 }
 
 }  // namespace
@@ -85,6 +84,7 @@ int RunWindow(int& argc, char** argv) {
 
   TForm1 form1;
   const GlyphHolder form2;
+  QApplication::setWindowIcon(ApplicationIcon(form2));
   form1.setGlyphHolder(&form2);
   form1.show();
   return QApplication::exec();

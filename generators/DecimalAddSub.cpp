@@ -6,8 +6,8 @@
 
 namespace torimoa {
 
-void Image22Click(const Settings& settings, GenerationContext& ctx, const PrintHandoff& print) {
-  RunGeneration(ctx, PrinterKind::Decimal, print, [&](SetBuilder& set, RandomSource& r) {
+void Image22Click(const Settings& settings, TableContext& ctx) {
+  RunGeneration(ctx, [&](SetBuilder& set, RandomSource& r) {
     DecimalAddSubAttempt(set, r, settings.addSubPlaces);
   });
 }

@@ -18,8 +18,8 @@ bool DecimalMixedAttempt(SetBuilder& set, RandomSource& random, std::int32_t add
   return DecimalAddSubAttempt(set, random, addSubPlacesItem);
 }
 
-void Image24Click(const Settings& settings, GenerationContext& ctx, const PrintHandoff& print) {
-  RunGeneration(ctx, PrinterKind::Decimal, print, [&](SetBuilder& set, RandomSource& r) {
+void Image24Click(const Settings& settings, TableContext& ctx) {
+  RunGeneration(ctx, [&](SetBuilder& set, RandomSource& r) {
     DecimalMixedAttempt(set, r, settings.addSubPlaces, settings.mulDivPlaces);
   });
 }

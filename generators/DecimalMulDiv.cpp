@@ -12,8 +12,8 @@ bool DecimalMulDivAttempt(SetBuilder& set, RandomSource& random, std::int32_t pl
   return FinishDecimalMulDiv(set, random, a, b, placesItem);
 }
 
-void Image23Click(const Settings& settings, GenerationContext& ctx, const PrintHandoff& print) {
-  RunGeneration(ctx, PrinterKind::Decimal, print, [&](SetBuilder& set, RandomSource& r) {
+void Image23Click(const Settings& settings, TableContext& ctx) {
+  RunGeneration(ctx, [&](SetBuilder& set, RandomSource& r) {
     DecimalMulDivAttempt(set, r, settings.mulDivPlaces);
   });
 }

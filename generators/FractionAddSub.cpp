@@ -12,10 +12,9 @@ bool FractionAddSubAttempt(SetBuilder& set, RandomSource& random, FractionLimits
   return FinishFractionAddSub(set, random, a, b, limits);
 }
 
-void Image5Click(const Settings& settings, GenerationContext& ctx, const PrintHandoff& print) {
+void Image5Click(const Settings& settings, TableContext& ctx) {
   const FractionLimits limits{settings.maxDenominator, settings.maxWhole};
-  RunGeneration(ctx, PrinterKind::IntegerFraction, print,
-                [&](SetBuilder& set, RandomSource& r) { FractionAddSubAttempt(set, r, limits); });
+  RunGeneration(ctx, [&](SetBuilder& set, RandomSource& r) { FractionAddSubAttempt(set, r, limits); });
 }
 
 }  // namespace torimoa

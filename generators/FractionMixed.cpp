@@ -15,10 +15,9 @@ bool FractionMixedAttempt(SetBuilder& set, RandomSource& random, FractionLimits 
   return FinishFractionMulDiv(set, random, a, b, limits);
 }
 
-void Image7Click(const Settings& settings, GenerationContext& ctx, const PrintHandoff& print) {
+void Image7Click(const Settings& settings, TableContext& ctx) {
   const FractionLimits limits{settings.maxDenominator, settings.maxWhole};
-  RunGeneration(ctx, PrinterKind::IntegerFraction, print,
-                [&](SetBuilder& set, RandomSource& r) { FractionMixedAttempt(set, r, limits); });
+  RunGeneration(ctx, [&](SetBuilder& set, RandomSource& r) { FractionMixedAttempt(set, r, limits); });
 }
 
 }  // namespace torimoa

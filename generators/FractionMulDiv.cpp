@@ -12,10 +12,9 @@ bool FractionMulDivAttempt(SetBuilder& set, RandomSource& random, FractionLimits
   return FinishFractionMulDiv(set, random, a, b, limits);
 }
 
-void Image6Click(const Settings& settings, GenerationContext& ctx, const PrintHandoff& print) {
+void Image6Click(const Settings& settings, TableContext& ctx) {
   const FractionLimits limits{settings.maxDenominator, settings.maxWhole};
-  RunGeneration(ctx, PrinterKind::IntegerFraction, print,
-                [&](SetBuilder& set, RandomSource& r) { FractionMulDivAttempt(set, r, limits); });
+  RunGeneration(ctx, [&](SetBuilder& set, RandomSource& r) { FractionMulDivAttempt(set, r, limits); });
 }
 
 }  // namespace torimoa

@@ -2,14 +2,14 @@
 
 namespace torimoa {
 
-void BeginGeneration(GenerationContext& ctx) {
+void BeginGeneration(TableContext& ctx) {
   Button4Click(ctx.store, ctx.mark);
   ctx.mark.setStatusMark(StatusMark::Generating);
   ctx.random.reseed();
   ctx.store.RowCount = 0;
 }
 
-void EndGeneration(GenerationContext& ctx) {
+void EndGeneration(TableContext& ctx) {
   ctx.store.ProblemCount = ctx.store.RowCount;
 }
 

@@ -10,4 +10,8 @@ const GeneratorRow* FindGeneratorRow(std::string_view name) {
   return it == kGeneratorRows.end() ? nullptr : &*it;
 }
 
+bool OffersCount(const GeneratorRow& row, int count) {
+  return std::find(row.counts.begin(), row.counts.end(), count) != row.counts.end();
+}
+
 }  // namespace torimoa

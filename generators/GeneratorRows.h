@@ -1,5 +1,9 @@
 #pragma once
 
+// The nine rows of count buttons: what each makes, with which generator, and
+// which counts its buttons offer. Everything that names or describes a row
+// (the window, the command line and its help) reads it from here.
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -8,32 +12,48 @@
 
 namespace torimoa {
 
-using Generator = void (*)(const Settings&, GenerationContext&, const PrintHandoff&);
+using Generator = void (*)(const Settings&, TableContext&);
+
+enum class OperationGroup {
+  AddSub,  // addition and subtraction
+  MulDiv,  // multiplication and division
+  Mixed,   // the two together
+};
 
 // One row of count buttons: a number kind and an operation group.
 struct GeneratorRow {
   std::string_view name;  // the command line's name for it
+  NumberKind kind;        // also which print run draws its sets
+  OperationGroup group;
   Generator generate;
-  PrinterKind printer;
-  std::span<const int> counts;  // problems per sheet its buttons offer
+  std::span<const int> counts;  // problems per sheet its buttons offer, ascending
 };
 
 inline constexpr std::array<int, 4> kIntegerCounts{5, 10, 20, 30};
 inline constexpr std::array<int, 3> kFractionDecimalCounts{5, 10, 20};
 
 inline constexpr std::array<GeneratorRow, 9> kGeneratorRows{{
-    {"int-addsub", &Image2Click, PrinterKind::IntegerFraction, kIntegerCounts},
-    {"int-muldiv", &Image3Click, PrinterKind::IntegerFraction, kIntegerCounts},
-    {"int-mixed", &Image4Click, PrinterKind::IntegerFraction, kIntegerCounts},
-    {"frac-addsub", &Image5Click, PrinterKind::IntegerFraction, kFractionDecimalCounts},
-    {"frac-muldiv", &Image6Click, PrinterKind::IntegerFraction, kFractionDecimalCounts},
-    {"frac-mixed", &Image7Click, PrinterKind::IntegerFraction, kFractionDecimalCounts},
-    {"dec-addsub", &Image22Click, PrinterKind::Decimal, kFractionDecimalCounts},
-    {"dec-muldiv", &Image23Click, PrinterKind::Decimal, kFractionDecimalCounts},
-    {"dec-mixed", &Image24Click, PrinterKind::Decimal, kFractionDecimalCounts},
+    {"int-addsub", NumberKind::Integer, OperationGroup::AddSub, &Image2Click, kIntegerCounts},
+    {"int-muldiv", NumberKind::Integer, OperationGroup::MulDiv, &Image3Click, kIntegerCounts},
+    {"int-mixed", NumberKind::Integer, OperationGroup::Mixed, &Image4Click, kIntegerCounts},
+    {"frac-addsub", NumberKind::Fraction, OperationGroup::AddSub, &Image5Click,
+     kFractionDecimalCounts},
+    {"frac-muldiv", NumberKind::Fraction, OperationGroup::MulDiv, &Image6Click,
+     kFractionDecimalCounts},
+    {"frac-mixed", NumberKind::Fraction, OperationGroup::Mixed, &Image7Click,
+     kFractionDecimalCounts},
+    {"dec-addsub", NumberKind::Decimal, OperationGroup::AddSub, &Image22Click,
+     kFractionDecimalCounts},
+    {"dec-muldiv", NumberKind::Decimal, OperationGroup::MulDiv, &Image23Click,
+     kFractionDecimalCounts},
+    {"dec-mixed", NumberKind::Decimal, OperationGroup::Mixed, &Image24Click,
+     kFractionDecimalCounts},
 }};
 
 // The row of that name, or nullptr.
 const GeneratorRow* FindGeneratorRow(std::string_view name);
+
+// Whether the row's buttons offer `count` problems per sheet.
+bool OffersCount(const GeneratorRow& row, int count);
 
 }  // namespace torimoa

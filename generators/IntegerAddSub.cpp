@@ -41,8 +41,8 @@ bool IntegerAddSubAttempt(SetBuilder& set, RandomSource& random, std::int32_t ma
   return true;
 }
 
-void Image2Click(const Settings& settings, GenerationContext& ctx, const PrintHandoff& print) {
-  RunGeneration(ctx, PrinterKind::IntegerFraction, print, [&](SetBuilder& set, RandomSource& r) {
+void Image2Click(const Settings& settings, TableContext& ctx) {
+  RunGeneration(ctx, [&](SetBuilder& set, RandomSource& r) {
     IntegerAddSubAttempt(set, r, settings.maxInteger, kNoRowCap);
   });
 }

@@ -6,7 +6,7 @@
 
 namespace torimoa {
 
-void Image4Click(const Settings& settings, GenerationContext& ctx, const PrintHandoff& print) {
+void Image4Click(const Settings& settings, TableContext& ctx) {
   BeginGeneration(ctx);
   // Problem cells the run will fill; 64 bits, since both settings are unbounded.
   const std::int64_t needed = static_cast<std::int64_t>(settings.perSheet) * settings.sheets;
@@ -20,7 +20,6 @@ void Image4Click(const Settings& settings, GenerationContext& ctx, const PrintHa
   EndGeneration(ctx);
   // The two groups were stored one after the other; interleave them.
   Button7Click(ctx.store, ctx.random);
-  print(PrinterKind::IntegerFraction);
 }
 
 }  // namespace torimoa

@@ -36,8 +36,8 @@ bool IntegerMulDivAttempt(SetBuilder& set, RandomSource& random, std::int32_t ma
   return true;
 }
 
-void Image3Click(const Settings& settings, GenerationContext& ctx, const PrintHandoff& print) {
-  RunGeneration(ctx, PrinterKind::IntegerFraction, print, [&](SetBuilder& set, RandomSource& r) {
+void Image3Click(const Settings& settings, TableContext& ctx) {
+  RunGeneration(ctx, [&](SetBuilder& set, RandomSource& r) {
     IntegerMulDivAttempt(set, r, settings.maxInteger, kNoRowCap);
   });
 }

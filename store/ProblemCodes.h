@@ -46,4 +46,12 @@ constexpr std::int32_t Code(OperatorCode c) {
   return static_cast<std::int32_t>(c);
 }
 
+// What the terms of a set are. Integer and fraction rows share one layout
+// and one kind of sheet; decimal rows have their own.
+enum class NumberKind {
+  Integer,   // (n, 0, 1)
+  Fraction,  // (whole, numerator, denominator)
+  Decimal,   // (value times 10,000, 0, 0)
+};
+
 }  // namespace torimoa

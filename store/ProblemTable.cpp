@@ -1,23 +1,32 @@
 #include "ProblemTable.h"
 
 #include <cstring>
-#include <memory>
+#include <new>
 #include <utility>
 
 namespace torimoa {
 
-void ProblemTable::zeroAll() {
-  std::memset(rows_.data(), 0, sizeof(rows_));
+ProblemTable::ProblemTable()
+    : rows_(static_cast<ProblemRow*>(std::calloc(kTableRows, sizeof(ProblemRow)))) {
+  if (!rows_) {
+    throw std::bad_alloc();
+  }
+}
+
+void ProblemTable::clear() {
+  std::memset(static_cast<void*>(rows_.get()), 0,
+              static_cast<std::size_t>(written_) * sizeof(ProblemRow));
+  written_ = 0;
 }
 
 ProblemStore& TheProblemStore() {
-  static const auto store = std::make_unique<ProblemStore>();
-  return *store;
+  static ProblemStore store;
+  return store;
 }
 
 void Button4Click(ProblemStore& store, StatusMarkSink& mark) {
   mark.setStatusMark(StatusMark::Idle);
-  store.table.zeroAll();
+  store.table.clear();
 }
 
 void Button7Click(ProblemStore& store, RandomSource& random) {

@@ -137,30 +137,6 @@ QColor MarkOnScreen(QWidget& window) {
   return navy == shot.width() * shot.height() ? kNavy : QColor();
 }
 
-// A printer that takes the first sheets and then fails.
-class FailingPrinter final : public PrintTarget, public SheetCanvas {
- public:
-  explicit FailingPrinter(std::int64_t failingSheet) : failingSheet_(failingSheet) {}
-  std::string name() const override { return "Office-2F"; }
-  TargetStatus prepare() override {
-    return failingSheet_ == 0 ? TargetStatus{"not found"} : TargetStatus{};
-  }
-  PageSize pageSize() override { return {4800, 6800}; }
-  TargetStatus beginSheet(std::int64_t sheet, std::int64_t /*sheetCount*/) override {
-    return sheet == failingSheet_ ? TargetStatus{"out of paper"} : TargetStatus{};
-  }
-  SheetCanvas& canvas() override { return *this; }
-  TargetStatus endSheet() override { return {}; }
-  void abandon() override {}
-  void drawGlyph(int /*k*/, int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) override {}
-  void setPenWidth(int /*width*/) override {}
-  void moveTo(int /*x*/, int /*y*/) override {}
-  void lineTo(int /*x*/, int /*y*/) override {}
-
- private:
-  std::int64_t failingSheet_;
-};
-
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -412,12 +388,12 @@ class TestMainWindow : public QObject {
     QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
     // One sheet (the default), its cells numbered 1 .. count.
     QCOMPARE(recording_.runs.size(), std::size_t{1});
-    QCOMPARE(recording_.runs[0].sheets.size(), std::size_t{1});
+    QCOMPARE(recording_.runs[0]->sheets.size(), std::size_t{1});
     std::multiset<int> expected;
     for (int n = 1; n <= count; ++n) {
       expected.insert(n);
     }
-    QVERIFY(CellNumbers(recording_.runs[0].sheets[0]) == expected);
+    QVERIFY(CellNumbers(recording_.runs[0]->sheets[0].glyphs) == expected);
     QCOMPARE(window_->statusMark(), StatusMark::Idle);
     QVERIFY(messages.texts().isEmpty());
   }
@@ -547,8 +523,8 @@ class TestMainWindow : public QObject {
     // Nothing can be made under 0, so nothing is printed and the user is told
     // which setting to change.
     QCOMPARE(TheProblemStore().ProblemCount, 0);
-    for (const RecordedRun& run : recording_.runs) {
-      QVERIFY(run.sheets.empty());
+    for (const auto& run : recording_.runs) {
+      QVERIFY(run->sheets.empty());
     }
     QCOMPARE(messages.texts().size(), 1);
     QVERIFY(messages.texts()[0].contains(QStringLiteral("「最 大 整 数」")));
@@ -569,8 +545,8 @@ class TestMainWindow : public QObject {
     const MessageCatcher messages;
     click(qPrintable(button));
     QCOMPARE(window_->readSettings().sheets, -2);
-    for (const RecordedRun& run : recording_.runs) {
-      QVERIFY(run.sheets.empty());
+    for (const auto& run : recording_.runs) {
+      QVERIFY(run->sheets.empty());
     }
     QVERIFY(messages.texts().isEmpty());
     QCOMPARE(window_->statusMark(), StatusMark::Idle);
@@ -581,8 +557,9 @@ class TestMainWindow : public QObject {
     QTest::mouseClick(&control<QCheckBox>("CheckBox1"), Qt::LeftButton);
     click("BitBtn7");
     QCOMPARE(recording_.runs.size(), std::size_t{1});
-    QCOMPARE(recording_.runs[0].sheets.size(), std::size_t{3});
-    for (const auto& sheet : recording_.runs[0].sheets) {
+    QCOMPARE(recording_.runs[0]->sheets.size(), std::size_t{3});
+    for (const auto& recorded : recording_.runs[0]->sheets) {
+      const std::vector<GlyphCall>& sheet = recorded.glyphs;
       // With answers every number 1 .. 20 is drawn twice: in its cell and, smaller,
       // in its answer slot.
       const auto circled = std::count_if(sheet.begin(), sheet.end(), [](const GlyphCall& c) {
@@ -604,9 +581,15 @@ class TestMainWindow : public QObject {
     QFETCH(int, failingSheet);
     QFETCH(QString, reason);
     QFETCH(bool, somePrinted);
-    TForm1 window([failingSheet](QPrinter& /*printer*/) -> std::unique_ptr<PrintTarget> {
-      return std::make_unique<FailingPrinter>(failingSheet);
-    });
+    Recording recording;
+    TForm1 window(RecordInto(recording, [failingSheet](RecordingTarget& target) {
+      target = RecordingTarget({4800, 6800}, "Office-2F");
+      if (failingSheet == 0) {
+        target.failAt(RecordingTarget::Step::Prepare, 1, "not found");
+      } else {
+        target.failAt(RecordingTarget::Step::BeginSheet, failingSheet, "out of paper");
+      }
+    }));
     window.setGlyphHolder(holder_.get());
     window.show();
     auto* sheets = window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"));

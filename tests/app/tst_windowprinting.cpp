@@ -19,8 +19,8 @@
 #include "SpinEdit.h"
 #include "WindowDriver.h"
 #include "WindowRecording.h"
-#include "printing/CupsTestServer.h"
-#include "printing/PdfProbe.h"
+#include "CupsTestServer.h"
+#include "PdfProbe.h"
 
 using namespace torimoa;
 using namespace torimoa::test;
@@ -167,7 +167,7 @@ class TestWindowPrinting : public QObject {
 
     QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
     QCOMPARE(recording.runs.size(), std::size_t{1});
-    const PageSize before = recording.runs[0].page;
+    const PageSize before = recording.runs[0]->page();
     QVERIFY(before.width > 0 && before.width < before.height);
 
     std::vector<DialogScript::Step> steps = TurnToLandscape();
@@ -180,7 +180,7 @@ class TestWindowPrinting : public QObject {
 
     QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
     QCOMPARE(recording.runs.size(), std::size_t{2});
-    const PageSize after = recording.runs[1].page;
+    const PageSize after = recording.runs[1]->page();
     if (accept) {
       QCOMPARE(after.width, before.height);
       QCOMPARE(after.height, before.width);

@@ -1,10 +1,17 @@
 // One press of each generator (clear, attempts, ProblemCount; no printing)
-// against the floor of simply zeroing the table's 6.4 MB.
+// against two floors measured in the same run: the same number of bounded
+// random draws in a tight loop, which no generator can beat, and a memset of
+// the whole 6.4 MB table, which is what a clear used to cost. The ratios are
+// printed after the usual table.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <iomanip>
+#include <iostream>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "GeneratorRows.h"
 
@@ -12,27 +19,51 @@ namespace {
 
 using namespace torimoa;
 
-void BM_ZeroTableFloor(benchmark::State& state) {
+// The draws one press of the row makes with the window's default settings.
+std::uint64_t DrawsOfAPress(const GeneratorRow& row) {
   auto store = std::make_unique<ProblemStore>();
+  RandomSource random;
+  random.setFixedSeed(1);
+  NoStatusMark mark;
+  TableContext ctx{*store, random, mark};
+  random.resetDrawCount();
+  row.generate(Settings{}, ctx);
+  return random.drawCount();
+}
+
+void BM_MemsetTableFloor(benchmark::State& state) {
+  std::vector<ProblemRow> rows(kTableRows);
   for (auto _ : state) {
-    std::memset(static_cast<void*>(&store->table), 0, sizeof(store->table));
-    benchmark::DoNotOptimize(store.get());
+    std::memset(static_cast<void*>(rows.data()), 0, rows.size() * sizeof(ProblemRow));
+    benchmark::DoNotOptimize(rows.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(sizeof(store->table)));
 }
-BENCHMARK(BM_ZeroTableFloor);
+BENCHMARK(BM_MemsetTableFloor);
+
+void BM_DrawsFloor(benchmark::State& state, const GeneratorRow* row) {
+  const std::uint64_t draws = DrawsOfAPress(*row);
+  RandomSource random;
+  std::int32_t bound = 97;
+  benchmark::DoNotOptimize(bound);
+  for (auto _ : state) {
+    std::int32_t sum = 0;
+    for (std::uint64_t i = 0; i < draws; ++i) {
+      sum += random.RandomBelow(bound);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["draws"] = static_cast<double>(draws);
+}
 
 void BM_Press(benchmark::State& state, const GeneratorRow* row) {
   auto store = std::make_unique<ProblemStore>();
   RandomSource random;
   NoStatusMark mark;
-  GenerationContext ctx{*store, random, mark};
+  TableContext ctx{*store, random, mark};
   const Settings settings;
-  const PrintHandoff noPrinting = [](PrinterKind) {};
   for (auto _ : state) {
-    row->generate(settings, ctx, noPrinting);
+    row->generate(settings, ctx);
     benchmark::DoNotOptimize(store->ProblemCount);
   }
   state.counters["rows"] = store->ProblemCount;
@@ -40,11 +71,58 @@ void BM_Press(benchmark::State& state, const GeneratorRow* row) {
 
 const int kRegistered = [] {
   for (const GeneratorRow& row : kGeneratorRows) {
-    benchmark::RegisterBenchmark(("BM_Press/" + std::string(row.name)).c_str(), BM_Press, &row);
+    const std::string name(row.name);
+    benchmark::RegisterBenchmark(("BM_DrawsFloor/" + name).c_str(), BM_DrawsFloor, &row);
+    benchmark::RegisterBenchmark(("BM_Press/" + name).c_str(), BM_Press, &row);
   }
   return 0;
 }();
 
+// The console table, and afterwards each press as a multiple of its floors.
+class RatioReporter final : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+
+  void PrintRatios() const {
+    const auto memset = times_.find("BM_MemsetTableFloor");
+    std::cout << "\npress / draws floor   press / old memset floor   (goal: at most 1.5 x draws)\n";
+    for (const GeneratorRow& row : kGeneratorRows) {
+      const std::string name(row.name);
+      const auto press = times_.find("BM_Press/" + name);
+      const auto draws = times_.find("BM_DrawsFloor/" + name);
+      if (press == times_.end() || draws == times_.end()) {
+        continue;
+      }
+      std::cout << std::left << std::setw(12) << name << std::right << std::fixed
+                << std::setprecision(2) << std::setw(8) << press->second / draws->second;
+      if (memset != times_.end()) {
+        std::cout << std::setw(16) << press->second / memset->second;
+      }
+      std::cout << '\n';
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

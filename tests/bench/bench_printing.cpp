@@ -55,13 +55,14 @@ struct Shared {
   RandomSource random;
   NoStatusMark mark;
   GlyphHolder holder;
+  GlyphTable glyphs;
   RecordingCanvas sheet;  // one sheet as recorded, for the floors
 
   Shared() {
-    Button2Click(TheGlyphTable(), holder);
+    Button2Click(glyphs, holder);
     random.setFixedSeed(7);
-    GenerationContext ctx{*store, random, mark};
-    FindGeneratorRow("frac-addsub")->generate(SheetSettings(1), ctx, [](PrinterKind) {});
+    TableContext ctx{*store, random, mark};
+    FindGeneratorRow("frac-addsub")->generate(SheetSettings(1), ctx);
     RecordingTarget target(kA4);
     const PrintOutcome outcome = print(target);
     if (outcome.result != PrintResult::Printed) {
@@ -71,7 +72,7 @@ struct Shared {
   }
 
   PrintOutcome print(PrintTarget& target) {
-    PrintRunContext ctx{*store, random, mark, target, {}, {}};
+    PrintRunContext ctx{{*store, random, mark}, target};
     return Button1Click(SheetSettings(1), ctx);
   }
 
@@ -126,7 +127,8 @@ BENCHMARK(BM_SheetIntoRecording_Floor)->Unit(benchmark::kMicrosecond);
 // A print target that paints on one page-sized image, cleared for every sheet.
 class ImageTarget final : public PrintTarget {
  public:
-  ImageTarget() : image_(kA4.width, kA4.height, QImage::Format_Grayscale8) {}
+  explicit ImageTarget(const GlyphTable& glyphs)
+      : image_(kA4.width, kA4.height, QImage::Format_Grayscale8), glyphs_(glyphs) {}
   std::string name() const override { return "image"; }
   TargetStatus prepare() override { return {}; }
   PageSize pageSize() override { return kA4; }
@@ -134,7 +136,7 @@ class ImageTarget final : public PrintTarget {
     image_.fill(Qt::white);
     painter_.begin(&image_);
     painter_.setRenderHint(QPainter::Antialiasing);
-    canvas_.emplace(painter_);
+    canvas_.emplace(painter_, glyphs_);
     return {};
   }
   SheetCanvas& canvas() override { return *canvas_; }
@@ -147,13 +149,14 @@ class ImageTarget final : public PrintTarget {
 
  private:
   QImage image_;
+  const GlyphTable& glyphs_;
   QPainter painter_;
   std::optional<PainterCanvas> canvas_;
 };
 
 void BM_SheetIntoImage(benchmark::State& state) {
   Shared& shared = TheShared();
-  ImageTarget target;
+  ImageTarget target(shared.glyphs);
   for (auto _ : state) {
     benchmark::DoNotOptimize(shared.print(target));
   }
@@ -179,7 +182,7 @@ void BM_SheetIntoPdf(benchmark::State& state) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
   for (auto _ : state) {
-    PdfTarget target(file, QPageSize(QPageSize::A4));
+    PdfTarget target(file, QPageSize(QPageSize::A4), shared.glyphs);
     benchmark::DoNotOptimize(shared.print(target));
   }
   state.counters["bytes_per_sheet"] = static_cast<double>(QFile(file).size());

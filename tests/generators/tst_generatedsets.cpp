@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "GeneratorRows.h"
+#include "MarkLog.h"
 
 using namespace torimoa;
 
@@ -272,12 +273,10 @@ class TestGeneratedSets : public QObject {
     auto store = std::make_unique<ProblemStore>();
     RandomSource random;
     NoStatusMark mark;
-    GenerationContext ctx{*store, random, mark};
+    TableContext ctx{*store, random, mark};
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
       random.setFixedSeed(seed);
-      std::optional<PrinterKind> printed;
-      row->generate(testCase.settings, ctx, [&](PrinterKind k) { printed = k; });
-      QCOMPARE(printed, std::optional(row->printer));
+      row->generate(testCase.settings, ctx);
       const std::string fault = CheckSet(testCase, *store);
       QVERIFY2(fault.empty(), fault.c_str());
     }
@@ -324,8 +323,8 @@ class TestGeneratedSets : public QObject {
     RandomSource random;
     random.setFixedSeed(2024);
     NoStatusMark mark;
-    GenerationContext ctx{*store, random, mark};
-    FindGeneratorRow(testCase.row)->generate(testCase.settings, ctx, [](PrinterKind) {});
+    TableContext ctx{*store, random, mark};
+    FindGeneratorRow(testCase.row)->generate(testCase.settings, ctx);
     QVERIFY2(store->ProblemCount >= low && store->ProblemCount <= high,
              qPrintable(QString::number(store->ProblemCount)));
   }
@@ -352,14 +351,14 @@ class TestGeneratedSets : public QObject {
     auto store = std::make_unique<ProblemStore>();
     RandomSource random;
     NoStatusMark mark;
-    GenerationContext ctx{*store, random, mark};
+    TableContext ctx{*store, random, mark};
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
       random.setFixedSeed(seed);
       Image4Click(With([&](Settings& s) {
                     s.perSheet = perSheet;
                     s.sheets = sheets;
                   }),
-                  ctx, [](PrinterKind) {});
+                  ctx);
       int additive = 0;
       int multiplicative = 0;
       int firstMultiplicative = 0;
@@ -381,32 +380,63 @@ class TestGeneratedSets : public QObject {
     auto store = std::make_unique<ProblemStore>();
     RandomSource random;
     NoStatusMark mark;
-    GenerationContext ctx{*store, random, mark};
-    Image2Click({}, ctx, [](PrinterKind) {});
+    TableContext ctx{*store, random, mark};
+    Image2Click({}, ctx);
     const ProblemRow first = store->table.row(1);
     const ProblemRow second = store->table.row(2);
     QTest::qWait(2);
-    Image2Click({}, ctx, [](PrinterKind) {});
+    Image2Click({}, ctx);
     QVERIFY(store->table.row(1) != first || store->table.row(2) != second);
   }
 
-  void frameOrderMarkThenPrint() {
-    // The mark: erased by the clear, then yellow; the printer is called last,
-    // with ProblemCount already set.
-    struct Log final : StatusMarkSink {
-      void setStatusMark(StatusMark m) override { marks.push_back(m); }
-      std::vector<StatusMark> marks;
-    } log;
+  void frameClearsThenShowsTheYellowMark() {
+    MarkLog log;
     auto store = std::make_unique<ProblemStore>();
     store->table.row(9000).fill(3);  // left over from an earlier set
     RandomSource random;
-    GenerationContext ctx{*store, random, log};
-    std::int32_t countSeenByPrinter = -1;
-    Image22Click({}, ctx, [&](PrinterKind) { countSeenByPrinter = store->ProblemCount; });
+    TableContext ctx{*store, random, log};
+    Image22Click({}, ctx);
     QCOMPARE(log.marks, (std::vector<StatusMark>{StatusMark::Idle, StatusMark::Generating}));
-    QVERIFY(countSeenByPrinter > 0);
-    QCOMPARE(countSeenByPrinter, store->RowCount);
+    QVERIFY(store->ProblemCount > 0);
+    QCOMPARE(store->ProblemCount, store->RowCount);
     QCOMPARE(store->table.row(9000), ProblemRow{});
+  }
+
+  // The clear zeroes only the rows written since the last one; whatever the
+  // order of sets, large after small or small after large, every row past
+  // the new set reads zero.
+  void rowsPastTheSetAreZeroAfterEverySet() {
+    auto store = std::make_unique<ProblemStore>();
+    RandomSource random;
+    random.setFixedSeed(5);
+    NoStatusMark mark;
+    TableContext ctx{*store, random, mark};
+    const Settings large = With([](Settings& s) { s.sheets = 300; });  // int-mixed: ~7,600 rows
+    const Settings small = With([](Settings& s) { s.perSheet = 5; });  // int-mixed: 7 rows
+    std::vector<std::pair<const GeneratorRow*, Settings>> presses{
+        {FindGeneratorRow("int-mixed"), large}, {FindGeneratorRow("int-mixed"), small}};
+    for (const GeneratorRow& row : kGeneratorRows) {
+      presses.emplace_back(&row, Settings{});
+    }
+    presses.emplace_back(FindGeneratorRow("int-mixed"), small);
+    presses.emplace_back(FindGeneratorRow("int-mixed"), large);
+    presses.emplace_back(FindGeneratorRow("int-muldiv"), With([](Settings& s) {
+                           s.maxInteger = 3;  // no row at all
+                         }));
+    std::int32_t previous = 0;
+    for (const auto& [row, settings] : presses) {
+      row->generate(settings, ctx);
+      const std::int32_t count = store->ProblemCount;
+      for (std::int32_t n = std::max(count, 0) + 1; n <= kTableRows; ++n) {
+        QVERIFY2(std::as_const(store->table).row(n) == ProblemRow{},
+                 qPrintable(QStringLiteral("%1 after %2 rows: row %3 of %4")
+                                .arg(QString::fromUtf8(row->name.data(), row->name.size()))
+                                .arg(previous)
+                                .arg(n)
+                                .arg(count)));
+      }
+      previous = count;
+    }
   }
 };
 

@@ -2,8 +2,9 @@
 
 // The main window's pictures: the tiles that name each row of count buttons
 // (white lettering on blue) and the application icon. They are not on the
-// sheets, so the lettering may come from a font; the signs on the tiles are
-// our own felt-tip glyph pictures in white.
+// sheets, so the lettering comes from the window's font; the signs on the
+// tiles and the marks on the icon's worksheet are the glyph pictures of the
+// holder (Form2), parsed once for the whole program.
 //
 // All functions draw afresh at the size asked for; call them once when the
 // window is built. QPixmap and QIcon need the QGuiApplication to exist; the
@@ -16,6 +17,8 @@
 #include <array>
 
 namespace torimoa {
+
+class GlyphHolder;
 
 enum class Tile {
   Integers,     // 整数, written top to bottom
@@ -36,17 +39,17 @@ QSize TileSize(Tile tile);
 
 // The tile drawn at size (any size works; TileSize(tile) is the one the window
 // uses): a blue panel with a lighter rim and white lettering, opaque.
-QImage TileImage(Tile tile, QSize size);
-QPixmap TilePicture(Tile tile, QSize size);
+QImage TileImage(Tile tile, QSize size, const GlyphHolder& pictures);
+QPixmap TilePicture(Tile tile, QSize size, const GlyphHolder& pictures);
 
 // The icon sizes, square, in pixels.
 inline constexpr std::array<int, 6> kIconSizes = {128, 64, 48, 32, 24, 16};
 
 // The application icon at one size: a worksheet with a pencil, drawn for that
 // size (fewer details when small), on a transparent background, 32 bits.
-QImage IconImage(int side);
+QImage IconImage(int side, const GlyphHolder& pictures);
 // Every size of kIconSizes in one icon, for QWidget::setWindowIcon or
 // QGuiApplication::setWindowIcon.
-QIcon ApplicationIcon();
+QIcon ApplicationIcon(const GlyphHolder& pictures);
 
 }  // namespace torimoa

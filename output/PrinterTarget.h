@@ -23,7 +23,7 @@ class PrinterTarget final : public PrintTarget {
   // the caller and must outlive the target; the target sets it to 600 dpi and,
   // while it prints to a file, gives every sheet a file of its own, setting the
   // caller's file name back afterwards.
-  explicit PrinterTarget(QPrinter& printer, const GlyphTable& table = TheGlyphTable());
+  PrinterTarget(QPrinter& printer, const GlyphTable& table);
   ~PrinterTarget() override;
   PrinterTarget(const PrinterTarget&) = delete;
   PrinterTarget& operator=(const PrinterTarget&) = delete;

@@ -4,26 +4,29 @@
 // decimal sets. One frame, two cell drawings.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "PrintTarget.h"
 #include "ProblemTable.h"
-#include "RandomSource.h"
 #include "Settings.h"
-#include "StatusMark.h"
 
 namespace torimoa {
 
+// Follows a run sheet by sheet: the print word's progress lines, the
+// window's progress dialog.
+class PrintProgress {
+ public:
+  virtual ~PrintProgress() = default;
+  // Sheet `done` of `count` has been handed over. Answering false stops the
+  // run there, before the next sheet is begun.
+  virtual bool sheetDone(std::int64_t done, std::int64_t count) = 0;
+};
+
+// What a press works on from its generator to its last sheet.
 struct PrintRunContext {
-  ProblemStore& store;
-  RandomSource& random;  // the reshuffle draws from it
-  StatusMarkSink& mark;
+  TableContext table;  // the reshuffles draw from its random source
   PrintTarget& target;
-  // Fills the glyph table (Button2Click); called once at the start of a run.
-  std::function<void()> fillGlyphTable;
-  // Told after each sheet is handed over: (sheets done, sheets asked for).
-  std::function<void(std::int64_t, std::int64_t)> sheetDone;
+  PrintProgress* progress = nullptr;
 };
 
 enum class PrintResult {
@@ -31,6 +34,7 @@ enum class PrintResult {
   NoSheets,       // a sheet count of 0 or less: nothing to do, not an error
   EmptySet,       // the set holds no problem: nothing printed
   PrinterFailed,  // the target failed; the run stopped at once
+  Stopped,        // the progress observer stopped the run between sheets
 };
 
 struct PrintOutcome {
@@ -42,5 +46,8 @@ struct PrintOutcome {
 
 PrintOutcome Button1Click(const Settings& settings, PrintRunContext& ctx);
 PrintOutcome Button8Click(const Settings& settings, PrintRunContext& ctx);
+
+// The print run for sets of that kind.
+PrintOutcome PrintSet(NumberKind kind, const Settings& settings, PrintRunContext& ctx);
 
 }  // namespace torimoa

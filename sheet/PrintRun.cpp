@@ -49,25 +49,24 @@ const ProblemRow& NextRow(ProblemStore& store, RandomSource& random) {
 
 PrintOutcome Failed(PrintRunContext& ctx, std::int64_t printed, std::string reason) {
   ctx.target.abandon();
-  ctx.mark.setStatusMark(StatusMark::Idle);
+  ctx.table.mark.setStatusMark(StatusMark::Idle);
   return {PrintResult::PrinterFailed, printed, ctx.target.name(), std::move(reason)};
 }
 
 PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawing& cells) {
-  ctx.mark.setStatusMark(StatusMark::Printing);
+  StatusMarkSink& mark = ctx.table.mark;
+  ProblemStore& store = ctx.table.store;
+  mark.setStatusMark(StatusMark::Printing);
   const std::int64_t sheets = settings.sheets;
-  if (sheets > 0 && ctx.store.ProblemCount <= 0) {
+  if (sheets > 0 && store.ProblemCount <= 0) {
     // Sheets of nothing but circled numbers would be a failure dressed up as
     // success: print nothing and say why.
-    ctx.mark.setStatusMark(StatusMark::Idle);
+    mark.setStatusMark(StatusMark::Idle);
     return {PrintResult::EmptySet, 0, ctx.target.name(), {}};
   }
-  if (ctx.fillGlyphTable) {
-    ctx.fillGlyphTable();
-  }
-  ctx.store.RowCount = 0;
+  store.RowCount = 0;
   if (sheets <= 0) {
-    ctx.mark.setStatusMark(StatusMark::Idle);
+    mark.setStatusMark(StatusMark::Idle);
     return {PrintResult::NoSheets, 0, ctx.target.name(), {}};
   }
 
@@ -90,7 +89,7 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
     DrawNameHeader(canvas, g);
     for (std::int32_t column = 1; column <= g.ColumnCount; ++column) {
       for (std::int32_t row = 1; row <= g.RowsPerColumn; ++row) {
-        const ProblemRow& r = NextRow(ctx.store, ctx.random);
+        const ProblemRow& r = NextRow(store, ctx.table.random);
         cells.problem(canvas, g, column, row, r);
         if (settings.answers) {
           cells.answer(canvas, g, column, row, r);
@@ -100,11 +99,12 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
     if (TargetStatus status = ctx.target.endSheet(); !status.ok()) {
       return Failed(ctx, sheet - 1, std::move(status.reason));
     }
-    if (ctx.sheetDone) {
-      ctx.sheetDone(sheet, sheets);
+    if (ctx.progress != nullptr && !ctx.progress->sheetDone(sheet, sheets) && sheet < sheets) {
+      mark.setStatusMark(StatusMark::Idle);
+      return {PrintResult::Stopped, sheet, ctx.target.name(), {}};
     }
   }
-  ctx.mark.setStatusMark(StatusMark::Idle);
+  mark.setStatusMark(StatusMark::Idle);
   return {PrintResult::Printed, sheets, ctx.target.name(), {}};
 }
 
@@ -116,6 +116,10 @@ PrintOutcome Button1Click(const Settings& settings, PrintRunContext& ctx) {
 
 PrintOutcome Button8Click(const Settings& settings, PrintRunContext& ctx) {
   return Run(settings, ctx, kDecimalCells);
+}
+
+PrintOutcome PrintSet(NumberKind kind, const Settings& settings, PrintRunContext& ctx) {
+  return kind == NumberKind::Decimal ? Button8Click(settings, ctx) : Button1Click(settings, ctx);
 }
 
 }  // namespace torimoa

@@ -1,7 +1,7 @@
 #pragma once
 
 // A print target that keeps each sheet's drawing, reports a chosen page size
-// and can be told to fail, for tests of the print runs.
+// and can be told to fail, for tests of the print runs and the window.
 
 #include <cstdint>
 #include <optional>
@@ -17,12 +17,18 @@ class RecordingTarget final : public PrintTarget {
  public:
   enum class Step { Prepare, BeginSheet, EndSheet };
 
-  explicit RecordingTarget(PageSize page = {4800, 6800}) : page_(page) {}
+  explicit RecordingTarget(PageSize page = {4800, 6800}, std::string name = "recording")
+      : page_(page), name_(std::move(name)) {}
 
-  // The run fails at this step (of this sheet, for the sheet steps).
-  void failAt(Step step, std::int64_t sheet = 1) { failure_ = Failure{step, sheet}; }
+  // The run fails at this step (of this sheet, for the sheet steps), with
+  // this reason or a made-up one.
+  void failAt(Step step, std::int64_t sheet = 1, std::string reason = {}) {
+    failure_ = Failure{step, sheet, std::move(reason)};
+  }
 
-  std::string name() const override { return "recording"; }
+  PageSize page() const { return page_; }
+
+  std::string name() const override { return name_; }
   TargetStatus prepare() override;
   PageSize pageSize() override;
   TargetStatus beginSheet(std::int64_t sheet, std::int64_t sheetCount) override;
@@ -39,12 +45,12 @@ class RecordingTarget final : public PrintTarget {
   struct Failure {
     Step step;
     std::int64_t sheet;
+    std::string reason;
   };
-  bool failsAt(Step step, std::int64_t sheet) const {
-    return failure_ && failure_->step == step && failure_->sheet == sheet;
-  }
+  std::optional<TargetStatus> failsAt(Step step, std::int64_t sheet) const;
 
   PageSize page_;
+  std::string name_;
   std::optional<Failure> failure_;
   std::int64_t current_ = 0;
 };

@@ -23,7 +23,7 @@ class PdfTarget final : public PrintTarget {
   // Writes `fileName` on pages of `pageSize`, portrait. The file appears only
   // when the last sheet is finished; a run that stops early leaves whatever
   // was there before untouched.
-  PdfTarget(QString fileName, const QPageSize& pageSize, const GlyphTable& table = TheGlyphTable());
+  PdfTarget(QString fileName, const QPageSize& pageSize, const GlyphTable& table);
   ~PdfTarget() override;
   PdfTarget(const PdfTarget&) = delete;
   PdfTarget& operator=(const PdfTarget&) = delete;

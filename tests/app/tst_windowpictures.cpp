@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QTest>
+#include <memory>
 
+#include "GlyphTable.h"
 #include "WindowPictures.h"
 
 using namespace torimoa;
@@ -34,7 +36,11 @@ int Count(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
 class WindowPicturesTest : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<GlyphHolder> holder_;
+
  private slots:
+  void initTestCase() { holder_ = std::make_unique<GlyphHolder>(); }
+
   void tilesHaveTheWindowsSizes_data() {
     QTest::addColumn<Tile>("tile");
     QTest::addColumn<QSize>("size");
@@ -49,8 +55,8 @@ class WindowPicturesTest : public QObject {
     QFETCH(Tile, tile);
     QFETCH(QSize, size);
     QCOMPARE(TileSize(tile), size);
-    QCOMPARE(TileImage(tile, size).size(), size);
-    QCOMPARE(TilePicture(tile, size).size(), size);
+    QCOMPARE(TileImage(tile, size, *holder_).size(), size);
+    QCOMPARE(TilePicture(tile, size, *holder_).size(), size);
   }
 
   void tilesAreWhiteLetteringOnBlue_data() {
@@ -62,7 +68,7 @@ class WindowPicturesTest : public QObject {
   void tilesAreWhiteLetteringOnBlue() {
     QFETCH(Tile, tile);
     const QSize size = TileSize(tile);
-    const QImage image = TileImage(tile, size);
+    const QImage image = TileImage(tile, size, *holder_);
     const QRect all = image.rect();
     const int area = size.width() * size.height();
     for (int y = 0; y < image.height(); ++y) {
@@ -84,11 +90,11 @@ class WindowPicturesTest : public QObject {
   }
 
   void tilesDrawAtOtherSizes() {
-    const QImage large = TileImage(Tile::Mixed, QSize(290, 98));
+    const QImage large = TileImage(Tile::Mixed, QSize(290, 98), *holder_);
     QCOMPARE(large.size(), QSize(290, 98));
     QVERIFY(Count(large, large.rect(), IsWhite) > 290 * 98 / 30);
-    QVERIFY(TileImage(Tile::Mixed, QSize(0, 49)).isNull());
-    QVERIFY(TileImage(Tile::Integers, QSize(-3, -3)).isNull());
+    QVERIFY(TileImage(Tile::Mixed, QSize(0, 49), *holder_).isNull());
+    QVERIFY(TileImage(Tile::Integers, QSize(-3, -3), *holder_).isNull());
   }
 
   void iconImagesAtEverySize_data() {
@@ -99,7 +105,7 @@ class WindowPicturesTest : public QObject {
   }
   void iconImagesAtEverySize() {
     QFETCH(int, side);
-    const QImage image = IconImage(side);
+    const QImage image = IconImage(side, *holder_);
     QCOMPARE(image.size(), QSize(side, side));
     QCOMPARE(image.depth(), 32);
     QVERIFY(image.hasAlphaChannel());
@@ -115,12 +121,12 @@ class WindowPicturesTest : public QObject {
   }
 
   void applicationIconOffersEverySize() {
-    const QIcon icon = ApplicationIcon();
+    const QIcon icon = ApplicationIcon(*holder_);
     const QList<QSize> sizes = icon.availableSizes();
     for (const int side : kIconSizes) {
       QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
-    QVERIFY(IconImage(0).isNull());
+    QVERIFY(IconImage(0, *holder_).isNull());
   }
 };
 

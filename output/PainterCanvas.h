@@ -16,7 +16,7 @@ class PainterCanvas final : public SheetCanvas {
  public:
   // Draws with `painter`, which must stay active while the canvas is used,
   // and takes the pictures from `table`.
-  explicit PainterCanvas(QPainter& painter, const GlyphTable& table = TheGlyphTable());
+  PainterCanvas(QPainter& painter, const GlyphTable& table);
 
   void drawGlyph(int k, int left, int top, int right, int bottom) override;
   void setPenWidth(int width) override;

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "GlyphPicture.h"
+#include "GlyphTable.h"
+#include "WindowLook.h"
 
 namespace torimoa {
 namespace {
@@ -21,13 +23,7 @@ const QColor kTileRim(140, 185, 255);
 constexpr qreal kTilePenScale = 1.5;
 
 QFont LetteringFont(int pixelSize) {
-  QFont font;
-  font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, pixelSize));
-  font.setBold(true);
-  return font;
+  return look::WindowFont(std::max(1, pixelSize), true);
 }
 
 void DrawPanel(QPainter& painter, QSize size) {
@@ -42,15 +38,17 @@ void DrawPanel(QPainter& painter, QSize size) {
 }
 
 // A felt-tip glyph picture in white, stretched into target.
-void DrawWhiteGlyph(QPainter& painter, const QString& file, const QRectF& target) {
-  const GlyphPicture picture(file);
+void DrawWhiteGlyph(QPainter& painter, const GlyphPicture* picture, const QRectF& target) {
+  if (picture == nullptr) {
+    return;
+  }
   const QSize size(static_cast<int>(std::ceil(target.width())),
                    static_cast<int>(std::ceil(target.height())));
   QImage ink(size, QImage::Format_ARGB32_Premultiplied);
   ink.fill(Qt::transparent);
   {
     QPainter inkPainter(&ink);
-    picture.draw(inkPainter, QRectF(QPointF(0, 0), target.size()), kTilePenScale);
+    picture->draw(inkPainter, QRectF(QPointF(0, 0), target.size()), kTilePenScale);
     inkPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     inkPainter.fillRect(ink.rect(), Qt::white);
   }
@@ -59,7 +57,8 @@ void DrawWhiteGlyph(QPainter& painter, const QString& file, const QRectF& target
 
 // Two signs side by side, each in a digit frame tall enough that the sign's
 // ink fills most of the tile's height.
-void DrawSigns(QPainter& painter, QSize size, const QString& first, const QString& second) {
+void DrawSigns(QPainter& painter, QSize size, const GlyphPicture* first,
+               const GlyphPicture* second) {
   const qreal frameHeight = size.height() * 1.3;
   const qreal frameWidth = frameHeight * 101.0 / 142.0;
   const qreal top = (size.height() - frameHeight) / 2.0;
@@ -101,25 +100,26 @@ void DrawSheet(QPainter& painter, int side) {
 
 // The worksheet's lines: hand-drawn glyphs where there is room for them,
 // grey strokes where there is not.
-void DrawSheetLines(QPainter& painter, int side) {
+void DrawSheetLines(QPainter& painter, int side, const GlyphHolder& pictures) {
   if (side >= 96) {
-    const auto glyph = [&painter](const char* file, qreal x, qreal y, qreal w, qreal h) {
-      GlyphPicture(QStringLiteral(":/glyphs/") + QLatin1String(file))
-          .draw(painter, QRectF(x, y, w, h));
+    const auto glyph = [&](int k, qreal x, qreal y, qreal w, qreal h) {
+      if (const GlyphPicture* picture = pictures.pictureFor(k)) {
+        picture->draw(painter, QRectF(x, y, w, h));
+      }
     };
-    glyph("name-label.svg", 30, 14, 26, 10.5);
+    glyph(glyph::NameLabel, 30, 14, 26, 10.5);
     painter.setPen(QPen(QColor(120, 120, 130), 1.2));
     painter.drawLine(QPointF(58, 24), QPointF(86, 24));
-    const char* rows[3][5] = {
-        {"circled-01.svg", "digit-3.svg", "plus.svg", "digit-4.svg", "equals.svg"},
-        {"circled-02.svg", "digit-8.svg", "minus.svg", "digit-5.svg", "equals.svg"},
-        {"circled-03.svg", "digit-2.svg", "times.svg", "digit-6.svg", "equals.svg"}};
+    const int rows[3][5] = {
+        {glyph::Circled(1), glyph::Digit(3), glyph::Plus, glyph::Digit(4), glyph::Equals},
+        {glyph::Circled(2), glyph::Digit(8), glyph::Minus, glyph::Digit(5), glyph::Equals},
+        {glyph::Circled(3), glyph::Digit(2), glyph::Multiply, glyph::Digit(6), glyph::Equals}};
     for (int r = 0; r < 3; ++r) {
       const qreal y = 34 + r * 26;
       for (int c = 0; c < 5; ++c) {
         glyph(rows[r][c], 27 + c * 10.5, y, 11, 15.5);
       }
-      glyph("answer-box.svg", 80, y + 2, 10, 11);
+      glyph(glyph::AnswerBox, 80, y + 2, 10, 11);
     }
     return;
   }
@@ -178,7 +178,7 @@ QSize TileSize(Tile tile) {
   return {145, 49};
 }
 
-QImage TileImage(Tile tile, QSize size) {
+QImage TileImage(Tile tile, QSize size, const GlyphHolder& pictures) {
   if (size.isEmpty()) {
     return {};
   }
@@ -200,12 +200,11 @@ QImage TileImage(Tile tile, QSize size) {
       DrawVertical(painter, size, QStringLiteral("小数"));
       break;
     case Tile::PlusMinus:
-      DrawSigns(painter, size, QStringLiteral(":/glyphs/plus.svg"),
-                QStringLiteral(":/glyphs/minus.svg"));
+      DrawSigns(painter, size, pictures.pictureFor(glyph::Plus), pictures.pictureFor(glyph::Minus));
       break;
     case Tile::TimesDivide:
-      DrawSigns(painter, size, QStringLiteral(":/glyphs/times.svg"),
-                QStringLiteral(":/glyphs/divide.svg"));
+      DrawSigns(painter, size, pictures.pictureFor(glyph::Multiply),
+                pictures.pictureFor(glyph::Divide));
       break;
     case Tile::Mixed:
       DrawHorizontal(painter, size, QStringLiteral("混合"));
@@ -214,11 +213,11 @@ QImage TileImage(Tile tile, QSize size) {
   return image;
 }
 
-QPixmap TilePicture(Tile tile, QSize size) {
-  return QPixmap::fromImage(TileImage(tile, size));
+QPixmap TilePicture(Tile tile, QSize size, const GlyphHolder& pictures) {
+  return QPixmap::fromImage(TileImage(tile, size, pictures));
 }
 
-QImage IconImage(int side) {
+QImage IconImage(int side, const GlyphHolder& pictures) {
   if (side <= 0) {
     return {};
   }
@@ -228,15 +227,15 @@ QImage IconImage(int side) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(side / 128.0, side / 128.0);
   DrawSheet(painter, side);
-  DrawSheetLines(painter, side);
+  DrawSheetLines(painter, side, pictures);
   DrawPencil(painter, side);
   return image;
 }
 
-QIcon ApplicationIcon() {
+QIcon ApplicationIcon(const GlyphHolder& pictures) {
   QIcon icon;
   for (const int side : kIconSizes) {
-    icon.addPixmap(QPixmap::fromImage(IconImage(side)));
+    icon.addPixmap(QPixmap::fromImage(IconImage(side, pictures)));
   }
   return icon;
 }

@@ -48,9 +48,8 @@ struct Fixture {
   RandomSource random;
   MarkLog mark;
   RecordingTarget target;
-  int glyphFills = 0;
-  PrintRunContext context() {
-    return {*store, random, mark, target, [this] { ++glyphFills; }, {}};
+  PrintRunContext context(PrintProgress* progress = nullptr) {
+    return {{*store, random, mark}, target, progress};
   }
 };
 
@@ -62,77 +61,84 @@ Settings Sheets(std::int32_t sheets, std::int32_t perSheet, bool answers = false
   return s;
 }
 
+// Stops the run after a given sheet.
+class StopAfter final : public PrintProgress {
+ public:
+  explicit StopAfter(std::int64_t last) : last_(last) {}
+  bool sheetDone(std::int64_t done, std::int64_t count) override {
+    calls.emplace_back(done, count);
+    return done < last_;
+  }
+  std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+
+ private:
+  std::int64_t last_;
+};
+
 }  // namespace
 
 class TestPrintRun : public QObject {
   Q_OBJECT
 
  private slots:
-  void twoSheetsContinueThroughTheTable() {
-    Fixture f;
-    FillNumberedRows(*f.store, 30);
-    auto ctx = f.context();
-    const PrintOutcome outcome = Button1Click(Sheets(2, 10), ctx);
-    QCOMPARE(outcome.result, PrintResult::Printed);
-    QCOMPARE(outcome.sheetsPrinted, std::int64_t{2});
-    QCOMPARE(f.target.sheets.size(), std::size_t{2});
-    for (int sheet = 0; sheet < 2; ++sheet) {
-      const auto cells = CellRows(f.target.sheets[static_cast<std::size_t>(sheet)]);
-      QCOMPARE(cells.size(), std::size_t{10});
-      for (int i = 0; i < 10; ++i) {
-        // Circled 1 to 10 on both sheets; rows 1-10, then 11-20.
-        QCOMPARE(cells[static_cast<std::size_t>(i)], std::make_pair(i + 1, sheet * 10 + i + 1));
-      }
+  // The row cursor across cells and sheets. A cell of `rows` names the row it
+  // shows: n > 0 is row n as filled; -k is row k of the set as it stands after
+  // the run, that is after the reshuffle.
+  void cursorWalk_data() {
+    QTest::addColumn<int>("problemCount");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<int>("cursorAfter");
+    QTest::addColumn<int>("draws");
+    QList<int> first20;
+    for (int n = 1; n <= 20; ++n) {
+      first20 << n;
     }
-    QCOMPARE(f.store->RowCount, 20);
-    QCOMPARE(f.target.pageSizeReads, 1);
-    QCOMPARE(f.glyphFills, 1);
-    QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Printing, StatusMark::Idle}));
+    QTest::newRow("two sheets continue through the table") << 30 << 2 << 10 << first20 << 20 << 0;
+    QTest::newRow("reaching ProblemCount reshuffles")
+        << 8 << 1 << 10 << QList<int>{1, 2, 3, 4, 5, 6, 7, -1, -2, -3} << 3 << 8;
+    QTest::newRow("more rows than cells: table order, no shuffle")
+        << 50 << 1 << 20 << first20 << 20 << 0;
+    QTest::newRow("a single row fills every cell") << 1 << 1 << 5 << QList<int>{1, 1, 1, 1, 1}
+                                                   << 1 << 5;
   }
 
-  void reachingProblemCountReshuffles() {
+  void cursorWalk() {
+    QFETCH(int, problemCount);
+    QFETCH(int, sheets);
+    QFETCH(int, perSheet);
+    QFETCH(QList<int>, rows);
+    QFETCH(int, cursorAfter);
+    QFETCH(int, draws);
     Fixture f;
-    FillNumberedRows(*f.store, 8);
+    FillNumberedRows(*f.store, problemCount);
     f.random.seed(11);
-    auto ctx = f.context();
-    Button1Click(Sheets(1, 10), ctx);
-    const auto cells = CellRows(f.target.sheets.at(0));
-    QCOMPARE(cells.size(), std::size_t{10});
-    for (int i = 0; i < 7; ++i) {
-      QCOMPARE(cells[static_cast<std::size_t>(i)].second, i + 1);
-    }
-    // Cell 8 reached row 8: the set was shuffled once and cells 8 to 10 show
-    // rows 1 to 3 of the new order.
-    for (int i = 0; i < 3; ++i) {
-      QCOMPARE(cells[static_cast<std::size_t>(7 + i)].second, f.store->table.row(i + 1)[0]);
-    }
-    QCOMPARE(f.store->RowCount, 3);
-    QCOMPARE(f.random.drawCount() > 0, true);
-  }
-
-  void moreRowsThanCellsPrintInOrderWithoutShuffle() {
-    Fixture f;
-    FillNumberedRows(*f.store, 50);
     f.random.resetDrawCount();
     auto ctx = f.context();
-    Button1Click(Sheets(1, 30), ctx);
-    const auto cells = CellRows(f.target.sheets.at(0));
-    QCOMPARE(cells.size(), std::size_t{30});
-    for (int i = 0; i < 30; ++i) {
-      // Column by column: the left column's 1-10 first.
-      QCOMPARE(cells[static_cast<std::size_t>(i)], std::make_pair(i + 1, i + 1));
+    const PrintOutcome outcome = Button1Click(Sheets(sheets, perSheet), ctx);
+    QCOMPARE(outcome.result, PrintResult::Printed);
+    QCOMPARE(outcome.sheetsPrinted, std::int64_t{sheets});
+    QCOMPARE(f.target.sheets.size(), static_cast<std::size_t>(sheets));
+    QList<int> shown;
+    for (const RecordingCanvas& sheet : f.target.sheets) {
+      const auto cells = CellRows(sheet);
+      QCOMPARE(cells.size(), static_cast<std::size_t>(perSheet));
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        // Circled numbers restart at 1 on every sheet, down the first column first.
+        QCOMPARE(cells[i].first, static_cast<int>(i) + 1);
+        shown << cells[i].second;
+      }
     }
-    QCOMPARE(f.random.drawCount(), std::uint64_t{0});
-  }
-
-  void singleRowIsReusedInEveryCell() {
-    Fixture f;
-    FillNumberedRows(*f.store, 1);
-    auto ctx = f.context();
-    QCOMPARE(Button1Click(Sheets(1, 5), ctx).result, PrintResult::Printed);
-    for (const auto& cell : CellRows(f.target.sheets.at(0))) {
-      QCOMPARE(cell.second, 1);
+    QList<int> expected;
+    for (const int row : rows) {
+      expected << (row > 0 ? row : f.store->table.row(-row)[0]);
     }
+    QCOMPARE(shown, expected);
+    QCOMPARE(f.store->RowCount, cursorAfter);
+    QCOMPARE(f.random.drawCount(), static_cast<std::uint64_t>(draws));
+    QCOMPARE(f.target.pageSizeReads, 1);
+    QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Printing, StatusMark::Idle}));
   }
 
   void answersAddTheBand() {
@@ -256,7 +262,7 @@ class TestPrintRun : public QObject {
     QFETCH(int, perSheet);
     QFETCH(bool, decimal);
     Fixture f;
-    PressContext ctx{*f.store, f.random, f.mark, f.target, [] {}, {}};
+    auto ctx = f.context();
     const Settings settings = Sheets(2, perSheet, true);
     const PrintOutcome outcome = Press(*FindGeneratorRow(row.toStdString()), settings, ctx);
     QCOMPARE(outcome.result, PrintResult::Printed);
@@ -269,6 +275,27 @@ class TestPrintRun : public QObject {
       point = point || g.k == glyph::DecimalPoint;
     }
     QCOMPARE(point, decimal);
+  }
+
+  void progressSeesEverySheetAndMayStopBetweenThem() {
+    Fixture f;
+    FillNumberedRows(*f.store, 30);
+    StopAfter stop(2);
+    auto ctx = f.context(&stop);
+    const PrintOutcome outcome = Button1Click(Sheets(5, 10), ctx);
+    QCOMPARE(outcome.result, PrintResult::Stopped);
+    QCOMPARE(outcome.sheetsPrinted, std::int64_t{2});
+    QCOMPARE(f.target.sheets.size(), std::size_t{2});
+    QVERIFY(!f.target.sheetOpen);
+    QCOMPARE(stop.calls, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 5}, {2, 5}}));
+    QCOMPARE(f.mark.marks.back(), StatusMark::Idle);
+
+    // Stopping after the last sheet stops nothing.
+    Fixture g;
+    FillNumberedRows(*g.store, 30);
+    StopAfter last(1);
+    auto lastCtx = g.context(&last);
+    QCOMPARE(Button1Click(Sheets(1, 10), lastCtx).result, PrintResult::Printed);
   }
 };
 

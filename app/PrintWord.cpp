@@ -140,9 +140,8 @@ int RunPrintWord(std::span<const std::string_view> args) {
   auto& random = ProgramRandom();
   random.setFixedSeed(request.generate.seed);
   TerminalProgress progress;
-  PrintRunContext ctx{{TheProblemStore(), random, mark},
-                      *target,
-                      isatty(STDERR_FILENO) == 1 ? &progress : nullptr};
+  PrintRunContext ctx{
+      {TheProblemStore(), random, mark}, *target, isatty(STDERR_FILENO) == 1 ? &progress : nullptr};
   const PrintOutcome outcome = Press(*request.generate.row, request.generate.settings, ctx);
 
   switch (outcome.result) {

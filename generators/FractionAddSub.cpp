@@ -14,7 +14,8 @@ bool FractionAddSubAttempt(SetBuilder& set, RandomSource& random, FractionLimits
 
 void Image5Click(const Settings& settings, TableContext& ctx) {
   const FractionLimits limits{settings.maxDenominator, settings.maxWhole};
-  RunGeneration(ctx, [&](SetBuilder& set, RandomSource& r) { FractionAddSubAttempt(set, r, limits); });
+  RunGeneration(ctx,
+                [&](SetBuilder& set, RandomSource& r) { FractionAddSubAttempt(set, r, limits); });
 }
 
 }  // namespace torimoa

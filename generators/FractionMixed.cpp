@@ -17,7 +17,8 @@ bool FractionMixedAttempt(SetBuilder& set, RandomSource& random, FractionLimits 
 
 void Image7Click(const Settings& settings, TableContext& ctx) {
   const FractionLimits limits{settings.maxDenominator, settings.maxWhole};
-  RunGeneration(ctx, [&](SetBuilder& set, RandomSource& r) { FractionMixedAttempt(set, r, limits); });
+  RunGeneration(ctx,
+                [&](SetBuilder& set, RandomSource& r) { FractionMixedAttempt(set, r, limits); });
 }
 
 }  // namespace torimoa

@@ -14,7 +14,8 @@ bool FractionMulDivAttempt(SetBuilder& set, RandomSource& random, FractionLimits
 
 void Image6Click(const Settings& settings, TableContext& ctx) {
   const FractionLimits limits{settings.maxDenominator, settings.maxWhole};
-  RunGeneration(ctx, [&](SetBuilder& set, RandomSource& r) { FractionMulDivAttempt(set, r, limits); });
+  RunGeneration(ctx,
+                [&](SetBuilder& set, RandomSource& r) { FractionMulDivAttempt(set, r, limits); });
 }
 
 }  // namespace torimoa

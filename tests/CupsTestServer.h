@@ -1,7 +1,7 @@
 #pragma once
 
 // The private CUPS server of the `cups` test fixture, as a test sees it
-// through its environment (see tests/printing/cups/cups-fixture.sh).
+// through its environment (see tests/cups/cups-fixture.sh).
 
 #include <QDir>
 #include <QElapsedTimer>

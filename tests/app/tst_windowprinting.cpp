@@ -14,13 +14,13 @@
 #include <memory>
 #include <vector>
 
+#include "CupsTestServer.h"
 #include "GlyphTable.h"
 #include "MainWindow.h"
+#include "PdfProbe.h"
 #include "SpinEdit.h"
 #include "WindowDriver.h"
 #include "WindowRecording.h"
-#include "CupsTestServer.h"
-#include "PdfProbe.h"
 
 using namespace torimoa;
 using namespace torimoa::test;

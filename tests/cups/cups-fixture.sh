@@ -21,7 +21,7 @@
 # stop ends the cupsd that start ran (and only that one, found by the pid it
 # wrote) and removes the instance settings file. Both are safe to repeat.
 #
-# Using it from CTest: tests/printing/CMakeLists.txt defines the fixture
+# Using it from CTest: tests/CMakeLists.txt defines the fixture
 # `cups` (FIXTURES_SETUP / FIXTURES_CLEANUP) and the function
 #   torimoa_use_cups(TEST)
 # which makes TEST require the fixture, serialises it with the other CUPS tests

@@ -309,10 +309,15 @@ class TestGeneratedSets : public QObject {
         << Case{"int-addsub", With([](Settings& s) { s.maxInteger = -7; })} << 0 << 0;
     QTest::newRow("int-mixed P=30 S=300")
         << Case{"int-mixed", With([](Settings& s) { s.sheets = 300; })} << 6000 << 7600;
-    QTest::newRow("frac-addsub default") << Case{"frac-addsub", {}} << 100 << 4000;
-    QTest::newRow("frac-muldiv default") << Case{"frac-muldiv", {}} << 20 << 4000;
-    QTest::newRow("dec-addsub default") << Case{"dec-addsub", {}} << 3500 << 4000;
-    QTest::newRow("dec-muldiv default") << Case{"dec-muldiv", {}} << 3500 << 4000;
+    // Fraction sets are small: both terms and the sum or product must stay
+    // within the limits, and terms with numerator 1 are thinned (over 30 seeds
+    // 121 to 169 sums, 47 to 75 products).
+    QTest::newRow("frac-addsub default") << Case{"frac-addsub", {}} << 100 << 220;
+    QTest::newRow("frac-muldiv default") << Case{"frac-muldiv", {}} << 30 << 110;
+    // Decimal sets lose only the attempts that would show a 0 and the
+    // repeats (3,890 to 3,926 and 3,521 to 3,585 over 30 seeds).
+    QTest::newRow("dec-addsub default") << Case{"dec-addsub", {}} << 3800 << 3990;
+    QTest::newRow("dec-muldiv default") << Case{"dec-muldiv", {}} << 3400 << 3700;
   }
 
   void setSizes() {

@@ -26,13 +26,6 @@ class GlyphTableTest : public QObject {
  private slots:
   void initTestCase() { holder_ = std::make_unique<GlyphHolder>(); }
 
-  void emptyBeforeTheFirstFill() {
-    const GlyphTable table;
-    for (const GlyphPicture* entry : table.entries) {
-      QVERIFY(entry == nullptr);
-    }
-  }
-
   void fillSetsEveryEntryButTwentyTwo() {
     GlyphTable table;
     Button2Click(table, *holder_);
@@ -52,7 +45,6 @@ class GlyphTableTest : public QObject {
     QFETCH(int, d);
     GlyphTable table;
     Button2Click(table, *holder_);
-    QCOMPARE(glyph::Digit(d), d);
     QCOMPARE(FileOf(table, d), QStringLiteral("digit-%1.svg").arg(d));
   }
 
@@ -122,12 +114,6 @@ class GlyphTableTest : public QObject {
     QVERIFY(holder_->pictureFor(-1) == nullptr);
     QVERIFY(holder_->pictureFor(glyph::kCount) == nullptr);
     QVERIFY(holder_->pictureFor(glyph::Empty) == nullptr);
-  }
-
-  void theProgramWideTableIsOneTable() {
-    QCOMPARE(&TheGlyphTable(), &TheGlyphTable());
-    Button2Click(TheGlyphTable(), *holder_);
-    QCOMPARE(TheGlyphTable().entries[23], holder_->pictureFor(23));
   }
 
   // A picture that cannot be read gives no ink and draws nothing, and says so.

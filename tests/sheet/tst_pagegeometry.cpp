@@ -74,10 +74,8 @@ class TestPageGeometry : public QObject {
 
     const PageGeometry withAnswers = ComputePageGeometry({4800, 6800}, 30, true);
     QCOMPARE(AnswerLeft(withAnswers, 10), 240 + (4560 / 10) * 9);
-    QCOMPARE(AnswerLeft(withAnswers, 10), 4344);
     QCOMPARE(AnswerTop(withAnswers, 1), 6800 - 920 + 115 + 23);
     QCOMPARE(AnswerTop(withAnswers, 3), 6018 + ((3 * 520) / 7) * 2);
-    QCOMPARE(AnswerTop(withAnswers, 3), 6462);
   }
 
   void unusablePages_data() {

@@ -100,8 +100,8 @@ class TestPrintRun : public QObject {
         << 8 << 1 << 10 << QList<int>{1, 2, 3, 4, 5, 6, 7, -1, -2, -3} << 3 << 8;
     QTest::newRow("more rows than cells: table order, no shuffle")
         << 50 << 1 << 20 << first20 << 20 << 0;
-    QTest::newRow("a single row fills every cell") << 1 << 1 << 5 << QList<int>{1, 1, 1, 1, 1}
-                                                   << 1 << 5;
+    QTest::newRow("a single row fills every cell")
+        << 1 << 1 << 5 << QList<int>{1, 1, 1, 1, 1} << 1 << 5;
   }
 
   void cursorWalk() {

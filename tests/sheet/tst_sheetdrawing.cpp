@@ -7,6 +7,7 @@
 #include "AnswerDrawing.h"
 #include "CanvasToString.h"
 #include "DecimalDrawing.h"
+#include "DecimalRow.h"
 #include "DigitDrawing.h"
 #include "GlyphIndex.h"
 #include "PageGeometry.h"
@@ -15,6 +16,7 @@
 #include "SheetHeader.h"
 
 using namespace torimoa;
+using torimoa::test::DecimalRow;
 
 using Glyphs = std::vector<GlyphCall>;
 using Lines = std::vector<LineCall>;
@@ -37,11 +39,6 @@ PageGeometry Cell30() {
   g.GlyphWidth = 30;
   g.GlyphHeight = 42;
   return g;
-}
-
-ProblemRow DecimalRow(std::int32_t first, std::int32_t op, std::int32_t second, std::int32_t hidden,
-                      std::int32_t result) {
-  return {first, 0, 0, second, 0, 0, op, hidden, 0, 0, result, 0, 0, 15, 0, 0};
 }
 
 }  // namespace

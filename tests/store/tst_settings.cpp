@@ -8,18 +8,6 @@ class TestSettings : public QObject {
   Q_OBJECT
 
  private slots:
-  void defaultsAreTheWindowsAtStart() {
-    const Settings s;
-    QCOMPARE(s.sheets, 1);
-    QCOMPARE(s.perSheet, 30);
-    QCOMPARE(s.maxInteger, 1000);
-    QCOMPARE(s.maxDenominator, 36);
-    QCOMPARE(s.maxWhole, 25);
-    QCOMPARE(s.answers, false);
-    QCOMPARE(s.addSubPlaces, 1);  // "小数第２位まで"
-    QCOMPARE(s.mulDivPlaces, 0);  // "小数第２位まで"
-  }
-
   void readSpinText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("limited");

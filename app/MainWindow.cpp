@@ -1,29 +1,42 @@
 #include "MainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
+#include <QFileInfo>
+#include <QFocusFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QUrl>
 
+#include <algorithm>
 #include <string_view>
 
 #include "GlyphTable.h"
+#include "PagesTarget.h"
 #include "PictureTile.h"
 #include "Press.h"
 #include "PressMessage.h"
-#include "PrinterTarget.h"
+#include "PreviewDialog.h"
 #include "ProblemTable.h"
 #include "RadioGroup.h"
+#include "RunProgress.h"
+#include "SetSnapshot.h"
 #include "SpinEdit.h"
 #include "WindowLook.h"
 #include "WindowPictures.h"
+#include "WindowStyle.h"
+#include "WindowTips.h"
 
 namespace torimoa {
 
@@ -54,22 +67,20 @@ struct LabelPlacement {
   std::string_view caption;
   QPoint at;
   QColor colour;
-  bool fractionTip;
+  const char16_t* tip;  // the tip of the setting beside it, or none
 };
 
 // Headings in yellow, the labels beside the settings in white.
 const std::array<LabelPlacement, 8> kLabels{{
-    {"Label6", "トリモア", {56, 8}, look::kYellow, false},
-    {"Label3", "作 成 枚 数", {700, 19}, look::kWhite, false},
-    {"Label7", "整数設定", {700, 58}, look::kYellow, false},
-    {"Label5", "最 大 整 数", {699, 83}, look::kWhite, false},
-    {"Label8", "分数設定", {701, 125}, look::kYellow, false},
-    {"Label1", "分数最大分母", {699, 150}, look::kWhite, true},
-    {"Label2", "分数最大整数", {698, 182}, look::kWhite, true},
-    {"Label9", "小数設定", {339, 244}, look::kYellow, false},
+    {"Label6", "トリモア", {56, 8}, look::kYellow, nullptr},
+    {"Label3", "作 成 枚 数", {700, 19}, look::kWhite, tips::kSheets},
+    {"Label7", "整数設定", {700, 58}, look::kYellow, nullptr},
+    {"Label5", "最 大 整 数", {699, 83}, look::kWhite, tips::kLargestInteger},
+    {"Label8", "分数設定", {701, 125}, look::kYellow, nullptr},
+    {"Label1", "分数最大分母", {699, 150}, look::kWhite, tips::kLargestDenominator},
+    {"Label2", "分数最大整数", {698, 182}, look::kWhite, tips::kLargestWhole},
+    {"Label9", "小数設定", {339, 244}, look::kYellow, nullptr},
 }};
-
-constexpr std::string_view kFractionTip = "10~99";
 
 struct TilePlacement {
   std::string_view name;
@@ -103,6 +114,7 @@ constexpr QRect kSpinEdit4{822, 150, 56, 26};
 constexpr QRect kSpinEdit5{822, 182, 57, 26};
 constexpr QRect kSpinEdit2{828, 281, 56, 26};
 constexpr QRect kCheckBox1{710, 284, 97, 17};
+constexpr QRect kCheckBox2{710, 250, 150, 17};
 constexpr QRect kRadioGroup2{339, 269, 301, 51};
 constexpr QRect kRadioGroup1{339, 326, 301, 51};
 constexpr QRect kBitBtn25{729, 313, 150, 49};
@@ -117,16 +129,26 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-}  // namespace
+// Sheets are laid out in device pixels at this resolution, in print and in
+// the preview alike.
+constexpr int kSheetResolution = 600;
 
-TargetFactory PrinterTargets() {
-  return [](QPrinter& printer, const GlyphTable& glyphs) -> std::shared_ptr<PrintTarget> {
-    return std::make_shared<PrinterTarget>(printer, glyphs);
-  };
+// The window's own entry in the printer setup dialog's list of printers
+// (the last one): a PDF file instead of a printer.
+void ShowFileChoice(QPrintDialog& dialog, const QString& file) {
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (printers == nullptr || name == nullptr || printers->count() == 0) {
+    return;
+  }
+  printers->setCurrentIndex(printers->count() - 1);
+  name->setText(file);
 }
 
+}  // namespace
+
 TForm1::TForm1(TargetFactory targets, QWidget* parent)
-    : QWidget(parent), targets_(std::move(targets)), printer_(QPrinter::HighResolution) {
+    : QWidget(parent), targets_(std::move(targets)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("トリモア　ver1.03　2013.2.15"));
   setFixedSize(look::kClientSize);
@@ -137,14 +159,17 @@ TForm1::TForm1(TargetFactory targets, QWidget* parent)
   setPalette(palette);
   setAutoFillBackground(true);
 
-  // Until the printer setup dialog says otherwise.
-  printer_.setPageSize(QPageSize(QPageSize::A4));
-  printer_.setPageOrientation(QPageLayout::Portrait);
-
+  style_ = new WindowStyle;
+  style_->setParent(this);
   createLabels();
   createSettings();
   createTiles();
   createButtons();
+  setTabOrder();
+  focusFrame_ = new QFocusFrame(this);
+  focusFrame_->setStyle(style_);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget* /*old*/, QWidget* now) { followFocus(now); });
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, look::kClientSize,
@@ -168,8 +193,8 @@ void TForm1::createLabels() {
     SetCaptionColour(*label, place.colour);
     label->move(place.at);
     label->adjustSize();
-    if (place.fractionTip) {
-      label->setToolTip(FromView(kFractionTip));
+    if (place.tip != nullptr) {
+      label->setToolTip(QString::fromUtf16(place.tip));
     }
   }
 }
@@ -192,8 +217,10 @@ void TForm1::createSettings() {
   SpinEdit6 = makeSpin("SpinEdit6", std::nullopt, defaults.maxInteger, kSpinEdit6);
   SpinEdit4 = makeSpin("SpinEdit4", kFractionLimits, defaults.maxDenominator, kSpinEdit4);
   SpinEdit5 = makeSpin("SpinEdit5", kFractionLimits, defaults.maxWhole, kSpinEdit5);
-  SpinEdit4->setToolTip(FromView(kFractionTip));
-  SpinEdit5->setToolTip(FromView(kFractionTip));
+  SpinEdit1->setToolTip(QString::fromUtf16(tips::kSheets));
+  SpinEdit6->setToolTip(QString::fromUtf16(tips::kLargestInteger));
+  SpinEdit4->setToolTip(QString::fromUtf16(tips::kLargestDenominator));
+  SpinEdit5->setToolTip(QString::fromUtf16(tips::kLargestWhole));
   // Problems per sheet: written by the count buttons, never shown.
   SpinEdit2 = makeSpin("SpinEdit2", std::nullopt, defaults.perSheet, kSpinEdit2);
   SpinEdit2->hide();
@@ -204,6 +231,15 @@ void TForm1::createSettings() {
   SetCaptionColour(*CheckBox1, look::kWhite);
   CheckBox1->setGeometry(kCheckBox1);
   CheckBox1->setChecked(defaults.answers);
+  CheckBox1->setToolTip(QString::fromUtf16(tips::kAnswers));
+
+  // Not a setting of the sheets: whether a press shows them before printing.
+  CheckBox2 = new QCheckBox(QStringLiteral("印刷前に確認"), this);
+  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+  CheckBox2->setFont(look::WindowFont(look::kLabelFontPixels, true));
+  SetCaptionColour(*CheckBox2, look::kWhite);
+  CheckBox2->setGeometry(kCheckBox2);
+  CheckBox2->setToolTip(QString::fromUtf16(tips::kPreview));
 
   const QFont radioFont = look::WindowFont(look::kRadioFontPixels, true);
   RadioGroup2 = new RadioGroup(QStringLiteral("小数加減"),
@@ -222,6 +258,13 @@ void TForm1::createSettings() {
   RadioGroup1->setGeometry(kRadioGroup1);
   RadioGroup2->setItemIndex(defaults.addSubPlaces);
   RadioGroup1->setItemIndex(defaults.mulDivPlaces);
+  RadioGroup2->setToolTip(QString::fromUtf16(tips::kDecimalAddSub));
+  RadioGroup1->setToolTip(QString::fromUtf16(tips::kDecimalMulDiv));
+  for (RadioGroup* group : {RadioGroup2, RadioGroup1}) {
+    for (int i = 0; QAbstractButton* item = group->item(i); ++i) {
+      item->setStyle(style_);
+    }
+  }
 }
 
 void TForm1::createTiles() {
@@ -247,20 +290,64 @@ void TForm1::setGlyphHolder(const GlyphHolder* holder) {
 
 void TForm1::createButtons() {
   const QFont countFont = look::WindowFont(look::kCountFontPixels, true);
-  for (const CountButton& button : kCountButtons) {
+  for (std::size_t i = 0; i < kCountButtons.size(); ++i) {
+    const CountButton& button = kCountButtons[i];
     auto* widget = new QPushButton(QString::number(button.count), this);
     widget->setObjectName(FromView(button.name));
     widget->setFont(countFont);
     SetTextColour(*widget, look::kGreen);
     widget->setGeometry(button.left, button.top, kCountButtonWidth, kCountButtonHeight);
+    widget->setToolTip(tips::CountButton(kGeneratorRows[button.row], button.count));
+    // Return and Enter press a focused button, as Space does.
+    widget->setAutoDefault(true);
     connect(widget, &QPushButton::clicked, this, [this, &button] { CountButtonClick(button); });
+    countButtons_[i] = widget;
   }
   BitBtn25 = new QPushButton(QStringLiteral("プリンタ設定"), this);
   BitBtn25->setObjectName(QStringLiteral("BitBtn25"));
   BitBtn25->setFont(look::WindowFont(look::kSetupFontPixels, true));
   SetTextColour(*BitBtn25, look::kNavy);
   BitBtn25->setGeometry(kBitBtn25);
+  BitBtn25->setToolTip(QString::fromUtf16(tips::kPrinterSetup));
+  BitBtn25->setAutoDefault(true);
   connect(BitBtn25, &QPushButton::clicked, this, &TForm1::BitBtn25Click);
+}
+
+// The settings from the top of the right side down, the decimal places, then
+// the count buttons row by row, then the printer setup.
+void TForm1::setTabOrder() {
+  std::vector<QWidget*> order{SpinEdit1, SpinEdit6, SpinEdit4, SpinEdit5, CheckBox2, CheckBox1};
+  for (RadioGroup* group : {RadioGroup2, RadioGroup1}) {
+    for (int i = 0; QAbstractButton* item = group->item(i); ++i) {
+      order.push_back(item);
+    }
+  }
+  for (std::size_t row = 0; row < kGeneratorRows.size(); ++row) {
+    for (std::size_t i = 0; i < kCountButtons.size(); ++i) {
+      if (kCountButtons[i].row == row) {
+        order.push_back(countButtons_[i]);
+      }
+    }
+  }
+  order.push_back(BitBtn25);
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+    QWidget::setTabOrder(order[i], order[i + 1]);
+  }
+}
+
+void TForm1::followFocus(QWidget* now) {
+  focusFrame_->setWidget(now != nullptr && now->window() == this && now != this ? now : nullptr);
+}
+
+QPrinter& TForm1::printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The default printer's own paper where the print system names one.
+    const QPageSize paper = QPrinterInfo(*printer_).defaultPageSize();
+    printer_->setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
+    printer_->setPageOrientation(QPageLayout::Portrait);
+  }
+  return *printer_;
 }
 
 Settings TForm1::readSettings() const {
@@ -284,39 +371,105 @@ void TForm1::CountButtonClick(const CountButton& button) {
   }
   SpinEdit2->setValue(button.count);
   const Settings settings = readSettings();
-
   const GeneratorRow& row = kGeneratorRows[button.row];
-  PrintOutcome outcome;
-  {
-    const WaitCursor wait;
-    // Every run draws from a table filled afresh from Form2's pictures.
-    if (holder_ != nullptr) {
-      Button2Click(TheGlyphTable(), *holder_);
-    }
-    const std::shared_ptr<PrintTarget> target = targets_(printer_, TheGlyphTable());
-    PrintRunContext context{{TheProblemStore(), ProgramRandom(), *this}, *target};
-    outcome = Press(row, settings, context);
+  // Every run draws from a table filled afresh from Form2's pictures.
+  if (holder_ != nullptr) {
+    Button2Click(TheGlyphTable(), *holder_);
   }
-  if (const auto message = PressMessage(outcome, row, settings)) {
-    QMessageBox::warning(this, QStringLiteral("トリモア"), *message);
-  }
-  // A run that stopped at a failed printer may have left its mark up; the
-  // message has said why, and nothing is printing any more.
+  bool toFile = false;
+  const PrintOutcome outcome = CheckBox2->isChecked() ? previewThenPrint(row, settings, toFile)
+                                                      : printSet(row, settings, true, toFile);
+  // A run that stopped at a failed printer may have left its mark up;
+  // nothing is printing any more.
   if (mark_ != StatusMark::Idle) {
     setStatusMark(StatusMark::Idle);
+  }
+  report(outcome, row, settings, toFile);
+}
+
+PrintOutcome TForm1::printSet(const GeneratorRow& row, const Settings& settings, bool generate,
+                              bool& toFile) {
+  const RunTarget run = targets_(printer(), TheGlyphTable(), *this);
+  toFile = run.toFile;
+  RunProgress progress(this);
+  PrintRunContext context{{TheProblemStore(), ProgramRandom(), *this}, *run.target, &progress};
+  return generate ? Press(row, settings, context) : PrintSet(row.kind, settings, context);
+}
+
+PrintOutcome TForm1::previewThenPrint(const GeneratorRow& row, const Settings& settings,
+                                      bool& toFile) {
+  ProblemStore& store = TheProblemStore();
+  RandomSource& random = ProgramRandom();
+  TableContext table{store, random, *this};
+  row.generate(settings, table);
+  if (settings.sheets <= 0 || store.ProblemCount <= 0) {
+    // Nothing to show: the run says why, as without a preview.
+    return printSet(row, settings, false, toFile);
+  }
+  setStatusMark(StatusMark::Printing);
+  // The preview draws the run from its start; printing starts it again from
+  // the same point, so paper gets exactly the sheets that were shown.
+  const SetSnapshot start(store, random);
+  const std::int64_t shown = std::min<std::int64_t>(settings.sheets, PreviewDialog::kMostSheets);
+  QPrinter& paper = printer();
+  paper.setResolution(kSheetResolution);
+  NoStatusMark quiet;
+  PreviewDialog dialog(
+      paper, shown, settings.sheets,
+      [&](QPrinter& pages) {
+        start.restore(store, random);
+        Settings firstSheets = settings;
+        firstSheets.sheets = static_cast<std::int32_t>(shown);
+        PagesTarget target(pages, TheGlyphTable());
+        PrintRunContext context{{store, random, quiet}, target};
+        PrintSet(row.kind, firstSheets, context);
+      },
+      this);
+  const bool print = dialog.exec() == QDialog::Accepted;
+  start.restore(store, random);
+  if (!print) {
+    setStatusMark(StatusMark::Idle);
+    return {PrintResult::Declined, 0, {}, {}, TargetTrouble::Declined};
+  }
+  return printSet(row, settings, false, toFile);
+}
+
+void TForm1::report(const PrintOutcome& outcome, const GeneratorRow& row,
+                    const Settings& settings, bool toFile) {
+  const auto message = PressMessage(outcome, row, settings, toFile);
+  if (!message) {
+    return;
+  }
+  QMessageBox box(message->warning ? QMessageBox::Warning : QMessageBox::Information,
+                  QStringLiteral("トリモア"), message->text, QMessageBox::Ok, this);
+  QPushButton* openFolder = nullptr;
+  if (toFile && outcome.result == PrintResult::Printed) {
+    openFolder = box.addButton(QStringLiteral("フォルダを開く"), QMessageBox::ActionRole);
+  }
+  box.exec();
+  if (openFolder != nullptr && box.clickedButton() == openFolder) {
+    const QString folder = QFileInfo(QString::fromStdString(outcome.printer)).absolutePath();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
   }
 }
 
 void TForm1::BitBtn25Click() {
-  QPrintDialog dialog(&printer_, this);
+  QPrinter& chosen = printer();
+  const bool toFile = PrintsToFile(chosen);
+  const QString file = chosen.outputFileName();
+  QPrintDialog dialog(&chosen, this);
   dialog.setWindowTitle(QStringLiteral("プリンタ設定"));
-  // Only the printer (or a PDF file, each sheet then a file of its own) and
-  // its page are chosen here; every press prints all of its sheets.
+  // Only the printer (or a PDF file) and its paper are chosen here; every
+  // press prints all of its sheets.
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
   dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+  // It opens on what the next run will do.
+  if (toFile) {
+    ShowFileChoice(dialog, file);
+  }
   // The dialog confirms a choice; it does not print.
   if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
     if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) {

@@ -2,7 +2,8 @@
 
 // The main window Form1: the settings, the count buttons, the printer setup
 // button and the status mark. Every press runs inside its click event, on this
-// thread, from the generator to the last sheet.
+// thread, from the generator to the last sheet; between sheets a long run
+// shows its progress and can be stopped.
 
 #include <QPrinter>
 #include <QWidget>
@@ -12,11 +13,13 @@
 #include <memory>
 
 #include "CountButtons.h"
-#include "PrintTarget.h"
+#include "PrintRun.h"
+#include "RunTargets.h"
 #include "Settings.h"
 #include "StatusMark.h"
 
 class QCheckBox;
+class QFocusFrame;
 class QLabel;
 class QPushButton;
 
@@ -26,23 +29,13 @@ class GlyphHolder;
 class PictureTile;
 class RadioGroup;
 class SpinEdit;
-
-struct GlyphTable;
-
-// Makes the target that a press prints onto, over the window's printer,
-// drawing from the glyph table. The program prints on the printer itself;
-// tests hand in a recording.
-using TargetFactory =
-    std::function<std::shared_ptr<PrintTarget>(QPrinter& printer, const GlyphTable& glyphs)>;
-
-// The printer the window prints on until the printer setup dialog changes it.
-TargetFactory PrinterTargets();
+class WindowStyle;
 
 class TForm1 final : public QWidget, public StatusMarkSink {
   Q_OBJECT
 
  public:
-  explicit TForm1(TargetFactory targets = PrinterTargets(), QWidget* parent = nullptr);
+  explicit TForm1(TargetFactory targets = WindowTargets(), QWidget* parent = nullptr);
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -58,7 +51,10 @@ class TForm1 final : public QWidget, public StatusMarkSink {
   StatusMark statusMark() const { return mark_; }
   void setStatusMark(StatusMark mark) override;
 
-  QPrinter& printer() { return printer_; }
+  // The printer the window prints on, made when first needed (a press or the
+  // printer setup): asking the print system for it takes a while, and the
+  // window should appear at once.
+  QPrinter& printer();
 
   // The printer setup dialog: whatever the user confirms applies to later
   // runs; cancelling changes nothing.
@@ -77,12 +73,24 @@ class TForm1 final : public QWidget, public StatusMarkSink {
   void createSettings();
   void createTiles();
   void createButtons();
+  void setTabOrder();
+  void followFocus(QWidget* now);
   void CountButtonClick(const CountButton& button);
+  // The set (made first when `generate`) onto the destination; `toFile`
+  // tells whether it went into a file.
+  PrintOutcome printSet(const GeneratorRow& row, const Settings& settings, bool generate,
+                        bool& toFile);
+  // The set just made in a preview first; printed only when the user says so.
+  PrintOutcome previewThenPrint(const GeneratorRow& row, const Settings& settings, bool& toFile);
+  void report(const PrintOutcome& outcome, const GeneratorRow& row, const Settings& settings,
+              bool toFile);
 
   TargetFactory targets_;
-  QPrinter printer_;
+  std::unique_ptr<QPrinter> printer_;
   const GlyphHolder* holder_ = nullptr;
   StatusMark mark_ = StatusMark::Idle;
+  WindowStyle* style_ = nullptr;
+  QFocusFrame* focusFrame_ = nullptr;
 
   SpinEdit* SpinEdit1 = nullptr;
   SpinEdit* SpinEdit2 = nullptr;
@@ -90,9 +98,11 @@ class TForm1 final : public QWidget, public StatusMarkSink {
   SpinEdit* SpinEdit5 = nullptr;
   SpinEdit* SpinEdit6 = nullptr;
   QCheckBox* CheckBox1 = nullptr;
+  QCheckBox* CheckBox2 = nullptr;
   RadioGroup* RadioGroup1 = nullptr;
   RadioGroup* RadioGroup2 = nullptr;
   QPushButton* BitBtn25 = nullptr;
+  std::array<QPushButton*, kCountButtons.size()> countButtons_{};
 };
 
 }  // namespace torimoa

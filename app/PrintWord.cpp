@@ -152,6 +152,7 @@ int RunPrintWord(std::span<const std::string_view> args) {
     case PrintResult::EmptySet:
       return Fail("no problem fits these settings; " + EmptySetAdvice(*request.generate.row) +
                   " and try again");
+    case PrintResult::Declined:
     case PrintResult::PrinterFailed:
       if (outcome.printer.empty()) {
         return Fail(outcome.reason);

@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -45,36 +46,74 @@ std::string StateMessage(const char* printerUri) {
   return text != nullptr ? std::string(text) : std::string();
 }
 
+std::string WithStateMessage(std::string reason, const cups_dest_t& dest) {
+  if (const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options)) {
+    const std::string message = StateMessage(uri);
+    if (!message.empty()) {
+      reason += " (" + message + ")";
+    }
+  }
+  return reason;
+}
+
+const char* Option(const cups_dest_t& dest, const char* name) {
+  return cupsGetOption(name, dest.num_options, dest.options);
+}
+
 }  // namespace
 
-std::string QueueRefusal(const std::string& queue) {
+PrintService ProbePrintService() {
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  // The status must be read before freeing, which may touch it.
+  const ipp_status_t status = cupsLastError();
+  cupsFreeDests(count, dests);
+  if (count > 0) {
+    return PrintService::Ready;
+  }
+  return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? PrintService::Unreachable
+                                                        : PrintService::NoQueues;
+}
+
+QueueStatus AskQueue(const std::string& queue) {
   const auto [name, instance] = SplitInstance(queue);
   DestPtr dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(),
                                 instance.empty() ? nullptr : instance.c_str()));
   if (!dest) {
-    return std::string("the print system does not know it (") + cupsLastErrorString() + ")";
-  }
-  const char* accepting =
-      cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-  if (accepting != nullptr && std::strcmp(accepting, "false") == 0) {
-    std::string reason = "it is not accepting jobs";
-    if (const char* uri =
-            cupsGetOption("printer-uri-supported", dest->num_options, dest->options)) {
-      const std::string message = StateMessage(uri);
-      if (!message.empty()) {
-        reason += " (" + message + ")";
-      }
+    // A server that does not answer knows no queue either; say which it is.
+    if (ProbePrintService() == PrintService::Unreachable) {
+      return {{"the print server cannot be reached", TargetTrouble::NoPrintService}};
     }
-    return reason;
+    return {{"the print system does not know it", TargetTrouble::NoPrinter}};
   }
-  return {};
+  const char* accepting = Option(*dest, "printer-is-accepting-jobs");
+  if (accepting != nullptr && std::strcmp(accepting, "false") == 0) {
+    return {{WithStateMessage("it is not accepting jobs", *dest), TargetTrouble::QueueRefusing}};
+  }
+  const char* state = Option(*dest, "printer-state");
+  const bool stopped = state != nullptr && std::atoi(state) == IPP_PSTATE_STOPPED;
+  return {{}, stopped};
 }
 
-std::string LastSubmissionError() {
-  if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+TargetStatus LastSubmissionError() {
+  const ipp_status_t status = cupsLastError();
+  if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) {
     return {};
   }
-  return std::string("the print system did not take the job (") + cupsLastErrorString() + ")";
+  // ippErrorString names the status itself; cupsLastErrorString may carry
+  // the text of an older, unrelated failure.
+  const std::string words = std::string(ippErrorString(status));
+  switch (status) {
+    case IPP_STATUS_ERROR_TOO_MANY_JOBS:
+      return {"the print server holds too many jobs (" + words + ")", TargetTrouble::TooManyJobs};
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+      return {"it is not accepting jobs (" + words + ")", TargetTrouble::QueueRefusing};
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+      return {"the print server cannot be reached (" + words + ")",
+              TargetTrouble::NoPrintService};
+    default:
+      return {"the print system did not take the job (" + words + ")", TargetTrouble::Other};
+  }
 }
 
 void CancelHeldJob(const std::string& queue, const std::string& title) {

@@ -1,21 +1,37 @@
 #pragma once
 
-// What the print system says about a queue, asked through libcups. Qt's
-// printer support does not tell whether a queue accepts jobs, nor whether the
-// job it handed over was taken, so the printer target asks here.
+// What the print system says about its queues, asked through libcups. Qt's
+// printer support does not tell whether a queue accepts jobs, whether it
+// holds them, nor whether the job it handed over was taken, so the printer
+// target asks here.
 
 #include <string>
 
+#include "PrintTarget.h"
+
 namespace torimoa {
 
-// Empty when the queue exists and accepts jobs; otherwise why a job sent to it
-// now would not print, in words for the user ("is not accepting jobs: ...").
-std::string QueueRefusal(const std::string& queue);
+enum class PrintService {
+  Ready,        // the server answers and has at least one queue
+  NoQueues,     // the server answers but no print queue is installed
+  Unreachable,  // no print server answers
+};
 
-// After Qt has handed a job to the print system: empty when it was taken,
+// Whether printing is possible at all on this machine right now.
+PrintService ProbePrintService();
+
+struct QueueStatus {
+  TargetStatus status;   // ok when a job sent now would be taken
+  bool stopped = false;  // taken, but held until the queue is resumed
+};
+
+// What a job sent to `queue` ("name" or Qt's "name/instance") now would meet.
+QueueStatus AskQueue(const std::string& queue);
+
+// After Qt has handed a job to the print system: ok when it was taken,
 // otherwise the print system's reason. Only meaningful right after a job
 // was submitted on this thread.
-std::string LastSubmissionError();
+TargetStatus LastSubmissionError();
 
 // Cancels the newest held job of this user on `queue` titled `title`. Used to
 // withdraw a job that was closed only so that nothing stays open.

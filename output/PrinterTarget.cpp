@@ -63,19 +63,20 @@ TargetStatus PrinterTarget::prepare() {
   if (toFile()) {
     const QString refusal = FileRefusal(fileName_);
     if (!refusal.isEmpty()) {
-      return {"cannot be written (" + refusal.toStdString() + ")"};
+      return {"cannot be written (" + refusal.toStdString() + ")", TargetTrouble::Other};
     }
     return {};
   }
   const QString queue = printer_.printerName();
   if (printer_.outputFormat() != QPrinter::NativeFormat || queue.isEmpty()) {
-    return {"no printer is installed"};
+    if (ProbePrintService() == PrintService::Unreachable) {
+      return {"the print server cannot be reached", TargetTrouble::NoPrintService};
+    }
+    return {"no printer is installed", TargetTrouble::NoPrinter};
   }
-  std::string refusal = QueueRefusal(queue.toStdString());
-  if (!refusal.empty()) {
-    return {std::move(refusal)};
-  }
-  return {};
+  QueueStatus asked = AskQueue(queue.toStdString());
+  queueStopped_ = asked.stopped;
+  return std::move(asked.status);
 }
 
 PageSize PrinterTarget::pageSize() {
@@ -126,9 +127,8 @@ TargetStatus PrinterTarget::endSheet() {
       return {sheetFile_.toStdString() + " could not be written"};
     }
   } else {
-    std::string error = LastSubmissionError();
-    if (!error.empty()) {
-      return {std::move(error)};
+    if (TargetStatus error = LastSubmissionError(); !error.ok()) {
+      return error;
     }
   }
   return {};

@@ -35,6 +35,9 @@ class PrinterTarget final : public PrintTarget {
   SheetCanvas& canvas() override;
   TargetStatus endSheet() override;
   void abandon() override;
+  TargetNotice notice() const override {
+    return queueStopped_ ? TargetNotice::QueueStopped : TargetNotice::None;
+  }
 
   // Where sheet `sheet` goes when the printer writes to `fileName` and a run
   // prints more than one sheet: "name.pdf" becomes "name-<sheet>.pdf".
@@ -53,6 +56,8 @@ class PrinterTarget final : public PrintTarget {
   // The file or the job title of the open sheet.
   QString sheetFile_;
   QString jobTitle_;
+  // The queue takes jobs but holds them until it is resumed.
+  bool queueStopped_ = false;
 };
 
 }  // namespace torimoa

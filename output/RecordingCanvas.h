@@ -46,6 +46,18 @@ class RecordingCanvas final : public SheetCanvas {
     glyphs.clear();
     lines.clear();
   }
+  // Draws what was recorded onto another canvas: the glyphs, then the lines
+  // (on paper the order of black strokes makes no difference).
+  void replay(SheetCanvas& onto) const {
+    for (const GlyphCall& g : glyphs) {
+      onto.drawGlyph(g.k, g.left, g.top, g.right, g.bottom);
+    }
+    for (const LineCall& l : lines) {
+      onto.setPenWidth(l.penWidth);
+      onto.moveTo(l.x1, l.y1);
+      onto.lineTo(l.x2, l.y2);
+    }
+  }
 
   std::vector<GlyphCall> glyphs;
   std::vector<LineCall> lines;

@@ -7,10 +7,11 @@ std::optional<TargetStatus> RecordingTarget::failsAt(Step step, std::int64_t she
     return std::nullopt;
   }
   if (!failure_->reason.empty()) {
-    return TargetStatus{failure_->reason};
+    return TargetStatus{failure_->reason, failure_->trouble};
   }
   return TargetStatus{"step " + std::to_string(static_cast<int>(step)) + " of sheet " +
-                      std::to_string(sheet) + " failed"};
+                          std::to_string(sheet) + " failed",
+                      failure_->trouble};
 }
 
 TargetStatus RecordingTarget::prepare() {

@@ -21,10 +21,13 @@ class RecordingTarget final : public PrintTarget {
       : page_(page), name_(std::move(name)) {}
 
   // The run fails at this step (of this sheet, for the sheet steps), with
-  // this reason or a made-up one.
-  void failAt(Step step, std::int64_t sheet = 1, std::string reason = {}) {
-    failure_ = Failure{step, sheet, std::move(reason)};
+  // this reason (or a made-up one) and trouble.
+  void failAt(Step step, std::int64_t sheet = 1, std::string reason = {},
+              TargetTrouble trouble = TargetTrouble::Other) {
+    failure_ = Failure{step, sheet, std::move(reason), trouble};
   }
+  // After a run that handed its sheets over.
+  void setNotice(TargetNotice notice) { notice_ = notice; }
 
   PageSize page() const { return page_; }
 
@@ -35,6 +38,7 @@ class RecordingTarget final : public PrintTarget {
   SheetCanvas& canvas() override { return sheets.back(); }
   TargetStatus endSheet() override;
   void abandon() override;
+  TargetNotice notice() const override { return notice_; }
 
   std::vector<RecordingCanvas> sheets;  // finished sheets and an open one
   bool sheetOpen = false;
@@ -46,12 +50,14 @@ class RecordingTarget final : public PrintTarget {
     Step step;
     std::int64_t sheet;
     std::string reason;
+    TargetTrouble trouble;
   };
   std::optional<TargetStatus> failsAt(Step step, std::int64_t sheet) const;
 
   PageSize page_;
   std::string name_;
   std::optional<Failure> failure_;
+  TargetNotice notice_ = TargetNotice::None;
   std::int64_t current_ = 0;
 };
 

@@ -47,10 +47,13 @@ const ProblemRow& NextRow(ProblemStore& store, RandomSource& random) {
   return store.table.row(store.RowCount);
 }
 
-PrintOutcome Failed(PrintRunContext& ctx, std::int64_t printed, std::string reason) {
+PrintOutcome Failed(PrintRunContext& ctx, std::int64_t printed, TargetStatus status) {
   ctx.target.abandon();
   ctx.table.mark.setStatusMark(StatusMark::Idle);
-  return {PrintResult::PrinterFailed, printed, ctx.target.name(), std::move(reason)};
+  const PrintResult result = status.trouble == TargetTrouble::Declined && printed == 0
+                                 ? PrintResult::Declined
+                                 : PrintResult::PrinterFailed;
+  return {result, printed, ctx.target.name(), std::move(status.reason), status.trouble};
 }
 
 PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawing& cells) {
@@ -71,19 +74,20 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
   }
 
   if (TargetStatus status = ctx.target.prepare(); !status.ok()) {
-    return Failed(ctx, 0, std::move(status.reason));
+    return Failed(ctx, 0, std::move(status));
   }
   const PageSize page = ctx.target.pageSize();
   if (!IsUsablePage(page)) {
     return Failed(ctx, 0,
-                  "the printer reports a page of " + std::to_string(page.width) + " x " +
-                      std::to_string(page.height) + " device pixels, which cannot hold a sheet");
+                  {"the printer reports a page of " + std::to_string(page.width) + " x " +
+                       std::to_string(page.height) + " device pixels, which cannot hold a sheet",
+                   TargetTrouble::Other});
   }
   const PageGeometry g = ComputePageGeometry(page, settings.perSheet, settings.answers);
 
   for (std::int64_t sheet = 1; sheet <= sheets; ++sheet) {
     if (TargetStatus status = ctx.target.beginSheet(sheet, sheets); !status.ok()) {
-      return Failed(ctx, sheet - 1, std::move(status.reason));
+      return Failed(ctx, sheet - 1, std::move(status));
     }
     SheetCanvas& canvas = ctx.target.canvas();
     DrawNameHeader(canvas, g);
@@ -97,15 +101,17 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
       }
     }
     if (TargetStatus status = ctx.target.endSheet(); !status.ok()) {
-      return Failed(ctx, sheet - 1, std::move(status.reason));
+      return Failed(ctx, sheet - 1, std::move(status));
     }
     if (ctx.progress != nullptr && !ctx.progress->sheetDone(sheet, sheets) && sheet < sheets) {
+      // What is not finished (a file of several sheets) is not kept.
+      ctx.target.abandon();
       mark.setStatusMark(StatusMark::Idle);
-      return {PrintResult::Stopped, sheet, ctx.target.name(), {}};
+      return {PrintResult::Stopped, sheet, ctx.target.name(), {}, {}, ctx.target.notice()};
     }
   }
   mark.setStatusMark(StatusMark::Idle);
-  return {PrintResult::Printed, sheets, ctx.target.name(), {}};
+  return {PrintResult::Printed, sheets, ctx.target.name(), {}, {}, ctx.target.notice()};
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ enum class PrintResult {
   EmptySet,       // the set holds no problem: nothing printed
   PrinterFailed,  // the target failed; the run stopped at once
   Stopped,        // the progress observer stopped the run between sheets
+  Declined,       // the user declined before the first sheet: nothing printed
 };
 
 struct PrintOutcome {
@@ -42,6 +43,8 @@ struct PrintOutcome {
   std::int64_t sheetsPrinted = 0;
   std::string printer;  // the target's name
   std::string reason;   // why the target failed
+  TargetTrouble trouble = TargetTrouble::None;
+  TargetNotice notice = TargetNotice::None;  // of a run that handed sheets over
 };
 
 PrintOutcome Button1Click(const Settings& settings, PrintRunContext& ctx);

@@ -17,10 +17,30 @@ struct PageSize {
   friend bool operator==(const PageSize&, const PageSize&) = default;
 };
 
-// Empty reason means success.
+// Why a target cannot go on, where it can tell; the window explains each in
+// the user's words, the command line prints the reason.
+enum class TargetTrouble {
+  None,
+  Declined,          // the user chose not to go on (a save dialog cancelled)
+  NoPrinter,         // no print queue is installed
+  NoPrintService,    // the print server cannot be reached
+  QueueRefusing,     // the queue does not accept jobs
+  TooManyJobs,       // the print server holds as many jobs as it takes
+  Other,
+};
+
+// Success, or why not: `reason` in plain English for messages, with the
+// print system's own words where it gave some.
 struct TargetStatus {
   std::string reason;
-  bool ok() const { return reason.empty(); }
+  TargetTrouble trouble = TargetTrouble::None;
+  bool ok() const { return reason.empty() && trouble == TargetTrouble::None; }
+};
+
+// What the user should know although every sheet went out.
+enum class TargetNotice {
+  None,
+  QueueStopped,  // the queue takes the jobs but holds them until it is resumed
 };
 
 class PrintTarget {
@@ -47,6 +67,9 @@ class PrintTarget {
 
   // After a failure: closes whatever is open so nothing half-printed is left.
   virtual void abandon() = 0;
+
+  // Read after a run that handed its sheets over.
+  virtual TargetNotice notice() const { return TargetNotice::None; }
 };
 
 }  // namespace torimoa

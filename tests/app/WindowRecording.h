@@ -28,14 +28,14 @@ inline PageSize PageOf(const QPrinter& printer) {
 // `prepare` may set the target up to fail before the press uses it.
 inline TargetFactory RecordInto(Recording& recording,
                                 std::function<void(RecordingTarget&)> prepare = {}) {
-  return [&recording, prepare](QPrinter& printer,
-                               const GlyphTable& /*glyphs*/) -> std::shared_ptr<PrintTarget> {
+  return [&recording, prepare](QPrinter& printer, const GlyphTable& /*glyphs*/,
+                               QWidget& /*window*/) -> RunTarget {
     auto target = std::make_shared<RecordingTarget>(PageOf(printer));
     if (prepare) {
       prepare(*target);
     }
     recording.runs.push_back(target);
-    return target;
+    return {target, false};
   };
 }
 

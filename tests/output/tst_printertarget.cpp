@@ -104,9 +104,14 @@ class PrinterTargetTest : public QObject {
   }
 
   void unknownQueueIsReported() {
-    const std::string refusal = QueueRefusal("no_such_queue_here");
-    QVERIFY2(refusal.find("does not know") != std::string::npos, refusal.c_str());
-    QVERIFY(QueueRefusal(CupsTestServer::queue().toStdString()).empty());
+    const QueueStatus unknown = AskQueue("no_such_queue_here");
+    QCOMPARE(unknown.status.trouble, TargetTrouble::NoPrinter);
+    QVERIFY2(unknown.status.reason.find("does not know") != std::string::npos,
+             unknown.status.reason.c_str());
+    const QueueStatus known = AskQueue(CupsTestServer::queue().toStdString());
+    QVERIFY(known.status.ok());
+    QVERIFY(!known.stopped);
+    QCOMPARE(ProbePrintService(), PrintService::Ready);
   }
 
   void queueThatStopsTakingJobsFailsTheSheet() {

@@ -1,0 +1,58 @@
+#include "PreviewDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace torimoa {
+
+PreviewDialog::PreviewDialog(QPrinter& printer, std::int64_t shown, std::int64_t sheetsInRun,
+                             std::function<void(QPrinter&)> drawPages, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("PreviewDialog"));
+  setWindowTitle(QStringLiteral("印刷前の確認"));
+  auto* layout = new QVBoxLayout(this);
+
+  const QString what =
+      shown < sheetsInRun
+          ? QStringLiteral("全%1枚のうち、はじめの%2枚を表示しています。").arg(sheetsInRun).arg(shown)
+          : QStringLiteral("%1枚のプリントを表示しています。").arg(sheetsInRun);
+  auto* label = new QLabel(
+      what + QStringLiteral("\n「印刷」を押すと、%1枚すべてを印刷します。"
+                            "印刷しないときは「閉じる」を押してください。")
+                 .arg(sheetsInRun),
+      this);
+  label->setObjectName(QStringLiteral("previewText"));
+  label->setWordWrap(true);
+  layout->addWidget(label);
+
+  pages_ = new QPrintPreviewWidget(&printer, this);
+  pages_->setViewMode(QPrintPreviewWidget::AllPagesView);
+  pages_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+  connect(pages_, &QPrintPreviewWidget::paintRequested, this,
+          [draw = std::move(drawPages)](QPrinter* pages) { draw(*pages); });
+  layout->addWidget(pages_, 1);
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* print = buttons->addButton(QStringLiteral("印刷"), QDialogButtonBox::AcceptRole);
+  print->setObjectName(QStringLiteral("print"));
+  QPushButton* close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+  close->setObjectName(QStringLiteral("close"));
+  print->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+
+  // Tall enough to read a sheet: most of the screen's height, A4's shape.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    const int height = area.height() * 9 / 10;
+    resize(std::min(area.width() * 9 / 10, height * 3 / 4), height);
+  }
+}
+
+}  // namespace torimoa

@@ -1,0 +1,147 @@
+#include "RunTargets.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "CupsQueue.h"
+#include "PrinterTarget.h"
+
+namespace torimoa {
+namespace {
+
+// The documents folder, made if it is missing; the home folder if that fails.
+QString DocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir().mkpath(folder)) {
+    folder = QDir::homePath();
+  }
+  return folder;
+}
+
+// The save dialog of a run without a printer.
+std::optional<QString> AskForPdf(QWidget& window) {
+  QFileDialog dialog(&window, QStringLiteral("PDFに保存"), DocumentsFolder(),
+                     QStringLiteral("PDFファイル (*.pdf)"));
+  dialog.setObjectName(QStringLiteral("SavePdfDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(DefaultPdfName(QDateTime::currentDateTime()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return dialog.selectedFiles().constFirst();
+}
+
+// The file chosen in the printer setup; an existing file is replaced only
+// when the user says so.
+std::optional<QString> ConfirmFile(const QString& file, QWidget& window) {
+  if (!QFileInfo::exists(file)) {
+    return file;
+  }
+  QMessageBox box(QMessageBox::Question, QStringLiteral("トリモア"),
+                  QStringLiteral("「%1」はもうあります。\n置き換えてよければ「置き換える」を、"
+                                 "残しておくときは「キャンセル」を押してください。"
+                                 "（別のファイルは「プリンタ設定」で選べます。）")
+                      .arg(QDir::toNativeSeparators(file)),
+                  QMessageBox::NoButton, &window);
+  box.setObjectName(QStringLiteral("ReplaceFileBox"));
+  QPushButton* replace = box.addButton(QStringLiteral("置き換える"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+  box.exec();
+  if (box.clickedButton() != replace) {
+    return std::nullopt;
+  }
+  return file;
+}
+
+}  // namespace
+
+bool PrintsToFile(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+QPageSize PaperOf(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  const QPageSize paper = layout.pageSize().isValid() ? layout.pageSize() : QPageSize(QPageSize::A4);
+  if (layout.orientation() != QPageLayout::Landscape) {
+    return paper;
+  }
+  return QPageSize(paper.size(QPageSize::Point).transposed(), QPageSize::Point, paper.name());
+}
+
+QString DefaultPdfName(const QDateTime& when) {
+  return QStringLiteral("トリモア-%1.pdf").arg(when.toString(QStringLiteral("yyyyMMdd-HHmm")));
+}
+
+TargetFactory WindowTargets() {
+  return [](QPrinter& printer, const GlyphTable& glyphs, QWidget& window) -> RunTarget {
+    if (PrintsToFile(printer)) {
+      const QString file = printer.outputFileName();
+      return {std::make_shared<ChosenPdfTarget>([file, &window] { return ConfirmFile(file, window); },
+                                                PaperOf(printer), printer.copyCount(), glyphs),
+              true};
+    }
+    if (ProbePrintService() != PrintService::Ready) {
+      return {std::make_shared<ChosenPdfTarget>([&window] { return AskForPdf(window); },
+                                                PaperOf(printer), 1, glyphs),
+              true};
+    }
+    return {std::make_shared<PrinterTarget>(printer, glyphs), false};
+  };
+}
+
+ChosenPdfTarget::ChosenPdfTarget(std::function<std::optional<QString>()> choose, QPageSize paper,
+                                 int copies, const GlyphTable& glyphs)
+    : choose_(std::move(choose)), paper_(std::move(paper)), copies_(copies), glyphs_(glyphs) {}
+
+std::string ChosenPdfTarget::name() const {
+  return QDir::toNativeSeparators(file_).toStdString();
+}
+
+PrintTarget& ChosenPdfTarget::sheets() {
+  return copied_ ? static_cast<PrintTarget&>(*copied_) : *pdf_;
+}
+
+TargetStatus ChosenPdfTarget::prepare() {
+  const std::optional<QString> file = choose_();
+  if (!file) {
+    return {{}, TargetTrouble::Declined};
+  }
+  file_ = *file;
+  pdf_ = std::make_unique<PdfTarget>(file_, paper_, glyphs_);
+  if (copies_ > 1) {
+    copied_ = std::make_unique<CopiedSheets>(*pdf_, copies_);
+  }
+  return sheets().prepare();
+}
+
+PageSize ChosenPdfTarget::pageSize() {
+  return sheets().pageSize();
+}
+
+TargetStatus ChosenPdfTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCount) {
+  return sheets().beginSheet(sheet, sheetCount);
+}
+
+SheetCanvas& ChosenPdfTarget::canvas() {
+  return sheets().canvas();
+}
+
+TargetStatus ChosenPdfTarget::endSheet() {
+  return sheets().endSheet();
+}
+
+void ChosenPdfTarget::abandon() {
+  if (pdf_) {
+    sheets().abandon();
+  }
+}
+
+}  // namespace torimoa

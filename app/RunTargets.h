@@ -1,0 +1,77 @@
+#pragma once
+
+// Where a press of the window prints: the printer chosen with プリンタ設定 (the
+// system's default until then), a PDF file chosen there, or, when there is no
+// printer to print on, a PDF file the user names in a save dialog. A file
+// holds all the sheets of the run, a page per sheet, written by our own PDF
+// writer.
+
+#include <QPageSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "CopiedSheets.h"
+#include "GlyphTable.h"
+#include "PdfTarget.h"
+#include "PrintTarget.h"
+
+class QDateTime;
+class QPrinter;
+class QWidget;
+
+namespace torimoa {
+
+struct RunTarget {
+  std::shared_ptr<PrintTarget> target;
+  bool toFile = false;  // the target's name() is then the file
+};
+
+// What the window prints onto for a press: decided at the press.
+using TargetFactory =
+    std::function<RunTarget(QPrinter& printer, const GlyphTable& glyphs, QWidget& window)>;
+
+// The program's own: the printer, the file chosen in the printer setup, or a
+// save dialog when no print queue is installed or no print server answers.
+TargetFactory WindowTargets();
+
+// Whether the printer setup chose a PDF file rather than a printer.
+bool PrintsToFile(const QPrinter& printer);
+
+// The printer's paper, turned as its orientation says, for a PDF page.
+QPageSize PaperOf(const QPrinter& printer);
+
+// The name a new PDF gets: トリモア-YYYYMMDD-HHMM.pdf.
+QString DefaultPdfName(const QDateTime& when);
+
+// A PDF file whose name is settled when the run starts, after the set is
+// made: `choose` gives the file, or nothing when the user declines (the run
+// then prints nothing and says nothing). Each sheet is written `copies` times.
+class ChosenPdfTarget final : public PrintTarget {
+ public:
+  ChosenPdfTarget(std::function<std::optional<QString>()> choose, QPageSize paper, int copies,
+                  const GlyphTable& glyphs);
+
+  std::string name() const override;
+  TargetStatus prepare() override;
+  PageSize pageSize() override;
+  TargetStatus beginSheet(std::int64_t sheet, std::int64_t sheetCount) override;
+  SheetCanvas& canvas() override;
+  TargetStatus endSheet() override;
+  void abandon() override;
+
+ private:
+  PrintTarget& sheets();
+
+  std::function<std::optional<QString>()> choose_;
+  QPageSize paper_;
+  int copies_;
+  const GlyphTable& glyphs_;
+  QString file_;
+  std::unique_ptr<PdfTarget> pdf_;
+  std::unique_ptr<CopiedSheets> copied_;
+};
+
+}  // namespace torimoa

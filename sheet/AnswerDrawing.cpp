@@ -23,11 +23,16 @@ void DrawAnswer(SheetCanvas& canvas, const PageGeometry& g, std::int32_t column,
   // The value starts a full glyph width after the slot's edge, leaving a gap
   // after the smaller circled number.
   std::int32_t x = AnswerLeft(g, row) + g.GlyphWidth + sw / 4;
-  if (r[slot::HiddenWhole] != 0) {
-    x = DrawDigits(canvas, r[slot::HiddenWhole], x, top + sh - sh / 6, sw, sh);
+  const std::int32_t whole = r[slot::HiddenWhole];
+  const std::int32_t numerator = r[slot::HiddenNumerator];
+  // A blank that hides 0 still gets its "0": an empty slot would read as a
+  // missing answer.
+  const bool zeroAnswer = whole == 0 && numerator <= 0 && HoldsBlank(r, BlankMarker);
+  if (whole != 0 || zeroAnswer) {
+    x = DrawDigits(canvas, whole, x, top + sh - sh / 6, sw, sh);
   }
-  if (r[slot::HiddenNumerator] > 0) {
-    DrawFraction(canvas, x, top, r[slot::HiddenNumerator], r[slot::HiddenDenominator], sw, sh);
+  if (numerator > 0) {
+    DrawFraction(canvas, x, top, numerator, r[slot::HiddenDenominator], sw, sh);
   }
 }
 

@@ -11,12 +11,21 @@
 
 namespace torimoa {
 
+// Whether the row is a problem: one of its terms (slot 0 or 3) is the blank,
+// marked with `marker` (BlankMarker or DecimalBlankMarker). A row past the
+// generated ones is all zero and is none.
+constexpr bool HoldsBlank(const ProblemRow& r, std::int32_t marker) {
+  return r[slot::FirstWhole] == marker || r[slot::SecondWhole] == marker;
+}
+
 // The slot's circled problem number, eight tenths of a full glyph cell.
 void DrawAnswerNumber(SheetCanvas& canvas, const PageGeometry& g, std::int32_t column,
                       std::int32_t row);
 
 // Integer and fraction answers (hidden value in slots 7 to 9), with the slot's
-// circled number.
+// circled number. A problem whose answer is 0 shows the digit 0 in the
+// whole-part cell, so that its slot does not look unanswered; a row that is
+// no problem shows the circled number alone.
 void DrawAnswer(SheetCanvas& canvas, const PageGeometry& g, std::int32_t column, std::int32_t row,
                 const ProblemRow& r);
 

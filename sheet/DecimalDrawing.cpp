@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "AnswerDrawing.h"
 #include "GlyphIndex.h"
 #include "ProblemLine.h"
 
@@ -92,7 +93,9 @@ void DrawDecimalLine(SheetCanvas& canvas, const PageGeometry& g, const ProblemRo
 void DrawDecimalAnswer(SheetCanvas& canvas, const PageGeometry& g, const ProblemRow& r,
                        std::int32_t column, std::int32_t row) {
   const std::int32_t v = r[slot::HiddenWhole];
-  if (v == 0) {
+  // A blank that hides 0 (□ + 3.5 = 3.5) still gets its "0": an empty slot
+  // would read as a missing answer. A row without a blank is no problem.
+  if (v == 0 && !HoldsBlank(r, DecimalBlankMarker)) {
     return;
   }
   const std::int32_t sh = g.SmallGlyphHeight;

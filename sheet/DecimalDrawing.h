@@ -21,8 +21,9 @@ std::int32_t DrawDecimalNumber(SheetCanvas& canvas, std::int32_t v, std::int32_t
 void DrawDecimalLine(SheetCanvas& canvas, const PageGeometry& g, const ProblemRow& r,
                      std::int32_t column, std::int32_t row);
 
-// The hidden value (slot 7) in the cell's answer slot; nothing for 0. The
-// slot's circled number is drawn separately (DrawAnswerNumber).
+// The hidden value (slot 7) in the cell's answer slot, 0 as "0"; nothing for
+// a row that is no problem (no DecimalBlankMarker in slot 0 or 3). The slot's
+// circled number is drawn separately (DrawAnswerNumber).
 void DrawDecimalAnswer(SheetCanvas& canvas, const PageGeometry& g, const ProblemRow& r,
                        std::int32_t column, std::int32_t row);
 

@@ -28,9 +28,12 @@ FELT = 9.0  # felt-tip pen: digits and signs
 BRACKET = 7.0  # brackets are stretched wide on the sheet, so a slightly finer tip
 THIN = 3.6  # thin pen: circled numbers, the name label
 BOX = 2.8  # the answer box is stretched 2.5 to 5 times on the sheet
-POINT_PEN = 12.0  # the decimal point: a heavier, stubbier mark than a digit stroke
 
 DIGIT_SIZE = (101, 142)
+
+# The decimal point is a loop of this radius drawn with the felt tip: the
+# dot's diameter is twice this plus the pen's width.
+POINT_LOOP = 3.5
 
 # The SVG view box is GRID times the picture's size, so that every coordinate
 # in the path data is a whole number.
@@ -257,10 +260,17 @@ def sign_strokes(name):
 
 
 def decimal_point():
-    # A short, heavy stroke slanting down to the right on the digits'
-    # baseline (rows 109 to 135 of 142). Kept stubby so that between two
-    # digits it reads as a point, not as a comma.
-    return [stroke_segments(Bow((14, 117), (19.5, 127.5), 0.5))]
+    # A round dot on the digits' baseline, horizontally centred in the 34 x 142
+    # frame: a tight little loop of the felt tip, so small that the pen's own
+    # width fills it. Centred on (17, 126), its ink covers about rows 118 to
+    # 134 and columns 9 to 25: its bottom level with the digits' (row 133),
+    # nearly twice a digit stroke across so that it still reads as a point at
+    # the answers' size, and far too small beside a digit to read as a blob
+    # or, being round, as a comma.
+    cx, cy, r = 17.0, 126.0, POINT_LOOP
+    loop = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
+            for a in (-100, -10, 80, 170)]
+    return [stroke_segments(Closed(loop))]
 
 
 def parenthesis(opening):
@@ -381,7 +391,7 @@ def pictures():
     out = {}
     for d in range(10):
         out[f"digit-{d}.svg"] = svg(DIGIT_SIZE, [(FELT, digit_strokes(d))])
-    out["decimal-point.svg"] = svg((34, 142), [(POINT_PEN, decimal_point())])
+    out["decimal-point.svg"] = svg((34, 142), [(FELT, decimal_point())])
     for name in ("plus", "minus", "times", "divide", "equals"):
         out[f"{name}.svg"] = svg(DIGIT_SIZE, [(FELT, sign_strokes(name))])
     out["parenthesis-open.svg"] = svg((35, 113), [(BRACKET, parenthesis(True))])

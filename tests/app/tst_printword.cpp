@@ -262,6 +262,32 @@ class PrintWordTest : public QObject {
     QVERIFY(CupsTestServer::arrived().isEmpty());
   }
 
+  void decimalAnswerOfZeroIsPrinted() {
+    // Seed 57's first problem hides 0 (0.9 - □ = 0.9): its answer slot must
+    // show a "0", not look unanswered.
+    const Outcome set =
+        Run({"generate", "--row", "dec-addsub", "--per-sheet", "5", "--seed", "57"});
+    QCOMPARE(set.exitCode, 0);
+    const QList<QByteArray> first = set.out.left(set.out.indexOf('\n')).split(',');
+    QVERIFY2(first.size() == 16 && first[7] == "0", set.out.left(200).constData());
+
+    const QString file = dir_.filePath(QStringLiteral("zero-answer.pdf"));
+    const Outcome o = Run({"print", "--row", "dec-addsub", "--per-sheet", "5", "--answers",
+                           "--seed", "57", "--pdf", file});
+    QCOMPARE(o.exitCode, 0);
+    // A PDF page is printable to its edges, at 600 dpi.
+    const QSizeF points = ReadPdfInfo(file).pageSizePoints;
+    const PageSize size{qRound(points.width() * 600 / 72), qRound(points.height() * 600 / 72)};
+    const PageGeometry g = ComputePageGeometry(size, 5, true);
+    const PrintedPage whole{{0, 0}, size};
+    const QImage image = RasterisePage(file, 1, kDpi);
+    // The first small digit cell of slot 1's value.
+    const int left = AnswerLeft(g, 1) + g.GlyphWidth + g.SmallGlyphWidth / 4;
+    const int top = AnswerTop(g, 1) + g.SmallGlyphHeight - g.SmallGlyphHeight / 6;
+    const QRect cell = whole.onPage(left, top, left + g.SmallGlyphWidth, top + g.SmallGlyphHeight);
+    QVERIFY2(InkIn(image, cell) > 0, qPrintable(Describe(cell)));
+  }
+
   void sameSeedSameSheets() {
     auto render = [this](const QString& seed, const QString& name) {
       const QString file = dir_.filePath(name);

@@ -54,12 +54,10 @@ class GlyphPlacementTest : public QObject {
     for (const GlyphPicture::Ink& ink : picture->inks()) {
       QCOMPARE(ink.pen.capStyle(), Qt::RoundCap);
       QCOMPARE(ink.pen.joinStyle(), Qt::RoundJoin);
-      // felt tip about 9 units, thin pen about 3, at the picture's own size;
-      // the decimal point is a heavier dab of the felt tip
+      // felt tip about 9 units, thin pen about 3, at the picture's own size
       const double width =
           ink.pen.widthF() * picture->sourceSize().width() / picture->frame().width();
-      const double widest = k == glyph::DecimalPoint || k == glyph::DecimalPointAlias ? 12.0 : 10.0;
-      QVERIFY2(width >= 2.5 && width <= widest, qPrintable(QString::number(width)));
+      QVERIFY2(width >= 2.5 && width <= 10.0, qPrintable(QString::number(width)));
     }
     // Only ink reaches the page: every pixel is clear or black.
     const QImage image = Render(k);
@@ -93,7 +91,7 @@ class GlyphPlacementTest : public QObject {
     QTest::newRow("opening parenthesis") << glyph::OpenParenthesis << box(4, 2, 31, 110) << 3;
     QTest::newRow("closing parenthesis") << glyph::CloseParenthesis << box(4, 2, 31, 110) << 3;
     QTest::newRow("name label") << glyph::NameLabel << box(4, 3, 259, 102) << 5;
-    QTest::newRow("decimal point") << glyph::DecimalPoint << box(8, 109, 26, 135) << 3;
+    QTest::newRow("decimal point") << glyph::DecimalPoint << box(-1, 118, -1, 134) << 2;
     QTest::newRow("answer box") << glyph::AnswerBox << box(2, 2, 149, 73) << 2;
     for (int n = 1; n <= glyph::kMaxCircled; ++n) {
       QTest::addRow("circled %d", n) << glyph::Circled(n) << box(4, 24, 97, 118) << 3;
@@ -162,14 +160,34 @@ class GlyphPlacementTest : public QObject {
              qPrintable(QString::number(barRow)));
   }
 
-  void decimalPointSlantsDownToTheRight() {
-    const QImage image = Render(glyph::DecimalPoint);
-    const QRect ink = InkBounds(image);
-    const int third = ink.height() / 3;
-    const QRect upper = InkBounds(image, QRect(0, ink.top(), image.width(), third));
-    const QRect lower = InkBounds(image, QRect(0, ink.bottom() - third + 1, image.width(), third));
-    QVERIFY(upper.center().x() + 3 <= lower.center().x());
-    QVERIFY(ink.height() <= 30);  // a short stroke, not a bar
+  // A point, not a comma: a filled round dot, heavier than a digit's stroke
+  // and far smaller than a digit, standing on the digits' baseline.
+  void decimalPointIsARoundDot() {
+    constexpr int kScale = 4;  // finer pixels for the shape
+    const GlyphPicture& picture = *table_.entries[glyph::DecimalPoint];
+    const QImage image = RenderGlyph(table_, glyph::DecimalPoint, SourceSize(picture) * kScale);
+    const QRect dot = InkBounds(image);
+    QVERIFY(!dot.isEmpty());
+    const QString found = QStringLiteral("dot of %1 x %2 at (%3, %4)")
+                              .arg(dot.width())
+                              .arg(dot.height())
+                              .arg(dot.left())
+                              .arg(dot.top());
+    // Round: as wide as high, and filling its box as a disc does (pi / 4);
+    // a slanted tick fills a taller box and only about half of it.
+    const double ratio = static_cast<double>(std::max(dot.width(), dot.height())) /
+                         std::min(dot.width(), dot.height());
+    QVERIFY2(ratio <= 1.15, qPrintable(found));
+    const double filled = static_cast<double>(InkCount(image, dot)) / (dot.width() * dot.height());
+    QVERIFY2(filled >= 0.72 && filled <= 0.85,
+             qPrintable(found + QStringLiteral(", filled %1").arg(filled)));
+    // Not a speck, not a blob: 12 to 20 units across, where a digit's
+    // stroke is about 9 and a digit 123 high.
+    QVERIFY2(dot.height() >= 12 * kScale && dot.height() <= 20 * kScale, qPrintable(found));
+    // Its bottom level with the bottom of a digit's ink.
+    const int k = glyph::Digit(0);
+    const QRect zero = InkBounds(RenderGlyph(table_, k, SourceSize(*table_.entries[k]) * kScale));
+    QVERIFY2(std::abs(dot.bottom() - zero.bottom()) <= 2 * kScale, qPrintable(found));
   }
 
   void parenthesesBowOutwards_data() {

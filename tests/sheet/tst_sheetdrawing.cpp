@@ -188,6 +188,15 @@ class TestSheetDrawing : public QObject {
                   {2, 381 + 24, 6121, 429 + 24, 6190},
                   {5, 333 + 24 + 24, 6018, 381 + 24 + 24, 6087}}
         << Lines{{2, 333 + 12, 6104, 333 + 3 * 48 - 12, 6104}};
+    // A blank hiding 0 shows the digit 0 in the whole-part cell, whichever
+    // term is blank; a row with no blank (past the generated ones) does not.
+    const Glyphs zero{{23, 240, 6053, 304, 6145}, {0, 333, 6076, 381, 6145}};
+    QTest::newRow("integer 0: □ + 25 = 25")
+        << ProblemRow{B, 0, 1, 25, 0, 1, 11, 0, 0, 1, 25, 0, 1, 15, 0, 0} << zero << Lines{};
+    QTest::newRow("fraction 0: 1 2/5 - □ = 1 2/5")
+        << ProblemRow{1, 2, 5, B, 0, 1, 12, 0, 0, 5, 1, 2, 5, 15, 0, 0} << zero << Lines{};
+    QTest::newRow("all-zero row: the circled number only")
+        << ProblemRow{} << Glyphs{{23, 240, 6053, 304, 6145}} << Lines{};
   }
 
   void answers() {
@@ -313,19 +322,24 @@ class TestSheetDrawing : public QObject {
   }
 
   void decimalAnswers_data() {
-    QTest::addColumn<int>("hidden");
+    QTest::addColumn<ProblemRow>("row");
     QTest::addColumn<IndexAndLeft>("glyphs");  // index, left
-    QTest::newRow("3.47") << 34700 << IndexAndLeft{{3, 333}, {19, 381}, {4, 397}, {7, 445}};
-    QTest::newRow("0 shows nothing") << 0 << IndexAndLeft{};
-    QTest::newRow("0.01") << 100 << IndexAndLeft{{0, 333}, {19, 381}, {0, 397}, {1, 445}};
-    QTest::newRow("3 has no point") << 30000 << IndexAndLeft{{3, 333}};
+    const auto hiding = [](std::int32_t hidden) { return DecimalRow(D, 11, 35000, hidden, 35000); };
+    QTest::newRow("3.47") << hiding(34700) << IndexAndLeft{{3, 333}, {19, 381}, {4, 397}, {7, 445}};
+    QTest::newRow("0.01") << hiding(100) << IndexAndLeft{{0, 333}, {19, 381}, {0, 397}, {1, 445}};
+    QTest::newRow("3 has no point") << hiding(30000) << IndexAndLeft{{3, 333}};
+    // A blank hiding 0 shows "0" where a value starts, first or second term.
+    QTest::newRow("□ + 3.5 = 3.5 shows 0") << hiding(0) << IndexAndLeft{{0, 333}};
+    QTest::newRow("3.5 - □ = 3.5 shows 0")
+        << DecimalRow(35000, 12, D, 0, 35000) << IndexAndLeft{{0, 333}};
+    QTest::newRow("all-zero row shows nothing") << ProblemRow{} << IndexAndLeft{};
   }
 
   void decimalAnswers() {
-    QFETCH(int, hidden);
+    QFETCH(ProblemRow, row);
     QFETCH(IndexAndLeft, glyphs);
     RecordingCanvas canvas;
-    DrawDecimalAnswer(canvas, kAnswers10, DecimalRow(D, 11, 35000, hidden, 35000), 1, 1);
+    DrawDecimalAnswer(canvas, kAnswers10, row, 1, 1);
     IndexAndLeft actual;
     for (const auto& g : canvas.glyphs) {
       actual.push_back({g.k, g.left});

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -466,9 +467,10 @@ void TForm1::BitBtn25Click() {
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
   dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
-  // It opens on what the next run will do.
+  // It opens on what the next run will do. The dialog picks the printer's
+  // queue as it shows itself, so the file is chosen once it is up.
   if (toFile) {
-    ShowFileChoice(dialog, file);
+    QTimer::singleShot(0, &dialog, [&dialog, file] { ShowFileChoice(dialog, file); });
   }
   // The dialog confirms a choice; it does not print.
   if (auto* box = dialog.findChild<QDialogButtonBox*>()) {

@@ -22,6 +22,8 @@ RunProgress::RunProgress(QWidget* window) : dialog_(window) {
   dialog_.setAutoClose(false);
   dialog_.setAutoReset(false);
   dialog_.setRange(0, 1);
+  // Escape closes a dialog without its cancel button; here it cancels too.
+  QObject::connect(&dialog_, &QDialog::rejected, &dialog_, &QProgressDialog::cancel);
   // Value 0 starts the dialog's clock; it shows itself when a later value
   // comes after the wait.
   dialog_.setValue(0);

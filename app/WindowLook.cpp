@@ -1,5 +1,6 @@
 #include "WindowLook.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace torimoa::look {
@@ -14,9 +15,22 @@ QStringList JapaneseFamilies() {
   };
 }
 
+const QString& JapaneseFamily() {
+  static const QString found = [] {
+    const QStringList families = JapaneseFamilies();
+    for (const QString& family : families) {
+      if (QFontDatabase::hasFamily(family)) {
+        return family;
+      }
+    }
+    return families.constFirst();
+  }();
+  return found;
+}
+
 QFont WindowFont(int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies(JapaneseFamilies());
+  font.setFamily(JapaneseFamily());
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelSize);
   font.setBold(bold);

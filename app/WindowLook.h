@@ -41,6 +41,11 @@ inline constexpr QRect kMarkArea{QPoint{10, 10}, QPoint{49, 59}};
 // Qt's own fallback covers the rest, so no caption shows as empty boxes.
 QStringList JapaneseFamilies();
 
+// The first of JapaneseFamilies() that this system has, looked up once, so
+// that no font asks the font system for the families it does not have.
+// Needs the application object.
+const QString& JapaneseFamily();
+
 // A window font of that character height.
 QFont WindowFont(int pixelSize, bool bold);
 

@@ -11,6 +11,7 @@
 
 #include "GlyphTable.h"
 #include "MainWindow.h"
+#include "Translations.h"
 #include "WindowLook.h"
 #include "WindowPictures.h"
 #include "Words.h"
@@ -60,7 +61,7 @@ void SetLook() {
     QApplication::setPalette(fusion->standardPalette());
   }
   QFont font = QApplication::font();
-  font.setFamilies(look::JapaneseFamilies());
+  font.setFamily(look::JapaneseFamily());
   QApplication::setFont(font);
 }
 
@@ -72,7 +73,7 @@ int RunWindow(int& argc, char** argv) {
     std::cerr << kNoDisplayText;
     return kNoDisplay;
   }
-  const QApplication app(argc, argv);
+  QApplication app(argc, argv);
   if (display == Display::Guarded && QGuiApplication::platformName() == QStringLiteral("minimal")) {
     std::cerr << kNoDisplayText;
     return kNoDisplay;
@@ -80,6 +81,7 @@ int RunWindow(int& argc, char** argv) {
   // The application's title. Set as its name: a display name would be added
   // to the end of every window caption on X11, Wayland and Windows.
   QApplication::setApplicationName(QStringLiteral("トリモア"));
+  InstallJapaneseTranslations(app);
   SetLook();
 
   TForm1 form1;

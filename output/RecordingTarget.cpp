@@ -38,6 +38,9 @@ TargetStatus RecordingTarget::endSheet() {
     return *failure;
   }
   sheetOpen = false;
+  if (onSheetDone) {
+    onSheetDone(current_);
+  }
   return {};
 }
 

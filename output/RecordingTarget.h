@@ -4,6 +4,7 @@
 // and can be told to fail, for tests of the print runs and the window.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ class RecordingTarget final : public PrintTarget {
   }
   // After a run that handed its sheets over.
   void setNotice(TargetNotice notice) { notice_ = notice; }
+  // Called as each sheet is handed over, for a test to take its time.
+  std::function<void(std::int64_t sheet)> onSheetDone;
 
   PageSize page() const { return page_; }
 

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 #include "SpinEdit.h"
 
@@ -32,6 +35,31 @@ inline void TypeInto(SpinEdit& edit, const QString& text) {
   commit.setCommitString(text);
   QApplication::sendEvent(&edit, &commit);
 }
+
+// Answers the modal dialogs of class T that open while it lives, each once,
+// with `answer` (which closes it, or leaves it to close itself).
+template <typename T>
+class ModalAnswerer {
+ public:
+  explicit ModalAnswerer(std::function<void(T&)> answer) : answer_(std::move(answer)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+      if (dialog != nullptr && dialog->isVisible() && dialog != last_) {
+        last_ = dialog;
+        ++answered_;
+        answer_(*dialog);
+      }
+    });
+    timer_.start(20);
+  }
+  int answered() const { return answered_; }
+
+ private:
+  std::function<void(T&)> answer_;
+  QTimer timer_;
+  QPointer<T> last_;
+  int answered_ = 0;
+};
 
 // Answers every message box that opens while it lives, keeping its text.
 class MessageCatcher {

@@ -12,14 +12,30 @@
 #include <memory>
 #include <set>
 
+#include <QDir>
+#include <QFontDatabase>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QPrintPreviewWidget>
+#include <QThread>
+
 #include "GlyphIndex.h"
 #include "GlyphTable.h"
 #include "MainWindow.h"
+#include "PdfProbe.h"
 #include "PictureTile.h"
+#include "PreviewDialog.h"
 #include "ProblemTable.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "WindowDriver.h"
+#include "WindowLook.h"
 #include "WindowRecording.h"
 
 using namespace torimoa;
@@ -143,6 +159,7 @@ class TestMainWindow : public QObject {
   Q_OBJECT
 
   std::unique_ptr<GlyphHolder> holder_;
+  QTemporaryDir home_;
   Recording recording_;
   std::unique_ptr<TForm1> window_;
 
@@ -158,7 +175,13 @@ class TestMainWindow : public QObject {
   void click(const char* name) { QTest::mouseClick(&control<QPushButton>(name), Qt::LeftButton); }
 
  private slots:
-  void initTestCase() { holder_ = std::make_unique<GlyphHolder>(); }
+  void initTestCase() {
+    holder_ = std::make_unique<GlyphHolder>();
+    // Files a press saves land in this test's own home.
+    QVERIFY(home_.isValid());
+    qputenv("HOME", home_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral(".config")).toLocal8Bit());
+  }
 
   void init() {
     recording_ = {};
@@ -199,6 +222,15 @@ class TestMainWindow : public QObject {
     QCOMPARE(store.table.row(kTableRows)[15], 0);
     QCOMPARE(store.ProblemCount, 0);
     QVERIFY(recording_.runs.empty());
+  }
+
+  void windowFontIsAJapaneseFamilyOfThisSystem() {
+    const QString& family = look::JapaneseFamily();
+    QVERIFY(QFontDatabase::hasFamily(family));
+    const QStringList wanted = look::JapaneseFamilies();
+    for (const QString& better : wanted.mid(0, wanted.indexOf(family))) {
+      QVERIFY2(!QFontDatabase::hasFamily(better), qPrintable(better));
+    }
   }
 
   void windowFrame() {
@@ -264,7 +296,8 @@ class TestMainWindow : public QObject {
     }
     QCOMPARE(widget->font().pixelSize(), pixels);
     QVERIFY(widget->font().bold());
-    QVERIFY(widget->font().families().startsWith(QStringLiteral("ＭＳ Ｐゴシック")));
+    // The first of the window's Japanese families that this system has.
+    QCOMPARE(widget->font().families(), QStringList{look::JapaneseFamily()});
     const QPalette::ColorRole role = qobject_cast<QAbstractSpinBox*>(widget) ? QPalette::Text
                                      : qobject_cast<QPushButton*>(widget)    ? QPalette::ButtonText
                                                                              : QPalette::WindowText;
@@ -284,7 +317,7 @@ class TestMainWindow : public QObject {
 
   void fractionLimitsCarryTheirTooltip() {
     for (const char* name : {"SpinEdit4", "SpinEdit5", "Label1", "Label2"}) {
-      QCOMPARE(control<QWidget>(name).toolTip(), QStringLiteral("10~99"));
+      QVERIFY(control<QWidget>(name).toolTip().startsWith(QStringLiteral("10~99\n")));
     }
   }
 
@@ -561,55 +594,292 @@ class TestMainWindow : public QObject {
     }
   }
 
-  void printerFailureNamesThePrinterAndWhy_data() {
-    QTest::addColumn<int>("failingSheet");
-    QTest::addColumn<QString>("reason");
-    QTest::addColumn<bool>("somePrinted");
-    QTest::newRow("before the first sheet") << 0 << "not found" << false;
-    QTest::newRow("at the third sheet") << 3 << "out of paper" << true;
+  // What the window says when the printer fails: what went wrong in the
+  // user's words, the print system's reason in brackets, how many sheets went
+  // out, and what to do.
+  void printerFailureSaysWhatAndHowManySheetsWent_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("trouble");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("sent");
+    using Step = RecordingTarget::Step;
+    QTest::newRow("refused before the first sheet")
+        << int(Step::Prepare) << 1 << int(TargetTrouble::QueueRefusing)
+        << QStringLiteral("プリンタ「Office-2F」は、いま印刷を受け付けていません")
+        << QStringLiteral("1枚も印刷していません");
+    QTest::newRow("too many jobs at the third sheet")
+        << int(Step::EndSheet) << 3 << int(TargetTrouble::TooManyJobs)
+        << QStringLiteral("印刷を待っている仕事が多すぎて")
+        << QStringLiteral("2枚は印刷に回しましたが、残りの2枚は印刷していません");
+    QTest::newRow("out of paper at the second sheet")
+        << int(Step::BeginSheet) << 2 << int(TargetTrouble::Other)
+        << QStringLiteral("プリンタ「Office-2F」で印刷できませんでした")
+        << QStringLiteral("1枚は印刷に回しましたが、残りの3枚は印刷していません");
+    QTest::newRow("server gone") << int(Step::Prepare) << 1 << int(TargetTrouble::NoPrintService)
+                                 << QStringLiteral("印刷サーバー")
+                                 << QStringLiteral("1枚も印刷していません");
   }
 
-  void printerFailureNamesThePrinterAndWhy() {
-    QFETCH(int, failingSheet);
-    QFETCH(QString, reason);
-    QFETCH(bool, somePrinted);
+  void printerFailureSaysWhatAndHowManySheetsWent() {
+    QFETCH(int, step);
+    QFETCH(int, sheet);
+    QFETCH(int, trouble);
+    QFETCH(QString, head);
+    QFETCH(QString, sent);
     Recording recording;
-    TForm1 window(RecordInto(recording, [failingSheet](RecordingTarget& target) {
+    TForm1 window(RecordInto(recording, [&](RecordingTarget& target) {
       target = RecordingTarget({4800, 6800}, "Office-2F");
-      if (failingSheet == 0) {
-        target.failAt(RecordingTarget::Step::Prepare, 1, "not found");
-      } else {
-        target.failAt(RecordingTarget::Step::BeginSheet, failingSheet, "out of paper");
-      }
+      target.failAt(static_cast<RecordingTarget::Step>(step), sheet, "the server's own words",
+                    static_cast<TargetTrouble>(trouble));
     }));
     window.setGlyphHolder(holder_.get());
     window.show();
-    auto* sheets = window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"));
-    sheets->setValue(4);
+    window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(4);
     const MessageCatcher messages;
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn3")), Qt::LeftButton);
     QCOMPARE(messages.texts().size(), 1);
     const QString& text = messages.texts()[0];
-    QVERIFY2(text.contains(QStringLiteral("「Office-2F」")), qPrintable(text));
-    QVERIFY2(text.contains(reason), qPrintable(text));
-    QCOMPARE(text.contains(QStringLiteral("2枚は印刷に回しました")), somePrinted);
-    QVERIFY(text.contains(QStringLiteral("「プリンタ設定」")));
+    QVERIFY2(text.contains(head), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("（the server's own words）")), qPrintable(text));
+    QVERIFY2(text.contains(sent), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("もう一度押してください")), qPrintable(text));
     QCOMPARE(window.statusMark(), StatusMark::Idle);
   }
 
-  // The program's own printer target with no print service to reach (the
-  // test runs against a CUPS socket that does not exist).
-  void withoutAPrinterThePressSaysSo() {
+  // A queue that holds the jobs: the sheets went out, and the user learns
+  // that they wait for the printer to be resumed. Not a failure.
+  void stoppedQueueIsANoticeNotAFailure() {
+    Recording recording;
+    TForm1 window(RecordInto(recording, [](RecordingTarget& target) {
+      target = RecordingTarget({4800, 6800}, "Office-2F");
+      target.setNotice(TargetNotice::QueueStopped);
+    }));
+    window.setGlyphHolder(holder_.get());
+    window.show();
+    window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(2);
+    QString icon;
+    const ModalAnswerer<QMessageBox> answer([&icon](QMessageBox& box) {
+      icon = box.icon() == QMessageBox::Warning ? QStringLiteral("warning") : box.text();
+      box.accept();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn3")), Qt::LeftButton);
+    QCOMPARE(recording.runs.at(0)->sheets.size(), std::size_t{2});
+    QVERIFY2(icon.contains(QStringLiteral("2枚を印刷に回しました")), qPrintable(icon));
+    QVERIFY2(icon.contains(QStringLiteral("一時停止")), qPrintable(icon));
+  }
+
+  // No print service in reach (this test's CUPS_SERVER leads nowhere): a
+  // press offers to save the sheets as one PDF in the documents folder.
+  void withoutAPrinterAPressSavesAPdf_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("saved") << true;
+    QTest::newRow("cancelled") << false;
+  }
+
+  void withoutAPrinterAPressSavesAPdf() {
+    QFETCH(bool, save);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(documents.startsWith(home_.path()));
+    QDir(documents).removeRecursively();  // the press makes it
+    const QString file = home_.filePath(QStringLiteral("sheets.pdf"));
+    QFile::remove(file);
+
     TForm1 window;
     window.setGlyphHolder(holder_.get());
     window.show();
-    const MessageCatcher messages;
+    window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(3);
+    QString title;
+    QString proposed;
+    const ModalAnswerer<QFileDialog> answer([&](QFileDialog& dialog) {
+      title = dialog.windowTitle();
+      proposed = dialog.selectedFiles().value(0);
+      QDialog& asked = dialog;  // accept() is protected in QFileDialog
+      if (save) {
+        dialog.selectFile(file);
+        asked.accept();
+      } else {
+        asked.reject();
+      }
+    });
+    QString saidWhere;
+    const ModalAnswerer<QMessageBox> told([&saidWhere](QMessageBox& box) {
+      saidWhere = box.text();
+      QCOMPARE(box.buttons().size(), 2);  // OK, and one that opens the folder
+      box.accept();
+    });
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn5")), Qt::LeftButton);
-    QCOMPARE(messages.texts().size(), 1);
-    QVERIFY2(messages.texts()[0].contains(QStringLiteral("印刷できませんでした")),
-             qPrintable(messages.texts()[0]));
-    QVERIFY(messages.texts()[0].contains(QStringLiteral("「プリンタ設定」")));
+
+    QCOMPARE(title, QStringLiteral("PDFに保存"));
+    QCOMPARE(QFileInfo(proposed).absolutePath(), documents);
+    QVERIFY2(QRegularExpression(QStringLiteral("^トリモア-\\d{8}-\\d{4}\\.pdf$"))
+                 .match(QFileInfo(proposed).fileName())
+                 .hasMatch(),
+             qPrintable(proposed));
+    QVERIFY(QDir(documents).exists());
     QCOMPARE(window.statusMark(), StatusMark::Idle);
+    if (!save) {
+      QVERIFY(!QFile::exists(file));
+      QCOMPARE(told.answered(), 0);
+      return;
+    }
+    QCOMPARE(ReadPdfInfo(file).pages, 3);
+    QVERIFY2(saidWhere.contains(QDir::toNativeSeparators(file)), qPrintable(saidWhere));
+  }
+
+  // Ticked, a press shows the sheets before any paper is used; printing from
+  // the preview gives the very sheets a press without it gives.
+  void previewShowsTheSheetsThatPrint_data() {
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("closed") << 3 << false << 3;
+    QTest::newRow("printed") << 3 << true << 3;
+    QTest::newRow("1,000 sheets show the first 20") << 1000 << false << 20;
+  }
+
+  void previewShowsTheSheetsThatPrint() {
+    QFETCH(int, sheets);
+    QFETCH(bool, print);
+    QFETCH(int, pages);
+    control<QCheckBox>("CheckBox2").setChecked(true);
+    control<QCheckBox>("CheckBox1").setChecked(true);
+    control<SpinEdit>("SpinEdit1").setValue(sheets);
+    ProgramRandom().setFixedSeed(42);
+    int shown = -1;
+    QString text;
+    StatusMark markWhileOpen = StatusMark::Idle;
+    const ModalAnswerer<PreviewDialog> answer([&](PreviewDialog& dialog) {
+      shown = dialog.pages()->pageCount();
+      text = dialog.findChild<QLabel*>(QStringLiteral("previewText"))->text();
+      markWhileOpen = window_->statusMark();
+      print ? dialog.accept() : dialog.reject();
+    });
+    click("BitBtn6");
+    QCOMPARE(shown, pages);
+    QVERIFY2(text.contains(QStringLiteral("%1枚").arg(sheets)), qPrintable(text));
+    QCOMPARE(markWhileOpen, StatusMark::Printing);
+    QCOMPARE(window_->statusMark(), StatusMark::Idle);
+    if (!print) {
+      QVERIFY(recording_.runs.empty());
+      ProgramRandom().setFixedSeed(std::nullopt);
+      return;
+    }
+    QCOMPARE(recording_.runs.size(), std::size_t{1});
+    QCOMPARE(recording_.runs[0]->sheets.size(), static_cast<std::size_t>(sheets));
+    control<QCheckBox>("CheckBox2").setChecked(false);
+    click("BitBtn6");
+    ProgramRandom().setFixedSeed(std::nullopt);
+    QCOMPARE(recording_.runs.size(), std::size_t{2});
+    for (int i = 0; i < sheets; ++i) {
+      QCOMPARE(recording_.runs[0]->sheets[i].glyphs, recording_.runs[1]->sheets[i].glyphs);
+      QCOMPARE(recording_.runs[0]->sheets[i].lines, recording_.runs[1]->sheets[i].lines);
+    }
+  }
+
+  // A long run shows "印刷中" with its progress, and キャンセル stops it
+  // between sheets; the message says how many went out.
+  void longRunShowsProgressAndCanBeStopped() {
+    Recording recording;
+    TForm1 window(RecordInto(recording, [](RecordingTarget& target) {
+      target.onSheetDone = [](std::int64_t) { QThread::msleep(60); };
+    }));
+    window.setGlyphHolder(holder_.get());
+    window.show();
+    window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(100);
+    QString title;
+    QString label;
+    const ModalAnswerer<QProgressDialog> cancel([&](QProgressDialog& dialog) {
+      title = dialog.windowTitle();
+      label = dialog.labelText();
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    const MessageCatcher messages;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("印刷中"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ / 100 枚$")).match(label).hasMatch(),
+             qPrintable(label));
+    const std::size_t sent = recording.runs.at(0)->sheets.size();
+    QVERIFY(sent > 0 && sent < 100);
+    QVERIFY(!recording.runs[0]->sheetOpen);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts()[0].contains(QStringLiteral("%1枚は印刷に回しました").arg(sent)),
+             qPrintable(messages.texts()[0]));
+    QCOMPARE(window.statusMark(), StatusMark::Idle);
+  }
+
+  // Keyboard: Tab walks the settings, then the count buttons row by row, then
+  // the printer setup; Return presses the focused button; the focus shows as
+  // a yellow frame.
+  void keyboardReachesEveryButtonInOrder() {
+    control<SpinEdit>("SpinEdit1").setFocus();
+    QStringList walked;
+    for (int i = 0; i < 60; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* now = QApplication::focusWidget();
+      if (now == &control<SpinEdit>("SpinEdit1")) {
+        break;
+      }
+      walked << (qobject_cast<QRadioButton*>(now) != nullptr ? QStringLiteral("radio")
+                                                             : now->objectName());
+    }
+    QStringList expected{"SpinEdit6", "SpinEdit4", "SpinEdit5", "CheckBox2",
+                         "CheckBox1", "radio",     "radio"};
+    for (const GeneratorRow& row : kGeneratorRows) {
+      for (const CountButton& button : kCountButtons) {
+        if (&kGeneratorRows[button.row] == &row) {
+          expected << QString::fromUtf8(button.name.data(), button.name.size());
+        }
+      }
+    }
+    expected << QStringLiteral("BitBtn25");
+    QCOMPARE(walked, expected);
+
+    auto& twenty = control<QPushButton>("BitBtn3");
+    twenty.setFocus();
+    const QImage shot = window_->grab().toImage();
+    const QRect box = twenty.geometry();
+    for (const QPoint at : {QPoint(box.left() - 2, box.center().y()),
+                            QPoint(box.center().x(), box.bottom() + 2)}) {
+      QCOMPARE(shot.pixelColor(at), kYellow);
+    }
+    QTest::keyClick(&twenty, Qt::Key_Return);
+    QCOMPARE(recording_.runs.size(), std::size_t{1});
+    QCOMPARE(recording_.runs[0]->sheets.at(0).glyphs.empty(), false);
+    QCOMPARE(window_->readSettings().perSheet, 20);
+  }
+
+  // The chosen item shows a filled dot, the other an empty ring.
+  void radioItemsReadRightOnNavy() {
+    auto& group = control<RadioGroup>("RadioGroup2");
+    const QImage shot = group.grab().toImage();
+    for (int i = 0; i < 2; ++i) {
+      QAbstractButton* item = group.item(i);
+      QStyleOptionButton option;
+      option.initFrom(item);
+      const QRect indicator =
+          item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
+      const QRect inGroup = indicator.translated(item->pos());
+      const QColor centre = shot.pixelColor(inGroup.center());
+      const bool ring = shot.pixelColor(QPoint(inGroup.left() + 1, inGroup.center().y())).lightness() > 160;
+      QVERIFY2(ring, qPrintable(QString::number(i)));
+      QCOMPARE(centre.lightness() > 160, item->isChecked());
+    }
+  }
+
+  void everySettingAndButtonSaysWhatItDoes() {
+    for (const char* name : {"SpinEdit1", "SpinEdit6", "SpinEdit4", "SpinEdit5", "CheckBox1",
+                             "CheckBox2", "RadioGroup1", "RadioGroup2", "BitBtn25"}) {
+      QVERIFY2(!control<QWidget>(name).toolTip().isEmpty(), name);
+    }
+    for (const CountButton& button : kCountButtons) {
+      const QString tip =
+          control<QPushButton>(QByteArray(button.name.data(), button.name.size())).toolTip();
+      QVERIFY2(tip.contains(QStringLiteral("%1問").arg(button.count)), qPrintable(tip));
+      QVERIFY2(tip.contains(QStringLiteral("作成枚数ぶん印刷します")), qPrintable(tip));
+    }
   }
 
   void markShowsEachStageOfAPressOnTheScreen() {

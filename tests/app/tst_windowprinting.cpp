@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -15,8 +16,15 @@
 #include <vector>
 
 #include "CupsTestServer.h"
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
 #include "GlyphTable.h"
 #include "MainWindow.h"
+#include "RunTargets.h"
+#include "Translations.h"
 #include "PdfProbe.h"
 #include "SpinEdit.h"
 #include "WindowDriver.h"
@@ -98,6 +106,7 @@ class TestWindowPrinting : public QObject {
   Q_OBJECT
 
   std::unique_ptr<GlyphHolder> holder_;
+  QTemporaryDir dir_;
 
   static QPushButton& button(QWidget& window, const char* name) {
     auto* widget = window.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -113,6 +122,9 @@ class TestWindowPrinting : public QObject {
       QSKIP("needs the private CUPS server of the test fixture");
     }
     holder_ = std::make_unique<GlyphHolder>();
+    // As the program does at start: Qt's dialogs speak Japanese.
+    QVERIFY(InstallJapaneseTranslations(*QCoreApplication::instance()));
+    QVERIFY(dir_.isValid());
   }
 
   void init() { CupsTestServer::clearOut(); }
@@ -219,6 +231,164 @@ class TestWindowPrinting : public QObject {
     QCOMPARE(window.statusMark(), StatusMark::Idle);
     QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
     QVERIFY(CupsTestServer::arrived().isEmpty());
+  }
+
+  // The setup dialog is Japanese, Qt's own words in it too.
+  void setupDialogSpeaksJapanese() {
+    TForm1 window;
+    window.show();
+    QString title;
+    QString cancel;
+    const DialogScript script({{"QPrintDialog", [&](QWidget& dialog) {
+                                  title = dialog.windowTitle();
+                                  auto* box = dialog.findChild<QDialogButtonBox*>();
+                                  QVERIFY(box != nullptr);
+                                  cancel = box->button(QDialogButtonBox::Cancel)->text();
+                                  Queue(&dialog, "reject");
+                                }}});
+    QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
+    QVERIFY(script.done());
+    QCOMPARE(title, QStringLiteral("プリンタ設定"));
+    QCOMPARE(cancel, QStringLiteral("キャンセル"));
+  }
+
+  // プリンタ設定 may choose a PDF file instead of a printer: a press then
+  // writes one PDF, a page per sheet (each as many times as the copies ask),
+  // the dialog opens on that choice again, and an existing file is replaced
+  // only when the user says so.
+  void printToFileFromTheSetup_data() {
+    QTest::addColumn<int>("copies");
+    QTest::newRow("one copy") << 1;
+    QTest::newRow("two copies") << 2;
+  }
+
+  void printToFileFromTheSetup() {
+    QFETCH(int, copies);
+    TForm1 window;
+    window.setGlyphHolder(holder_.get());
+    window.show();
+    const QString file = dir_.filePath(QStringLiteral("chosen-%1.pdf").arg(copies));
+    const DialogScript choose({{"QPrintDialog", [&](QWidget& dialog) {
+                                   auto* printers =
+                                       dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+                                   printers->setCurrentIndex(printers->count() - 1);
+                                   dialog.findChild<QLineEdit*>(QStringLiteral("filename"))
+                                       ->setText(file);
+                                   dialog.findChild<QSpinBox*>(QStringLiteral("copies"))
+                                       ->setValue(copies);
+                                   Queue(&dialog, "accept");
+                                 }}});
+    QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
+    QVERIFY(choose.done());
+    QVERIFY(PrintsToFile(window.printer()));
+
+    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1")), QStringLiteral("3"));
+    {
+      const MessageCatcher messages;
+      QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
+      QCOMPARE(messages.texts().size(), 1);
+      QVERIFY2(messages.texts()[0].contains(QStringLiteral("保存しました")),
+               qPrintable(messages.texts()[0]));
+    }
+    QCOMPARE(ReadPdfInfo(file).pages, 3 * copies);
+    QCOMPARE(CupsTestServer::arrived(), QStringList());
+
+    int shown = -1;
+    int fileEntry = -2;
+    QString name;
+    const DialogScript reopen({{"QPrintDialog", [&](QWidget& dialog) {
+                                   auto* printers =
+                                       dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+                                   shown = printers->currentIndex();
+                                   fileEntry = printers->count() - 1;
+                                   name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))
+                                              ->text();
+                                   Queue(&dialog, "accept");
+                                 }}});
+    QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
+    QVERIFY(reopen.done());
+    QCOMPARE(shown, fileEntry);
+    QCOMPARE(name, file);
+    QCOMPARE(window.printer().outputFileName(), file);
+
+    // The file is there now: the next press asks, and キャンセル keeps it.
+    const QDateTime written = QFileInfo(file).lastModified();
+    QString asked;
+    const ModalAnswerer<QMessageBox> keep([&asked](QMessageBox& box) {
+      asked = box.text();
+      for (QAbstractButton* choice : box.buttons()) {
+        if (choice->text() == QStringLiteral("キャンセル")) {
+          choice->click();
+        }
+      }
+    });
+    QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
+    QVERIFY2(asked.contains(QStringLiteral("置き換え")), qPrintable(asked));
+    QCOMPARE(keep.answered(), 1);
+    QCOMPARE(QFileInfo(file).lastModified(), written);
+    QCOMPARE(window.statusMark(), StatusMark::Idle);
+  }
+
+  // A long run on the real server, stopped from its progress dialog: the
+  // sheets sent before the stop arrive as whole jobs, nothing is held, and
+  // the message counts them right.
+  void stoppingALongRunKeepsWhatWasSent() {
+    TForm1 window;
+    window.setGlyphHolder(holder_.get());
+    window.show();
+    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1")), QStringLiteral("200"));
+    const ModalAnswerer<QProgressDialog> stop([](QProgressDialog& dialog) {
+      auto* cancel = dialog.findChild<QPushButton*>();
+      QVERIFY(cancel != nullptr);
+      QCOMPARE(cancel->text(), QStringLiteral("キャンセル"));
+      cancel->click();
+    });
+    const MessageCatcher messages;
+    QTest::mouseClick(&button(window, "BitBtn1"), Qt::LeftButton);
+    QCOMPARE(stop.answered(), 1);
+    QCOMPARE(messages.texts().size(), 1);
+    const auto sent = QRegularExpression(QStringLiteral("(\\d+)枚は印刷に回しました"))
+                          .match(messages.texts()[0]);
+    QVERIFY2(sent.hasMatch(), qPrintable(messages.texts()[0]));
+    QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
+    const QStringList files = CupsTestServer::arrived();
+    QCOMPARE(files.size(), sent.captured(1).toInt());
+    QVERIFY(files.size() > 0 && files.size() < 200);
+    for (const QString& file : {files.constFirst(), files.constLast()}) {
+      QCOMPARE(ReadPdfInfo(file).pages, 1);
+    }
+    QCOMPARE(window.statusMark(), StatusMark::Idle);
+  }
+
+  // A stopped queue takes the jobs and holds them: the press says they wait
+  // until the printer is resumed, and is not a failure.
+  void stoppedQueueHoldsTheJobsAndSaysSo() {
+    const QString queue = CupsTestServer::queue();
+    QVERIFY(CupsTestServer::run(QStringLiteral("cupsdisable"), {queue}));
+    const auto resume = qScopeGuard([&queue] {
+      CupsTestServer::run(QStringLiteral("cupsenable"), {queue});
+    });
+    TForm1 window;
+    window.setGlyphHolder(holder_.get());
+    window.show();
+    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1")), QStringLiteral("2"));
+    QString text;
+    bool warning = true;
+    const ModalAnswerer<QMessageBox> told([&](QMessageBox& box) {
+      text = box.text();
+      warning = box.icon() == QMessageBox::Warning;
+      box.accept();
+    });
+    QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
+    QVERIFY2(text.contains(QStringLiteral("一時停止")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("再開")), qPrintable(text));
+    QVERIFY(!warning);
+    const auto waiting = CupsTestServer::run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
+    QVERIFY(waiting);
+    QCOMPARE(waiting->trimmed().split('\n').size(), 2);
+    QVERIFY(CupsTestServer::run(QStringLiteral("cupsenable"), {queue}));
+    QVERIFY(CupsTestServer::waitUntilIdle(queue));
+    QCOMPARE(CupsTestServer::arrived().size(), 2);
   }
 };
 

@@ -70,115 +70,50 @@ inline constexpr std::array<std::string_view, 2> kAddSubPlaceChoices{"1", "2"};
 inline constexpr std::array<std::string_view, 2> kMulDivPlaceChoices{"2", "4"};
 
 struct OptionSpec {
-  OptionId id;
-  OptionGroup group;
+  OptionId id = OptionId::Row;
+  OptionGroup group = OptionGroup::Settings;
   std::string_view name;  // what follows "--"
   // The value's name in the help ("N", "FILE"). Empty: the choices joined by
   // '|' stand for it, or, without choices, the option is a flag.
   std::string_view valueName;
-  std::span<const std::string_view> choices;  // the only values taken; empty: any
-  Synopsis synopsis;
+  Synopsis synopsis = Synopsis::InOptions;
   std::string_view help;  // what it does; ranges and defaults are added from the code
+  std::span<const std::string_view> choices = {};  // the only values taken; empty: any
 };
 
 inline constexpr std::array<OptionSpec, kOptionCount> kOptions{{
-    {OptionId::Row,
-     OptionGroup::Settings,
-     "row",
-     "ROW",
-     {},
-     Synopsis::Named,
+    {OptionId::Row, OptionGroup::Settings, "row", "ROW", Synopsis::Named,
      "the row of count buttons that makes the set"},
-    {OptionId::PerSheet,
-     OptionGroup::Settings,
-     "per-sheet",
-     "P",
-     {},
-     Synopsis::InOptions,
+    {OptionId::PerSheet, OptionGroup::Settings, "per-sheet", "P", Synopsis::InOptions,
      "problems per sheet, as set by a count button"},
-    {OptionId::Sheets,
-     OptionGroup::Settings,
-     "sheets",
-     "S",
-     {},
-     Synopsis::InOptions,
+    {OptionId::Sheets, OptionGroup::Settings, "sheets", "S", Synopsis::InOptions,
      "number of sheets"},
-    {OptionId::MaxInt,
-     OptionGroup::Settings,
-     "max-int",
-     "N",
-     {},
-     Synopsis::InOptions,
+    {OptionId::MaxInt, OptionGroup::Settings, "max-int", "N", Synopsis::InOptions,
      "largest integer"},
-    {OptionId::MaxDen,
-     OptionGroup::Settings,
-     "max-den",
-     "N",
-     {},
-     Synopsis::InOptions,
+    {OptionId::MaxDen, OptionGroup::Settings, "max-den", "N", Synopsis::InOptions,
      "largest denominator"},
-    {OptionId::MaxWhole,
-     OptionGroup::Settings,
-     "max-whole",
-     "N",
-     {},
-     Synopsis::InOptions,
+    {OptionId::MaxWhole, OptionGroup::Settings, "max-whole", "N", Synopsis::InOptions,
      "largest whole part of a fraction"},
-    {OptionId::AddSubPlaces, OptionGroup::Settings, "addsub-places", "", kAddSubPlaceChoices,
-     Synopsis::InOptions, "decimal places of decimal sums and differences"},
-    {OptionId::MulDivPlaces, OptionGroup::Settings, "muldiv-places", "", kMulDivPlaceChoices,
-     Synopsis::InOptions, "decimal places of decimal products and quotients"},
-    {OptionId::Seed,
-     OptionGroup::Settings,
-     "seed",
-     "N",
-     {},
-     Synopsis::InOptions,
+    {OptionId::AddSubPlaces, OptionGroup::Settings, "addsub-places", "", Synopsis::InOptions,
+     "decimal places of decimal sums and differences", kAddSubPlaceChoices},
+    {OptionId::MulDivPlaces, OptionGroup::Settings, "muldiv-places", "", Synopsis::InOptions,
+     "decimal places of decimal products and quotients", kMulDivPlaceChoices},
+    {OptionId::Seed, OptionGroup::Settings, "seed", "N", Synopsis::InOptions,
      "the same set every time; without it every run differs"},
-    {OptionId::Answers,
-     OptionGroup::Print,
-     "answers",
-     "",
-     {},
-     Synopsis::Bracketed,
+    {OptionId::Answers, OptionGroup::Print, "answers", "", Synopsis::Bracketed,
      "answers in the band at the bottom of every sheet"},
-    {OptionId::Page, OptionGroup::Print, "page", "SIZE", kPaperNames, Synopsis::Bracketed,
-     "the paper, portrait (B5 is the JIS B5)"},
-    {OptionId::Pdf,
-     OptionGroup::Print,
-     "pdf",
-     "FILE",
-     {},
-     Synopsis::Bracketed,
+    {OptionId::Page, OptionGroup::Print, "page", "SIZE", Synopsis::Bracketed,
+     "the paper, portrait (B5 is the JIS B5)", kPaperNames},
+    {OptionId::Pdf, OptionGroup::Print, "pdf", "FILE", Synopsis::Bracketed,
      "all sheets into one PDF file, a page per sheet"},
-    {OptionId::Printer,
-     OptionGroup::Print,
-     "printer",
-     "NAME",
-     {},
-     Synopsis::OrPrevious,
+    {OptionId::Printer, OptionGroup::Print, "printer", "NAME", Synopsis::OrPrevious,
      "a print queue, one print job per sheet (without --pdf or --printer: the default "
      "printer)"},
-    {OptionId::Png,
-     OptionGroup::Glyphs,
-     "png",
-     "FILE",
-     {},
-     Synopsis::Named,
+    {OptionId::Png, OptionGroup::Glyphs, "png", "FILE", Synopsis::Named,
      "every glyph picture in a labelled grid, one PNG file"},
-    {OptionId::Cell,
-     OptionGroup::Glyphs,
-     "cell",
-     "N",
-     {},
-     Synopsis::Bracketed,
+    {OptionId::Cell, OptionGroup::Glyphs, "cell", "N", Synopsis::Bracketed,
      "the side of a grid cell in pixels"},
-    {OptionId::Window,
-     OptionGroup::Glyphs,
-     "window",
-     "FILE",
-     {},
-     Synopsis::Bracketed,
+    {OptionId::Window, OptionGroup::Glyphs, "window", "FILE", Synopsis::Bracketed,
      "the window's tiles where the window shows them and the application icon at every "
      "size, one PNG file"},
 }};
@@ -191,8 +126,8 @@ constexpr const OptionSpec& Option(OptionId id) {
 // item of a radio group; a limited field is brought into its limits as the
 // window's spin edit brings it.
 struct SettingField {
-  OptionId id;
-  std::int32_t Settings::*field;
+  OptionId id = OptionId::PerSheet;
+  std::int32_t Settings::*field = nullptr;
   std::optional<SpinLimits> limits;
 };
 

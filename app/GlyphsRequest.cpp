@@ -25,7 +25,8 @@ std::optional<std::string> ParseGlyphsRequest(std::span<const std::string_view> 
     request.cell = *cell;
   }
   if (!request.png && !request.window) {
-    return Dashed(OptionId::Png) + " FILE or " + Dashed(OptionId::Window) + " FILE is required";
+    const auto withValue = [](OptionId id) { return Dashed(id) + ' ' + ValueName(Option(id)); };
+    return withValue(OptionId::Png) + " or " + withValue(OptionId::Window) + " is required";
   }
   return std::nullopt;
 }

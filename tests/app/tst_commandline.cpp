@@ -120,6 +120,12 @@ class TestCommandLine : public QObject {
  private slots:
   void initTestCase() { QVERIFY(dir_.isValid()); }
 
+  // A stray file that one case wrote must not fail the next.
+  void cleanup() {
+    QFile::remove(strayFile("stray.pdf"));
+    QFile::remove(strayFile("stray.png"));
+  }
+
   // --- generate, end to end ---
 
   void generatePrintsRowsAsCsv() {

@@ -78,8 +78,10 @@ std::string ParserMessage(const QString& text) {
   return message;
 }
 
-std::string Join(std::span<const std::string_view> items, std::string_view between,
-                 std::string_view beforeLast) {
+}  // namespace
+
+std::string JoinWords(std::span<const std::string_view> items, std::string_view between,
+                      std::string_view beforeLast) {
   std::string text;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) {
@@ -90,8 +92,6 @@ std::string Join(std::span<const std::string_view> items, std::string_view betwe
   return text;
 }
 
-}  // namespace
-
 std::string Dashed(OptionId id) {
   return "--" + std::string(Option(id).name);
 }
@@ -100,7 +100,7 @@ std::string ValueName(const OptionSpec& spec) {
   if (!spec.valueName.empty()) {
     return std::string(spec.valueName);
   }
-  return Join(spec.choices, "|", "|");
+  return JoinWords(spec.choices, "|", "|");
 }
 
 bool WordTakes(Word word, OptionGroup group) {
@@ -170,8 +170,8 @@ std::optional<std::string> ReadChoice(OptionId id, std::string_view value, std::
   const auto found = std::find(choices.begin(), choices.end(), value);
   if (found == choices.end()) {
     return Dashed(id) + ": " + Quoted(value) +
-           (choices.size() == 2 ? " is neither " + Join(choices, "", " nor ")
-                                : " is not one of " + Join(choices, ", ", ", "));
+           (choices.size() == 2 ? " is neither " + JoinWords(choices, "", " nor ")
+                                : " is not one of " + JoinWords(choices, ", ", ", "));
   }
   item = static_cast<std::size_t>(found - choices.begin());
   return std::nullopt;

@@ -141,6 +141,10 @@ inline constexpr std::array<SettingField, 7> kSettingFields{{
     {OptionId::MulDivPlaces, &Settings::mulDivPlaces, std::nullopt},
 }};
 
+// The items with `between` between them and `beforeLast` before the last.
+std::string JoinWords(std::span<const std::string_view> items, std::string_view between,
+                      std::string_view beforeLast);
+
 // "--name", as the user types it.
 std::string Dashed(OptionId id);
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "CommandLine.h"
@@ -57,7 +58,8 @@ void Flow(std::string& out, std::string lead, std::size_t hang,
 // Puts `text` in the column that starts at `column`: on the open last line of
 // `out` when that ends two spaces short of it, otherwise on a line of its own.
 void AppendInColumn(std::string& out, std::size_t column, std::string_view text) {
-  const std::size_t lineStart = out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1;
+  const std::size_t newline = out.rfind('\n');
+  const std::size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
   std::string lead;
   if (out.size() - lineStart + 2 <= column) {
     lead = out.substr(lineStart);
@@ -66,7 +68,7 @@ void AppendInColumn(std::string& out, std::size_t column, std::string_view text)
     out += '\n';
   }
   lead.resize(column, ' ');
-  Flow(out, lead, column, SplitWords(text));
+  Flow(out, std::move(lead), column, SplitWords(text));
   out += '\n';
 }
 
@@ -143,11 +145,9 @@ void AppendRows(std::string& out) {
     }
   }
   for (const NumberKind kind : kinds) {
-    std::size_t count = 0;
-    for (const GeneratorRow& row : kGeneratorRows) {
-      count += row.kind == kind ? 1 : 0;
-    }
-    perKind = std::max(perKind, count);
+    const auto count = std::count_if(kGeneratorRows.begin(), kGeneratorRows.end(),
+                                     [kind](const GeneratorRow& row) { return row.kind == kind; });
+    perKind = std::max(perKind, static_cast<std::size_t>(count));
   }
   const std::size_t column = kIndent + perKind * (nameWidth + 2) + 1;
   for (const NumberKind kind : kinds) {
@@ -191,12 +191,7 @@ std::optional<std::string> DefaultOf(OptionId id) {
 std::string RangeOf(OptionId id) {
   const OptionSpec& spec = Option(id);
   if (!spec.valueName.empty() && !spec.choices.empty()) {
-    std::string text = ": ";
-    for (std::size_t i = 0; i < spec.choices.size(); ++i) {
-      text += i == 0 ? "" : (i + 1 == spec.choices.size() ? " or " : ", ");
-      text += spec.choices[i];
-    }
-    return text;
+    return ": " + JoinWords(spec.choices, ", ", " or ");
   }
   for (const SettingField& setting : kSettingFields) {
     if (setting.id == id && setting.limits) {

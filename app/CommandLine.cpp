@@ -96,11 +96,11 @@ std::string Dashed(OptionId id) {
   return "--" + std::string(Option(id).name);
 }
 
-std::string ValueName(const OptionSpec& spec) {
-  if (!spec.valueName.empty()) {
-    return std::string(spec.valueName);
+std::string ValueName(const CommandOption& entry) {
+  if (!entry.valueName.empty()) {
+    return std::string(entry.valueName);
   }
-  return JoinWords(spec.choices, "|", "|");
+  return JoinWords(entry.choices, "|", "|");
 }
 
 bool WordTakes(Word word, OptionGroup group) {
@@ -113,11 +113,11 @@ std::optional<std::string> ReadWordOptions(std::span<const std::string_view> arg
   QCommandLineParser parser;
   // Every option is long; "-row" reads as "--row" rather than as -r -o -w.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const OptionSpec& spec : kOptions) {
-    if (WordTakes(word, spec.group)) {
+  for (const CommandOption& entry : kOptions) {
+    if (WordTakes(word, entry.group)) {
       parser.addOption(
-          QCommandLineOption(FromBytes(spec.name), QString(),
-                             TakesValue(spec) ? FromBytes(ValueName(spec)) : QString()));
+          QCommandLineOption(FromBytes(entry.name), QString(),
+                             TakesValue(entry) ? FromBytes(ValueName(entry)) : QString()));
     }
   }
   QStringList list;
@@ -136,12 +136,12 @@ std::optional<std::string> ReadWordOptions(std::span<const std::string_view> arg
   if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
     return "unexpected argument " + Quoted(ToBytes(extra.front()));
   }
-  for (const OptionSpec& spec : kOptions) {
-    if (!WordTakes(word, spec.group)) {
+  for (const CommandOption& entry : kOptions) {
+    if (!WordTakes(word, entry.group)) {
       continue;
     }
-    const QString name = FromBytes(spec.name);
-    GivenOption& option = given[static_cast<std::size_t>(spec.id)];
+    const QString name = FromBytes(entry.name);
+    GivenOption& option = given[static_cast<std::size_t>(entry.id)];
     option.given = parser.isSet(name);
     for (const QString& value : parser.values(name)) {
       option.values.push_back(ToBytes(value));

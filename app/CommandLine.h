@@ -69,7 +69,7 @@ inline constexpr std::array<std::string_view, 5> kPaperNames{"A4", "B5", "A3", "
 inline constexpr std::array<std::string_view, 2> kAddSubPlaceChoices{"1", "2"};
 inline constexpr std::array<std::string_view, 2> kMulDivPlaceChoices{"2", "4"};
 
-struct OptionSpec {
+struct CommandOption {
   OptionId id = OptionId::Row;
   OptionGroup group = OptionGroup::Settings;
   std::string_view name;  // what follows "--"
@@ -81,7 +81,7 @@ struct OptionSpec {
   std::span<const std::string_view> choices = {};  // the only values taken; empty: any
 };
 
-inline constexpr std::array<OptionSpec, kOptionCount> kOptions{{
+inline constexpr std::array<CommandOption, kOptionCount> kOptions{{
     {OptionId::Row, OptionGroup::Settings, "row", "ROW", Synopsis::Named,
      "the row of count buttons that makes the set"},
     {OptionId::PerSheet, OptionGroup::Settings, "per-sheet", "P", Synopsis::InOptions,
@@ -118,7 +118,7 @@ inline constexpr std::array<OptionSpec, kOptionCount> kOptions{{
      "size, one PNG file"},
 }};
 
-constexpr const OptionSpec& Option(OptionId id) {
+constexpr const CommandOption& Option(OptionId id) {
   return kOptions[static_cast<std::size_t>(id)];
 }
 
@@ -149,10 +149,10 @@ std::string JoinWords(std::span<const std::string_view> items, std::string_view 
 std::string Dashed(OptionId id);
 
 // The name of an option's value in the help: "N", or "1|2" for choices.
-std::string ValueName(const OptionSpec& spec);
+std::string ValueName(const CommandOption& entry);
 
-constexpr bool TakesValue(const OptionSpec& spec) {
-  return !spec.valueName.empty() || !spec.choices.empty();
+constexpr bool TakesValue(const CommandOption& entry) {
+  return !entry.valueName.empty() || !entry.choices.empty();
 }
 
 // The command-line words, in the order the help shows them.
@@ -162,14 +162,14 @@ inline constexpr std::array<OptionGroup, 1> kGenerateGroups{OptionGroup::Setting
 inline constexpr std::array<OptionGroup, 2> kPrintGroups{OptionGroup::Settings, OptionGroup::Print};
 inline constexpr std::array<OptionGroup, 1> kGlyphsGroups{OptionGroup::Glyphs};
 
-struct WordSpec {
+struct CommandWord {
   Word word;
   std::string_view name;  // after "torimoa"; empty for the window
   std::span<const OptionGroup> groups;
   std::string_view summary;  // what it does, for the help
 };
 
-inline constexpr std::array<WordSpec, 5> kWords{{
+inline constexpr std::array<CommandWord, 5> kWords{{
     {Word::Window, "", {}, "start the window"},
     {Word::Generate, "generate", kGenerateGroups,
      "make a set of problems and print its rows as CSV"},
@@ -178,7 +178,7 @@ inline constexpr std::array<WordSpec, 5> kWords{{
     {Word::Help, "--help", {}, "show this text"},
 }};
 
-constexpr const WordSpec& WordOf(Word word) {
+constexpr const CommandWord& WordOf(Word word) {
   return kWords[static_cast<std::size_t>(word)];
 }
 

@@ -72,15 +72,15 @@ void AppendInColumn(std::string& out, std::size_t column, std::string_view text)
   out += '\n';
 }
 
-std::string OptionWithValue(const OptionSpec& spec) {
-  std::string text = Dashed(spec.id);
-  if (TakesValue(spec)) {
-    text += ' ' + ValueName(spec);
+std::string OptionWithValue(const CommandOption& entry) {
+  std::string text = Dashed(entry.id);
+  if (TakesValue(entry)) {
+    text += ' ' + ValueName(entry);
   }
   return text;
 }
 
-void AppendSynopsis(std::string& out, const WordSpec& word) {
+void AppendSynopsis(std::string& out, const CommandWord& word) {
   std::string lead = std::string(kIndent, ' ') + "torimoa";
   if (!word.name.empty()) {
     lead += ' ';
@@ -89,13 +89,13 @@ void AppendSynopsis(std::string& out, const WordSpec& word) {
   const std::size_t hang = lead.size() + 1;
   std::vector<std::string> pieces;
   bool optionsShown = false;
-  for (const OptionSpec& spec : kOptions) {
-    if (!WordTakes(word.word, spec.group)) {
+  for (const CommandOption& entry : kOptions) {
+    if (!WordTakes(word.word, entry.group)) {
       continue;
     }
-    switch (spec.synopsis) {
+    switch (entry.synopsis) {
       case Synopsis::Named:
-        pieces.push_back(OptionWithValue(spec));
+        pieces.push_back(OptionWithValue(entry));
         break;
       case Synopsis::InOptions:
         if (!optionsShown) {
@@ -104,14 +104,14 @@ void AppendSynopsis(std::string& out, const WordSpec& word) {
         }
         break;
       case Synopsis::Bracketed:
-        pieces.push_back('[' + OptionWithValue(spec) + ']');
+        pieces.push_back('[' + OptionWithValue(entry) + ']');
         break;
       case Synopsis::OrPrevious:
         if (!pieces.empty() && pieces.back().ends_with(']')) {
           pieces.back().pop_back();
-          pieces.back() += " | " + OptionWithValue(spec) + ']';
+          pieces.back() += " | " + OptionWithValue(entry) + ']';
         } else {
-          pieces.push_back('[' + OptionWithValue(spec) + ']');
+          pieces.push_back('[' + OptionWithValue(entry) + ']');
         }
         break;
     }
@@ -172,14 +172,14 @@ std::string Item(std::span<const std::string_view> choices, std::int32_t item) {
 
 // The value an option takes when it is not given, as the help shows it.
 std::optional<std::string> DefaultOf(OptionId id) {
-  const OptionSpec& spec = Option(id);
+  const CommandOption& entry = Option(id);
   for (const SettingField& setting : kSettingFields) {
     if (setting.id == id) {
-      return Item(spec.choices, Settings{}.*setting.field);
+      return Item(entry.choices, Settings{}.*setting.field);
     }
   }
   if (id == OptionId::Page) {
-    return Item(spec.choices, static_cast<std::int32_t>(PrintRequest{}.paper));
+    return Item(entry.choices, static_cast<std::int32_t>(PrintRequest{}.paper));
   }
   if (id == OptionId::Cell) {
     return std::to_string(GlyphsRequest{}.cell);
@@ -189,9 +189,9 @@ std::optional<std::string> DefaultOf(OptionId id) {
 
 // The values an option takes, where its value name does not show them.
 std::string RangeOf(OptionId id) {
-  const OptionSpec& spec = Option(id);
-  if (!spec.valueName.empty() && !spec.choices.empty()) {
-    return ": " + JoinWords(spec.choices, ", ", " or ");
+  const CommandOption& entry = Option(id);
+  if (!entry.valueName.empty() && !entry.choices.empty()) {
+    return ": " + JoinWords(entry.choices, ", ", " or ");
   }
   for (const SettingField& setting : kSettingFields) {
     if (setting.id == id && setting.limits) {
@@ -220,15 +220,15 @@ std::string_view GroupHeading(OptionGroup group) {
 void AppendOptions(std::string& out, OptionGroup group) {
   out += GroupHeading(group);
   out += '\n';
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.group != group) {
+  for (const CommandOption& entry : kOptions) {
+    if (entry.group != group) {
       continue;
     }
-    std::string text = std::string(spec.help) + RangeOf(spec.id);
-    if (const auto value = DefaultOf(spec.id)) {
+    std::string text = std::string(entry.help) + RangeOf(entry.id);
+    if (const auto value = DefaultOf(entry.id)) {
       text += " (" + *value + ")";
     }
-    out += std::string(kIndent, ' ') + OptionWithValue(spec);
+    out += std::string(kIndent, ' ') + OptionWithValue(entry);
     AppendInColumn(out, kOptionColumn, text);
   }
 }
@@ -237,7 +237,7 @@ void AppendOptions(std::string& out, OptionGroup group) {
 
 std::string UsageText() {
   std::string out = "Usage:\n";
-  for (const WordSpec& word : kWords) {
+  for (const CommandWord& word : kWords) {
     AppendSynopsis(out, word);
   }
   out += '\n';

@@ -236,12 +236,12 @@ class TestCommandLine : public QObject {
   void helpNamesEveryWordOptionAndRow() {
     const QString help = QString::fromStdString(UsageText());
     QVERIFY(help.startsWith(QStringLiteral("Usage:\n")));
-    for (const WordSpec& word : kWords) {
+    for (const CommandWord& word : kWords) {
       const QString synopsis = (QStringLiteral("  torimoa ") + Name(word.name)).trimmed();
       QVERIFY2(help.contains(QStringLiteral("\n  ") + synopsis), qPrintable(synopsis));
       QVERIFY2(help.simplified().contains(Name(word.summary)), word.summary.data());
     }
-    for (const OptionSpec& option : kOptions) {
+    for (const CommandOption& option : kOptions) {
       const QString entry = HelpEntry(help, option.id);
       QVERIFY2(!entry.isEmpty(), option.name.data());
       QVERIFY2(entry.contains(Name(ValueName(option))), qPrintable(entry));

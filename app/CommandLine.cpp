@@ -1,34 +1,187 @@
 #include "CommandLine.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace torimoa {
+
+static_assert(kOptions.size() == static_cast<std::size_t>(OptionId::Window) + 1);
+static_assert(kPaperNames.size() == static_cast<std::size_t>(PaperSize::Legal) + 1);
+
 namespace {
 
-std::optional<std::string> ParseInt32(std::string_view option, std::string_view value,
-                                      std::int32_t& out) {
+constexpr bool TableIsInOrder() {
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    if (static_cast<std::size_t>(kOptions[i].id) != i) {
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < kWords.size(); ++i) {
+    if (static_cast<std::size_t>(kWords[i].word) != i) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(TableIsInOrder(), "kOptions and kWords are indexed by their enumerators");
+
+// The arguments reach the parser as Latin-1, one character per byte: option
+// names are ASCII and still match, and every value comes back as exactly the
+// bytes it was given, whatever its encoding.
+QString FromBytes(std::string_view bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string ToBytes(const QString& text) {
+  const QByteArray bytes = text.toLatin1();
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// An unknown option as the user wrote it ("-x", "--colour"), without any
+// "=value"; the parser keeps only the name.
+std::string WrittenAs(std::span<const std::string_view> args, std::string_view name) {
+  for (std::string_view arg : args) {
+    if (arg == "--") {
+      break;
+    }
+    const std::string_view written = arg.substr(0, arg.find('='));
+    std::string_view bare = written;
+    for (int dash = 0; dash < 2 && bare.starts_with('-'); ++dash) {
+      bare.remove_prefix(1);
+    }
+    if (bare == name && bare.size() < written.size()) {
+      return std::string(written);
+    }
+  }
+  return "--" + std::string(name);
+}
+
+// The parser's own message ("Missing value after '--sheets'.") in the form
+// of ours: lower case, no full stop.
+std::string ParserMessage(const QString& text) {
+  std::string message = ToBytes(text);
+  if (message.empty()) {
+    return "the command line cannot be read";
+  }
+  if (message.back() == '.') {
+    message.pop_back();
+  }
+  if (message.front() >= 'A' && message.front() <= 'Z') {
+    message.front() = static_cast<char>(message.front() - 'A' + 'a');
+  }
+  return message;
+}
+
+}  // namespace
+
+std::string JoinWords(std::span<const std::string_view> items, std::string_view between,
+                      std::string_view beforeLast) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) {
+      text += i + 1 == items.size() ? beforeLast : between;
+    }
+    text += items[i];
+  }
+  return text;
+}
+
+std::string Dashed(OptionId id) {
+  return "--" + std::string(Option(id).name);
+}
+
+std::string ValueName(const CommandOption& entry) {
+  if (!entry.valueName.empty()) {
+    return std::string(entry.valueName);
+  }
+  return JoinWords(entry.choices, "|", "|");
+}
+
+bool WordTakes(Word word, OptionGroup group) {
+  const auto groups = WordOf(word).groups;
+  return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+std::optional<std::string> ReadWordOptions(std::span<const std::string_view> args, Word word,
+                                           GivenOptions& given) {
+  QCommandLineParser parser;
+  // Every option is long; "-row" reads as "--row" rather than as -r -o -w.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const CommandOption& entry : kOptions) {
+    if (WordTakes(word, entry.group)) {
+      parser.addOption(
+          QCommandLineOption(FromBytes(entry.name), QString(),
+                             TakesValue(entry) ? FromBytes(ValueName(entry)) : QString()));
+    }
+  }
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(args.size()) + 1);
+  list.append(QStringLiteral("torimoa"));  // the parser skips the program's name
+  for (std::string_view arg : args) {
+    list.append(FromBytes(arg));
+  }
+  const bool parsed = parser.parse(list);
+  if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+    return "unknown option " + Quoted(WrittenAs(args, ToBytes(unknown.front())));
+  }
+  if (!parsed) {
+    return ParserMessage(parser.errorText());
+  }
+  if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+    return "unexpected argument " + Quoted(ToBytes(extra.front()));
+  }
+  for (const CommandOption& entry : kOptions) {
+    if (!WordTakes(word, entry.group)) {
+      continue;
+    }
+    const QString name = FromBytes(entry.name);
+    GivenOption& option = given[static_cast<std::size_t>(entry.id)];
+    option.given = parser.isSet(name);
+    for (const QString& value : parser.values(name)) {
+      option.values.push_back(ToBytes(value));
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Quoted(std::string_view argument) {
+  return "'" + std::string(argument) + "'";
+}
+
+std::optional<std::string> ReadWholeNumber(OptionId id, std::string_view value, std::int32_t& out) {
   const auto parsed = ParseWholeNumber(value);
   if (!parsed) {
-    return std::string(option) + ": '" + std::string(value) +
-           "' is not a whole number from -2147483648 to 2147483647";
+    return Dashed(id) + ": " + Quoted(value) + " is not a whole number from " +
+           std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
+           std::to_string(std::numeric_limits<std::int32_t>::max());
   }
   out = *parsed;
   return std::nullopt;
 }
 
-// Options that the window offers as two radio buttons.
-std::optional<std::string> ParseChoice(std::string_view option, std::string_view value,
-                                       std::string_view first, std::string_view second,
-                                       std::int32_t& item) {
-  if (value == first) {
-    item = 0;
-  } else if (value == second) {
-    item = 1;
-  } else {
-    return std::string(option) + ": '" + std::string(value) + "' is neither " + std::string(first) +
-           " nor " + std::string(second);
+std::optional<std::string> ReadChoice(OptionId id, std::string_view value, std::size_t& item) {
+  const auto choices = Option(id).choices;
+  const auto found = std::find(choices.begin(), choices.end(), value);
+  if (found == choices.end()) {
+    return Dashed(id) + ": " + Quoted(value) +
+           (choices.size() == 2 ? " is neither " + JoinWords(choices, "", " nor ")
+                                : " is not one of " + JoinWords(choices, ", ", ", "));
   }
+  item = static_cast<std::size_t>(found - choices.begin());
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadFileName(OptionId id, std::string_view value, std::string& out) {
+  if (value.empty()) {
+    return Dashed(id) + ": the file name is empty";
+  }
+  out = std::string(value);
   return std::nullopt;
 }
 
@@ -41,89 +194,60 @@ std::string RowNames() {
   return names;
 }
 
-}  // namespace
+std::string RowRequired() {
+  return Dashed(OptionId::Row) + " is required (one of " + RowNames() + ")";
+}
 
-std::optional<std::string> ParseOptions(std::span<const std::string_view> args,
-                                        std::span<const CommandOption> options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    const auto option = std::find_if(options.begin(), options.end(),
-                                     [arg](const CommandOption& s) { return s.name == arg; });
-    if (option == options.end()) {
-      return "unknown option '" + std::string(arg) + "'";
+std::optional<std::string> ApplySettingsOptions(const GivenOptions& given,
+                                                GenerateRequest& request) {
+  for (const std::string& v : Given(given, OptionId::Row).values) {
+    request.row = FindGeneratorRow(v);
+    if (request.row == nullptr) {
+      return Dashed(OptionId::Row) + ": unknown row " + Quoted(v) + " (one of " + RowNames() + ")";
     }
-    std::string_view value;
-    if (option->takesValue) {
-      if (i + 1 >= args.size()) {
-        return std::string(arg) + ": missing value";
+  }
+  for (const SettingField& setting : kSettingFields) {
+    std::int32_t& field = request.settings.*setting.field;
+    for (const std::string& v : Given(given, setting.id).values) {
+      if (Option(setting.id).choices.empty()) {
+        if (auto error = ReadWholeNumber(setting.id, v, field)) {
+          return error;
+        }
+        continue;
       }
-      value = args[++i];
+      std::size_t item = 0;
+      if (auto error = ReadChoice(setting.id, v, item)) {
+        return error;
+      }
+      field = static_cast<std::int32_t>(item);
     }
-    if (auto error = option->apply(value)) {
-      return error;
+    if (setting.limits) {
+      field = ClampToLimits(field, *setting.limits);
     }
+  }
+  for (const std::string& v : Given(given, OptionId::Seed).values) {
+    std::uint64_t seed = 0;
+    const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+    if (v.empty() || ec != std::errc{} || ptr != v.data() + v.size()) {
+      return Dashed(OptionId::Seed) + ": " + Quoted(v) + " is not a whole number from 0 to " +
+             std::to_string(std::numeric_limits<std::uint64_t>::max());
+    }
+    request.seed = seed;
   }
   return std::nullopt;
 }
 
-std::vector<CommandOption> GenerateOptions(GenerateRequest& request) {
-  Settings& s = request.settings;
-  auto integer = [](std::string_view name, std::int32_t& field) {
-    return CommandOption{name, true,
-                         [name, &field](std::string_view v) { return ParseInt32(name, v, field); }};
-  };
-  // The fraction limits read as the window's limited spin edits do.
-  auto limited = [](std::string_view name, std::int32_t& field) {
-    return CommandOption{name, true, [name, &field](std::string_view v) {
-                           auto error = ParseInt32(name, v, field);
-                           field = ClampToLimits(field, kFractionLimits);
-                           return error;
-                         }};
-  };
-  return {
-      {"--row", true,
-       [&request](std::string_view v) -> std::optional<std::string> {
-         request.row = FindGeneratorRow(v);
-         if (request.row == nullptr) {
-           return "--row: unknown row '" + std::string(v) + "' (one of " + RowNames() + ")";
-         }
-         return std::nullopt;
-       }},
-      integer("--per-sheet", s.perSheet),
-      integer("--sheets", s.sheets),
-      integer("--max-int", s.maxInteger),
-      limited("--max-den", s.maxDenominator),
-      limited("--max-whole", s.maxWhole),
-      {"--addsub-places", true,
-       [&s](std::string_view v) {
-         return ParseChoice("--addsub-places", v, "1", "2", s.addSubPlaces);
-       }},
-      {"--muldiv-places", true,
-       [&s](std::string_view v) {
-         return ParseChoice("--muldiv-places", v, "2", "4", s.mulDivPlaces);
-       }},
-      {"--seed", true,
-       [&request](std::string_view v) -> std::optional<std::string> {
-         std::uint64_t seed = 0;
-         const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-         if (v.empty() || ec != std::errc{} || ptr != v.data() + v.size()) {
-           return "--seed: '" + std::string(v) +
-                  "' is not a whole number from 0 to 18446744073709551615";
-         }
-         request.seed = seed;
-         return std::nullopt;
-       }},
-  };
-}
-
 std::optional<std::string> ParseGenerateRequest(std::span<const std::string_view> args,
                                                 GenerateRequest& request) {
-  const auto options = GenerateOptions(request);
-  if (auto error = ParseOptions(args, options)) {
+  GivenOptions given;
+  if (auto error = ReadWordOptions(args, Word::Generate, given)) {
+    return error;
+  }
+  if (auto error = ApplySettingsOptions(given, request)) {
     return error;
   }
   if (request.row == nullptr) {
-    return "--row is required (one of " + RowNames() + ")";
+    return RowRequired();
   }
   return std::nullopt;
 }
@@ -151,53 +275,6 @@ void GenerateSet(const GenerateRequest& request, ProblemStore& store, RandomSour
   NoStatusMark mark;
   TableContext ctx{store, random, mark};
   request.row->generate(request.settings, ctx);
-}
-
-std::string_view UsageText() {
-  return R"(Usage:
-  torimoa                      start the window
-  torimoa generate --row ROW [OPTIONS]
-                               make one set of problems and print its rows as CSV
-  torimoa print --row ROW [OPTIONS] [--answers] [--page SIZE]
-                [--pdf FILE | --printer NAME]
-                               make one set and print its worksheets
-  torimoa glyphs --png FILE [--cell N] [--window FILE]
-                               draw every glyph picture into one PNG, a
-                               labelled grid with cells N pixels square
-                               (default 200, 24 to 1000); --window draws the
-                               window's tiles and the application icon
-  torimoa --help               show this text
-
-ROW is one of
-  int-addsub   int-muldiv   int-mixed      integers
-  frac-addsub  frac-muldiv  frac-mixed     mixed-number fractions
-  dec-addsub   dec-muldiv   dec-mixed      decimals
-
-Options (the window's settings; defaults as the window starts):
-  --per-sheet P        problems per sheet, as set by a count button (30)
-  --sheets S           number of sheets (1)
-  --max-int N          largest integer (1000)
-  --max-den N          largest denominator, 10 to 99 (36)
-  --max-whole N        largest whole part of a fraction, 10 to 99 (25)
-  --addsub-places 1|2  decimal places of decimal addition and subtraction (2)
-  --muldiv-places 2|4  decimal places of decimal multiplication and division (2)
-  --seed N             the same set every time; without it every run differs
-
-Print options:
-  --answers            answers in the band at the bottom of every sheet
-  --page SIZE          A4, B5 (JIS), A3, Letter or Legal, portrait (A4)
-  --pdf FILE           all sheets into one PDF file, a page per sheet
-  --printer NAME       a print queue, one print job per sheet
-                       (without --pdf or --printer: the default printer)
-
-generate writes rows 1 to the number of problems made, one line per row, its
-16 slots as comma-separated integers. print makes the same set for the same
---seed and prints --sheets sheets of --per-sheet problems; on a terminal it
-reports each sheet as it goes. An unusable command line gives a one-line
-error and exit status 2; a set without problems, an unknown printer, a
-printer that refuses the job or a file that cannot be written gives a
-one-line error and exit status 1.
-)";
 }
 
 }  // namespace torimoa

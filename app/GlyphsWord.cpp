@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,16 +14,15 @@
 #include "CommandLine.h"
 #include "GlyphPicture.h"
 #include "GlyphTable.h"
+#include "GlyphsRequest.h"
 #include "OffscreenWithoutDisplay.h"
+#include "QtRemarks.h"
 #include "WindowPictures.h"
 #include "Words.h"
 
 namespace torimoa {
 namespace {
 
-constexpr int kDefaultCell = 200;  // pixels, the side of one grid cell
-constexpr int kMinCell = 24;
-constexpr int kMaxCell = 1000;
 constexpr int kColumns = 10;
 
 // Every entry in a grid, ten to a row in index order, each picture as large
@@ -98,42 +96,13 @@ QImage WindowPictures(const GlyphHolder& pictures) {
 }  // namespace
 
 int RunGlyphsWord(std::span<const std::string_view> args) {
-  std::optional<std::string> png;
-  std::optional<std::string> window;
-  int cell = kDefaultCell;
-  const std::vector<CommandOption> options = {
-      {"--png", true,
-       [&png](std::string_view v) -> std::optional<std::string> {
-         png = std::string(v);
-         return std::nullopt;
-       }},
-      {"--window", true,
-       [&window](std::string_view v) -> std::optional<std::string> {
-         window = std::string(v);
-         return std::nullopt;
-       }},
-      {"--cell", true,
-       [&cell](std::string_view v) -> std::optional<std::string> {
-         int value = 0;
-         const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), value);
-         if (error != std::errc() || end != v.data() + v.size() || value < kMinCell ||
-             value > kMaxCell) {
-           return "--cell: '" + std::string(v) + "' is not a whole number from " +
-                  std::to_string(kMinCell) + " to " + std::to_string(kMaxCell);
-         }
-         cell = value;
-         return std::nullopt;
-       }},
-  };
-  if (auto error = ParseOptions(args, options)) {
+  GlyphsRequest request;
+  if (auto error = ParseGlyphsRequest(args, request)) {
     std::cerr << "torimoa glyphs: " << *error << "\n";
     return kUsageError;
   }
-  if ((!png || png->empty()) && (!window || window->empty())) {
-    std::cerr << "torimoa glyphs: --png FILE or --window FILE is required\n";
-    return kUsageError;
-  }
   UseOffscreenPlatformWithoutDisplay();
+  qInstallMessageHandler(KeepQtRemarksOffTheTerminal<Word::Glyphs>);
   int argc = 1;
   char name[] = "torimoa";
   char* argv[] = {name, nullptr};
@@ -146,14 +115,14 @@ int RunGlyphsWord(std::span<const std::string_view> args) {
     return true;
   };
   const GlyphHolder holder;
-  if (png && !png->empty()) {
+  if (request.png) {
     GlyphTable table;
     Button2Click(table, holder);
-    if (!save(ContactSheet(table, cell), *png)) {
+    if (!save(ContactSheet(table, request.cell), *request.png)) {
       return 1;
     }
   }
-  if (window && !window->empty() && !save(WindowPictures(holder), *window)) {
+  if (request.window && !save(WindowPictures(holder), *request.window)) {
     return 1;
   }
   return 0;

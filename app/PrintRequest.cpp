@@ -1,81 +1,65 @@
 #include "PrintRequest.h"
 
-#include <array>
-#include <utility>
-
 namespace torimoa {
-namespace {
-
-constexpr std::array<std::pair<std::string_view, PaperSize>, 5> kPaperNames{{
-    {"A4", PaperSize::A4},
-    {"B5", PaperSize::B5},
-    {"A3", PaperSize::A3},
-    {"Letter", PaperSize::Letter},
-    {"Legal", PaperSize::Legal},
-}};
-
-}  // namespace
 
 std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> args,
                                              PrintRequest& request) {
-  std::vector<CommandOption> options = GenerateOptions(request.generate);
-  options.push_back(
-      {"--answers", false, [&request](std::string_view) -> std::optional<std::string> {
-         request.generate.settings.answers = true;
-         return std::nullopt;
-       }});
-  options.push_back({"--page", true, [&request](std::string_view v) -> std::optional<std::string> {
-                       for (const auto& [name, size] : kPaperNames) {
-                         if (v == name) {
-                           request.paper = size;
-                           return std::nullopt;
-                         }
-                       }
-                       return "--page: '" + std::string(v) +
-                              "' is not one of A4, B5, A3, Letter, Legal";
-                     }});
-  options.push_back({"--pdf", true, [&request](std::string_view v) -> std::optional<std::string> {
-                       if (v.empty()) {
-                         return std::string("--pdf: the file name is empty");
-                       }
-                       request.pdf = std::string(v);
-                       return std::nullopt;
-                     }});
-  options.push_back(
-      {"--printer", true, [&request](std::string_view v) -> std::optional<std::string> {
-         if (v.empty()) {
-           return std::string("--printer: the printer name is empty");
-         }
-         request.printer = std::string(v);
-         return std::nullopt;
-       }});
-  if (auto error = ParseOptions(args, options)) {
+  GivenOptions given;
+  if (auto error = ReadWordOptions(args, Word::Print, given)) {
     return error;
   }
+  if (auto error = ApplySettingsOptions(given, request.generate)) {
+    return error;
+  }
+  if (Given(given, OptionId::Answers).given) {
+    request.generate.settings.answers = true;
+  }
+  for (const std::string& v : Given(given, OptionId::Page).values) {
+    std::size_t item = 0;
+    if (auto error = ReadChoice(OptionId::Page, v, item)) {
+      return error;
+    }
+    request.paper = static_cast<PaperSize>(item);
+  }
+  for (const std::string& v : Given(given, OptionId::Pdf).values) {
+    if (auto error = ReadFileName(OptionId::Pdf, v, request.pdf.emplace())) {
+      return error;
+    }
+  }
+  for (const std::string& v : Given(given, OptionId::Printer).values) {
+    if (v.empty()) {
+      return Dashed(OptionId::Printer) + ": the printer name is empty";
+    }
+    request.printer = v;
+  }
   if (request.pdf && request.printer) {
-    return std::string("--pdf and --printer exclude each other: print to a file or to a printer");
+    return Dashed(OptionId::Pdf) + " and " + Dashed(OptionId::Printer) +
+           " exclude each other: print to a file or to a printer";
   }
   if (request.generate.row == nullptr) {
-    std::string names;
-    for (const auto& row : kGeneratorRows) {
-      names += names.empty() ? "" : ", ";
-      names += row.name;
-    }
-    return "--row is required (one of " + names + ")";
+    return RowRequired();
   }
   return std::nullopt;
 }
 
 std::string EmptySetAdvice(const GeneratorRow& row) {
-  if (row.name.starts_with("int-")) {
-    return "raise --max-int";
+  switch (row.kind) {
+    case NumberKind::Integer:
+      return "raise " + Dashed(OptionId::MaxInt);
+    case NumberKind::Fraction:
+      return "raise " + Dashed(OptionId::MaxDen) + " or " + Dashed(OptionId::MaxWhole);
+    case NumberKind::Decimal:
+      break;
   }
-  if (row.name.starts_with("frac-")) {
-    return "raise --max-den or --max-whole";
+  switch (row.group) {
+    case OperationGroup::AddSub:
+      return "change " + Dashed(OptionId::AddSubPlaces);
+    case OperationGroup::MulDiv:
+      return "change " + Dashed(OptionId::MulDivPlaces);
+    case OperationGroup::Mixed:
+      break;
   }
-  return row.name.starts_with("dec-muldiv")   ? "change --muldiv-places"
-         : row.name.starts_with("dec-addsub") ? "change --addsub-places"
-                                              : "change --addsub-places or --muldiv-places";
+  return "change " + Dashed(OptionId::AddSubPlaces) + " or " + Dashed(OptionId::MulDivPlaces);
 }
 
 }  // namespace torimoa

@@ -13,14 +13,10 @@
 
 namespace torimoa {
 
-// The page sizes the print word offers, always portrait. B5 is the JIS B5
-// (182 x 257 mm) that Japanese schools and printer drivers mean by "B5".
-enum class PaperSize { A4, B5, A3, Letter, Legal };
-
 struct PrintRequest {
-  GenerateRequest generate;
+  GenerateRequest generate;  // the set, and settings.answers
   PaperSize paper = PaperSize::A4;
-  std::optional<std::string> pdf;      // --pdf FILE
+  std::optional<std::string> pdf;      // --pdf FILE, its bytes as given
   std::optional<std::string> printer;  // --printer NAME; neither: the default printer
 };
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
-#include <QMessageLogContext>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -21,6 +20,7 @@
 #include "Press.h"
 #include "PrintRequest.h"
 #include "PrinterTarget.h"
+#include "QtRemarks.h"
 #include "Words.h"
 
 namespace torimoa {
@@ -48,15 +48,6 @@ std::string KnownPrinters() {
   const QStringList names = QPrinterInfo::availablePrinterNames();
   return names.isEmpty() ? std::string("no printer is installed")
                          : "installed: " + names.join(QStringLiteral(", ")).toStdString();
-}
-
-// Qt's own remarks (about the session, fonts, the platform) would break the
-// one-line messages of this word; only its errors get through.
-void KeepQtRemarksOffTheTerminal(QtMsgType type, const QMessageLogContext& /*context*/,
-                                 const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::cerr << "torimoa print: " << message.toStdString() << '\n';
-  }
 }
 
 // A line per sheet on the terminal, so a long run shows that it goes on.
@@ -114,7 +105,7 @@ int RunPrintWord(std::span<const std::string_view> args) {
   }
 
   UseOffscreenPlatformWithoutDisplay();
-  qInstallMessageHandler(KeepQtRemarksOffTheTerminal);
+  qInstallMessageHandler(KeepQtRemarksOffTheTerminal<Word::Print>);
   int argc = 1;
   char programName[] = "torimoa";
   char* argv[] = {programName, nullptr};

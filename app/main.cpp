@@ -7,28 +7,32 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "Usage.h"
 #include "Words.h"
 
 int main(int argc, char* argv[]) {
+  using torimoa::Word;
+  using torimoa::WordOf;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) {
     return torimoa::RunWindow(argc, argv);
   }
   const std::string_view word = args.front();
   const std::span<const std::string_view> rest(args.begin() + 1, args.end());
-  if (word == "--help" || word == "-h" || word == "help") {
+  if (word == WordOf(Word::Help).name || word == "-h" || word == "help") {
     std::cout << torimoa::UsageText();
-    return 0;
+    return std::cout.flush() ? 0 : 1;
   }
-  if (word == "generate") {
+  if (word == WordOf(Word::Generate).name) {
     return torimoa::RunGenerateWord(rest);
   }
-  if (word == "print") {
+  if (word == WordOf(Word::Print).name) {
     return torimoa::RunPrintWord(rest);
   }
-  if (word == "glyphs") {
+  if (word == WordOf(Word::Glyphs).name) {
     return torimoa::RunGlyphsWord(rest);
   }
-  std::cerr << "torimoa: unknown word '" << word << "' (see torimoa --help)\n";
+  std::cerr << "torimoa: unknown word " << torimoa::Quoted(word) << " (see torimoa "
+            << WordOf(Word::Help).name << ")\n";
   return torimoa::kUsageError;
 }

@@ -1,37 +1,135 @@
 // The command line as a user meets it: the real executable, its output and
-// its exit status.
+// its exit status; and the parsed requests and the help, read in-process
+// against the tables they come from.
 
 #include <QtTest>
 
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "CommandLine.h"
+#include "GlyphsRequest.h"
+#include "PrintRequest.h"
+#include "RunTorimoa.h"
+#include "Usage.h"
+
+using namespace torimoa;
+using torimoa::test::CheckUsageError;
+using torimoa::test::Outcome;
+using torimoa::test::RunTorimoa;
+
+Q_DECLARE_METATYPE(torimoa::Settings)
+Q_DECLARE_METATYPE(torimoa::OptionId)
+Q_DECLARE_METATYPE(torimoa::PaperSize)
 
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-Outcome Run(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(TORIMOA_EXECUTABLE), args);
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    return {};
+// Arguments as the words take them; `bytes` keeps the strings alive.
+std::vector<std::string_view> Arguments(const QStringList& args, std::vector<std::string>& bytes) {
+  bytes.clear();
+  for (const QString& a : args) {
+    bytes.push_back(a.toStdString());
   }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput(), process.readAllStandardError()};
+  return {bytes.begin(), bytes.end()};
 }
+
+QString Name(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void CompareSettings(const Settings& actual, const Settings& expected) {
+  QCOMPARE(actual.perSheet, expected.perSheet);
+  QCOMPARE(actual.sheets, expected.sheets);
+  QCOMPARE(actual.maxInteger, expected.maxInteger);
+  QCOMPARE(actual.maxDenominator, expected.maxDenominator);
+  QCOMPARE(actual.maxWhole, expected.maxWhole);
+  QCOMPARE(actual.answers, expected.answers);
+  QCOMPARE(actual.addSubPlaces, expected.addSubPlaces);
+  QCOMPARE(actual.mulDivPlaces, expected.mulDivPlaces);
+}
+
+// An option's entry in the help: its line and the lines that continue it.
+QString HelpEntry(const QString& help, OptionId id) {
+  const QStringList lines = help.split('\n');
+  const QString start = QStringLiteral("  ") + Name(Dashed(id)) + ' ';
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (!lines[i].startsWith(start)) {
+      continue;
+    }
+    QString entry = lines[i];
+    for (qsizetype j = i + 1; j < lines.size() && lines[j].startsWith(QStringLiteral("    "));
+         ++j) {
+      entry += ' ' + lines[j].trimmed();
+    }
+    return entry;
+  }
+  return {};
+}
+
+// A word, arguments that make a command line it takes, and options to build
+// bad ones from.
+struct WordCase {
+  QString word;
+  QStringList valid;
+  QString valueOption;    // one that takes a value
+  QString foreignOption;  // one another word takes
+  QStringList fileOptions;
+};
 
 }  // namespace
 
 class TestCommandLine : public QObject {
   Q_OBJECT
 
+  QTemporaryDir dir_;
+
+  // Where a bad command line that got through would write.
+  QString strayFile(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+  QList<WordCase> wordCases() const {
+    return {
+        {QStringLiteral("generate"), {"--row", "int-addsub"}, "--sheets", "--png", {}},
+        {QStringLiteral("print"),
+         {"--row", "int-addsub", "--pdf", strayFile("stray.pdf")},
+         "--per-sheet",
+         "--cell",
+         {"--pdf"}},
+        {QStringLiteral("glyphs"),
+         {"--png", strayFile("stray.png")},
+         "--cell",
+         "--row",
+         {"--png", "--window"}},
+    };
+  }
+
+  // The usage-error tables share their columns: the word, its arguments and
+  // what the error line must name.
+  void checkUsageError() const {
+    QFETCH(QString, word);
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, mentions);
+    CheckUsageError(RunTorimoa(args), word, mentions);
+    QVERIFY(!QFile::exists(strayFile("stray.pdf")));
+    QVERIFY(!QFile::exists(strayFile("stray.png")));
+  }
+
  private slots:
+  void initTestCase() { QVERIFY(dir_.isValid()); }
+
+  // A stray file that one case wrote must not fail the next.
+  void cleanup() {
+    QFile::remove(strayFile("stray.pdf"));
+    QFile::remove(strayFile("stray.png"));
+  }
+
+  // --- generate, end to end ---
+
   void generatePrintsRowsAsCsv() {
-    const Outcome o = Run({"generate", "--row", "frac-addsub", "--seed", "7"});
+    const Outcome o = RunTorimoa({"generate", "--row", "frac-addsub", "--seed", "7"});
     QCOMPARE(o.exitCode, 0);
     QVERIFY(o.err.isEmpty());
     const QList<QByteArray> lines = o.out.trimmed().split('\n');
@@ -47,19 +145,19 @@ class TestCommandLine : public QObject {
 
   void sameSeedSameSetOtherwiseDifferent() {
     const QStringList args{"generate", "--row", "dec-mixed", "--seed", "99"};
-    const Outcome a = Run(args);
-    const Outcome b = Run(args);
+    const Outcome a = RunTorimoa(args);
+    const Outcome b = RunTorimoa(args);
     QCOMPARE(a.exitCode, 0);
     QCOMPARE(a.out, b.out);
-    const Outcome c = Run({"generate", "--row", "dec-mixed"});
-    const Outcome d = Run({"generate", "--row", "dec-mixed"});
+    const Outcome c = RunTorimoa({"generate", "--row", "dec-mixed"});
+    const Outcome d = RunTorimoa({"generate", "--row", "dec-mixed"});
     QVERIFY(c.out != d.out);
   }
 
   void optionsReachTheGenerator() {
     // --max-den 5 reads as 10, like the window's spin edit.
-    const Outcome o = Run({"generate", "--row", "frac-muldiv", "--max-den", "5", "--max-whole",
-                           "500", "--seed", "3"});
+    const Outcome o = RunTorimoa({"generate", "--row", "frac-muldiv", "--max-den", "5",
+                                  "--max-whole", "500", "--seed", "3"});
     QCOMPARE(o.exitCode, 0);
     for (const QByteArray& line : o.out.trimmed().split('\n')) {
       const QList<QByteArray> s = line.split(',');
@@ -71,78 +169,437 @@ class TestCommandLine : public QObject {
       }
     }
     // Integer mixed sizes its set by problems per sheet and sheets.
-    const Outcome mixed = Run({"generate", "--row", "int-mixed", "--per-sheet", "5"});
+    const Outcome mixed = RunTorimoa({"generate", "--row", "int-mixed", "--per-sheet", "5"});
     QCOMPARE(mixed.out.count('\n'), 7);
   }
 
   void emptySetPrintsNothing() {
-    const Outcome o = Run({"generate", "--row", "int-muldiv", "--max-int", "3"});
+    const Outcome o = RunTorimoa({"generate", "--row", "int-muldiv", "--max-int", "3"});
     QCOMPARE(o.exitCode, 0);
     QVERIFY(o.out.isEmpty());
     QVERIFY(o.err.isEmpty());
   }
 
-  void helpExplainsTheWords() {
-    const Outcome o = Run({"--help"});
-    QCOMPARE(o.exitCode, 0);
-    QVERIFY(o.out.contains("generate"));
-    QVERIFY(o.out.contains("--addsub-places"));
-  }
-
-  void badCommandLines_data() {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("mentions");
-    QTest::newRow("unknown word") << QStringList{"frobnicate"} << "frobnicate";
-    QTest::newRow("unknown row") << QStringList{"generate", "--row", "int-pow"} << "int-pow";
-    QTest::newRow("no row") << QStringList{"generate"} << "--row";
-    QTest::newRow("unknown option")
-        << QStringList{"generate", "--row", "int-addsub", "--colour", "red"} << "--colour";
-    QTest::newRow("missing value")
-        << QStringList{"generate", "--row", "int-addsub", "--sheets"} << "--sheets";
-    QTest::newRow("not a number") << QStringList{"generate", "--row", "int-addsub", "--max-int",
-                                                 "lots"}
-                                  << "lots";
-    QTest::newRow("a fraction") << QStringList{"generate", "--row", "int-addsub", "--sheets", "1.5"}
-                                << "1.5";
-    QTest::newRow("beyond 32 bits")
-        << QStringList{"generate", "--row", "int-addsub", "--max-int", "2147483648"}
-        << "2147483648";
-    QTest::newRow("places not offered")
-        << QStringList{"generate", "--row", "dec-addsub", "--addsub-places", "3"}
-        << "--addsub-places";
-    QTest::newRow("muldiv places")
-        << QStringList{"generate", "--row", "dec-muldiv", "--muldiv-places", "1"}
-        << "--muldiv-places";
-    QTest::newRow("negative seed")
-        << QStringList{"generate", "--row", "dec-muldiv", "--seed", "-1"} << "--seed";
-  }
-
-  void badCommandLines() {
-    QFETCH(QStringList, args);
-    QFETCH(QString, mentions);
-    const Outcome o = Run(args);
-    QCOMPARE(o.exitCode, 2);
-    QVERIFY(o.out.isEmpty());
-    QCOMPARE(o.err.count('\n'), 1);
-    QVERIFY2(o.err.contains(mentions.toUtf8()), o.err.constData());
-  }
-
   void extremeSettingsDoNotCrash_data() {
     QTest::addColumn<QStringList>("args");
-    for (const char* row : {"int-addsub", "int-muldiv", "int-mixed", "frac-addsub", "frac-muldiv",
-                            "frac-mixed", "dec-addsub", "dec-muldiv", "dec-mixed"}) {
-      QTest::addRow("%s", row) << QStringList{
-          "generate",    "--row",       row,         "--sheets",    "2147483647",
-          "--per-sheet", "2147483647",  "--max-int", "-2147483648", "--max-den",
-          "-1",          "--max-whole", "2147483647"};
+    for (const GeneratorRow& row : kGeneratorRows) {
+      QTest::addRow("%s", row.name.data())
+          << QStringList{"generate",    "--row",       Name(row.name), "--sheets",    "2147483647",
+                         "--per-sheet", "2147483647",  "--max-int",    "-2147483648", "--max-den",
+                         "-1",          "--max-whole", "2147483647"};
     }
   }
 
   void extremeSettingsDoNotCrash() {
     QFETCH(QStringList, args);
-    const Outcome o = Run(args);
+    const Outcome o = RunTorimoa(args);
     QCOMPARE(o.exitCode, 0);
     QVERIFY(o.err.isEmpty());
+  }
+
+  // --- glyphs, end to end ---
+
+  void glyphsDrawsCellsOfTheSizeAsked() {
+    const QString small = dir_.filePath(QStringLiteral("small.png"));
+    const QString large = dir_.filePath(QStringLiteral("large.png"));
+    const QString window = dir_.filePath(QStringLiteral("window.png"));
+    const Outcome a = RunTorimoa({"glyphs", "--png", small, "--cell", "24", "--window", window});
+    QCOMPARE(a.exitCode, 0);
+    QCOMPARE(a.out, QByteArray());
+    QCOMPARE(a.err, QByteArray());
+    const Outcome b = RunTorimoa({"glyphs", "--png", large, "--cell", "48"});
+    QCOMPARE(b.exitCode, 0);
+    const QImage smallSheet(small);
+    const QImage largeSheet(large);
+    QVERIFY(!smallSheet.isNull());
+    QCOMPARE(largeSheet.size(), smallSheet.size() * 2);
+    QVERIFY(!QImage(window).isNull());
+  }
+
+  // --- the help ---
+
+  void helpIsTheUsageText_data() {
+    QTest::addColumn<QString>("word");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("-h") << "-h";
+    QTest::newRow("help") << "help";
+  }
+
+  void helpIsTheUsageText() {
+    QFETCH(QString, word);
+    const Outcome o = RunTorimoa({word});
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(o.err, QByteArray());
+    QCOMPARE(o.out, QByteArray::fromStdString(UsageText()));
+  }
+
+  void helpNamesEveryWordOptionAndRow() {
+    const QString help = QString::fromStdString(UsageText());
+    QVERIFY(help.startsWith(QStringLiteral("Usage:\n")));
+    for (const CommandWord& word : kWords) {
+      const QString synopsis = (QStringLiteral("  torimoa ") + Name(word.name)).trimmed();
+      QVERIFY2(help.contains(QStringLiteral("\n  ") + synopsis), qPrintable(synopsis));
+      QVERIFY2(help.simplified().contains(Name(word.summary)), word.summary.data());
+    }
+    for (const CommandOption& option : kOptions) {
+      const QString entry = HelpEntry(help, option.id);
+      QVERIFY2(!entry.isEmpty(), option.name.data());
+      QVERIFY2(entry.contains(Name(ValueName(option))), qPrintable(entry));
+    }
+    for (const GeneratorRow& row : kGeneratorRows) {
+      QVERIFY2(help.contains(Name(row.name)), row.name.data());
+    }
+  }
+
+  void helpGroupsTheRowsByKind() {
+    const QStringList lines = QString::fromStdString(UsageText()).split('\n');
+    for (const GeneratorRow& row : kGeneratorRows) {
+      const QString name = Name(row.name) + ' ';
+      const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+        return l.startsWith(QStringLiteral("  ")) && l.contains(name) && !l.contains("--");
+      });
+      QVERIFY2(line != lines.end(), row.name.data());
+      for (const GeneratorRow& other : kGeneratorRows) {
+        QCOMPARE(line->contains(Name(other.name) + ' '), other.kind == row.kind);
+      }
+    }
+  }
+
+  void helpShowsTheDefaults_data() {
+    QTest::addColumn<OptionId>("option");
+    QTest::addColumn<QString>("shown");
+    const Settings s;
+    QTest::newRow("per-sheet") << OptionId::PerSheet << QString::number(s.perSheet);
+    QTest::newRow("sheets") << OptionId::Sheets << QString::number(s.sheets);
+    QTest::newRow("max-int") << OptionId::MaxInt << QString::number(s.maxInteger);
+    QTest::newRow("max-den") << OptionId::MaxDen << QString::number(s.maxDenominator);
+    QTest::newRow("max-whole") << OptionId::MaxWhole << QString::number(s.maxWhole);
+    QTest::newRow("addsub-places")
+        << OptionId::AddSubPlaces
+        << Name(kAddSubPlaceChoices[static_cast<std::size_t>(s.addSubPlaces)]);
+    QTest::newRow("muldiv-places")
+        << OptionId::MulDivPlaces
+        << Name(kMulDivPlaceChoices[static_cast<std::size_t>(s.mulDivPlaces)]);
+    QTest::newRow("page") << OptionId::Page
+                          << Name(kPaperNames[static_cast<std::size_t>(PrintRequest{}.paper)]);
+    QTest::newRow("cell") << OptionId::Cell << QString::number(GlyphsRequest{}.cell);
+  }
+
+  void helpShowsTheDefaults() {
+    QFETCH(OptionId, option);
+    QFETCH(QString, shown);
+    const QString entry = HelpEntry(QString::fromStdString(UsageText()), option);
+    QVERIFY2(entry.endsWith(QStringLiteral(" (") + shown + ')'), qPrintable(entry));
+  }
+
+  void helpShowsTheRanges() {
+    const QString help = QString::fromStdString(UsageText());
+    const QString limits =
+        QStringLiteral("%1 to %2").arg(kFractionLimits.low).arg(kFractionLimits.high);
+    QVERIFY(HelpEntry(help, OptionId::MaxDen).contains(limits));
+    QVERIFY(HelpEntry(help, OptionId::MaxWhole).contains(limits));
+    QVERIFY(!HelpEntry(help, OptionId::MaxInt).contains(limits));
+    QVERIFY(HelpEntry(help, OptionId::Cell)
+                .contains(QStringLiteral("%1 to %2").arg(kMinCell).arg(kMaxCell)));
+    for (const std::string_view paper : kPaperNames) {
+      QVERIFY(HelpEntry(help, OptionId::Page).contains(Name(paper)));
+    }
+  }
+
+  void helpFitsItsWidth() {
+    for (const QString& line : QString::fromStdString(UsageText()).split('\n')) {
+      QVERIFY2(static_cast<std::size_t>(line.size()) <= kHelpWidth, qPrintable(line));
+      QVERIFY2(!line.endsWith(' '), qPrintable(line));
+    }
+  }
+
+  // --- command lines the words cannot take ---
+
+  void commonUsageErrors_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("mentions");
+    QTest::newRow("unknown word") << QString() << QStringList{"frobnicate"}
+                                  << QStringList{"'frobnicate'", "--help"};
+    for (const WordCase& w : wordCases()) {
+      const QStringList base = QStringList{w.word} + w.valid;
+      const QByteArray word = w.word.toUtf8();
+      QTest::addRow("%s: unknown option", word.data())
+          << w.word << base + QStringList{"--colour", "red"} << QStringList{"'--colour'"};
+      QTest::addRow("%s: unknown option with a value", word.data())
+          << w.word << base + QStringList{"--colour=red"} << QStringList{"'--colour'"};
+      QTest::addRow("%s: unknown single-dash option", word.data())
+          << w.word << base + QStringList{"-x"} << QStringList{"'-x'"};
+      QTest::addRow("%s: another word's option", word.data())
+          << w.word << base + QStringList{w.foreignOption, "1"} << QStringList{w.foreignOption};
+      QTest::addRow("%s: missing value", word.data())
+          << w.word << base + QStringList{w.valueOption} << QStringList{w.valueOption};
+      QTest::addRow("%s: extra argument", word.data())
+          << w.word << base + QStringList{"stray"} << QStringList{"'stray'"};
+      QTest::addRow("%s: an option after --", word.data())
+          << w.word << base + QStringList{"--", w.valueOption, "1"} << QStringList{w.valueOption};
+      for (const QString& file : w.fileOptions) {
+        QTest::addRow("%s: empty %s", word.data(), qPrintable(file))
+            << w.word << base + QStringList{file, ""} << QStringList{file, "empty"};
+      }
+    }
+  }
+
+  void commonUsageErrors() { checkUsageError(); }
+
+  // generate and print take the same settings and check them alike.
+  void settingsUsageErrors_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("mentions");
+    QStringList everyRow;
+    for (const GeneratorRow& row : kGeneratorRows) {
+      everyRow << Name(row.name);
+    }
+    for (const WordCase& w : wordCases().mid(0, 2)) {
+      const QStringList target = w.valid.mid(2);  // without the row
+      const QStringList base = QStringList{w.word} + w.valid;
+      const QByteArray word = w.word.toUtf8();
+      QTest::addRow("%s: no row", word.data())
+          << w.word << QStringList{w.word} + target << QStringList{"--row"} + everyRow;
+      QTest::addRow("%s: unknown row", word.data())
+          << w.word << QStringList{w.word, "--row", "int-pow"} + target
+          << QStringList{"'int-pow'"} + everyRow;
+      QTest::addRow("%s: empty row", word.data())
+          << w.word << QStringList{w.word, "--row="} + target << QStringList{"--row", "''"};
+      QTest::addRow("%s: not a number", word.data())
+          << w.word << base + QStringList{"--max-int", "lots"}
+          << QStringList{"--max-int", "'lots'", "-2147483648", "2147483647"};
+      QTest::addRow("%s: a fraction", word.data())
+          << w.word << base + QStringList{"--sheets", "1.5"} << QStringList{"--sheets", "'1.5'"};
+      QTest::addRow("%s: empty number", word.data())
+          << w.word << base + QStringList{"--per-sheet="} << QStringList{"--per-sheet", "''"};
+      QTest::addRow("%s: beyond 32 bits", word.data())
+          << w.word << base + QStringList{"--max-int", "2147483648"}
+          << QStringList{"--max-int", "'2147483648'"};
+      QTest::addRow("%s: below 32 bits", word.data())
+          << w.word << base + QStringList{"--max-den", "-2147483649"}
+          << QStringList{"--max-den", "'-2147483649'"};
+      QTest::addRow("%s: an earlier value is checked too", word.data())
+          << w.word << base + QStringList{"--sheets", "x", "--sheets", "2"}
+          << QStringList{"--sheets", "'x'"};
+      QTest::addRow("%s: addsub places not offered", word.data())
+          << w.word << base + QStringList{"--addsub-places", "3"}
+          << QStringList{"--addsub-places", "'3'", "1", "2"};
+      QTest::addRow("%s: muldiv places not offered", word.data())
+          << w.word << base + QStringList{"--muldiv-places", "1"}
+          << QStringList{"--muldiv-places", "'1'", "2", "4"};
+      QTest::addRow("%s: negative seed", word.data())
+          << w.word << base + QStringList{"--seed", "-1"} << QStringList{"--seed", "'-1'"};
+      QTest::addRow("%s: seed beyond 64 bits", word.data())
+          << w.word << base + QStringList{"--seed", "18446744073709551616"}
+          << QStringList{"--seed", "18446744073709551615"};
+    }
+  }
+
+  void settingsUsageErrors() { checkUsageError(); }
+
+  void glyphsUsageErrors_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("mentions");
+    const QString png = strayFile("stray.png");
+    QTest::newRow("no file") << "glyphs" << QStringList{"glyphs", "--cell", "30"}
+                             << QStringList{"--png", "--window"};
+    for (const char* cell : {"23", "1001", "x", "", "-200"}) {
+      QTest::addRow("cell '%s'", cell)
+          << "glyphs" << QStringList{"glyphs", "--png", png, "--cell", cell}
+          << QStringList{"--cell", QStringLiteral("'%1'").arg(cell), "24", "1000"};
+    }
+  }
+
+  void glyphsUsageErrors() { checkUsageError(); }
+
+  // --- the parsed requests ---
+
+  void settingsReachTheRequest_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<Settings>("expected");
+    const auto with = [](auto change) {
+      Settings s;
+      change(s);
+      return s;
+    };
+    QTest::newRow("defaults") << QStringList{} << Settings{};
+    QTest::newRow("per-sheet") << QStringList{"--per-sheet", "20"}
+                               << with([](Settings& s) { s.perSheet = 20; });
+    QTest::newRow("sheets") << QStringList{"--sheets", "3"}
+                            << with([](Settings& s) { s.sheets = 3; });
+    QTest::newRow("smallest max-int")
+        << QStringList{"--max-int", "-2147483648"}
+        << with([](Settings& s) { s.maxInteger = std::numeric_limits<std::int32_t>::min(); });
+    QTest::newRow("explicit plus")
+        << QStringList{"--max-int", "+12"} << with([](Settings& s) { s.maxInteger = 12; });
+    QTest::newRow("max-den within the limits")
+        << QStringList{"--max-den", "42"} << with([](Settings& s) { s.maxDenominator = 42; });
+    QTest::newRow("max-den below the limits")
+        << QStringList{"--max-den", "5"}
+        << with([](Settings& s) { s.maxDenominator = kFractionLimits.low; });
+    QTest::newRow("max-whole above the limits")
+        << QStringList{"--max-whole", "500"}
+        << with([](Settings& s) { s.maxWhole = kFractionLimits.high; });
+    QTest::newRow("max-whole negative")
+        << QStringList{"--max-whole", "-1"}
+        << with([](Settings& s) { s.maxWhole = kFractionLimits.low; });
+    QTest::newRow("one addsub place")
+        << QStringList{"--addsub-places", "1"} << with([](Settings& s) { s.addSubPlaces = 0; });
+    QTest::newRow("two addsub places")
+        << QStringList{"--addsub-places", "2"} << with([](Settings& s) { s.addSubPlaces = 1; });
+    QTest::newRow("four muldiv places")
+        << QStringList{"--muldiv-places", "4"} << with([](Settings& s) { s.mulDivPlaces = 1; });
+    QTest::newRow("two muldiv places")
+        << QStringList{"--muldiv-places", "4", "--muldiv-places", "2"}
+        << with([](Settings& s) { s.mulDivPlaces = 0; });
+    QTest::newRow("the last value wins")
+        << QStringList{"--sheets", "2", "--sheets", "5"} << with([](Settings& s) { s.sheets = 5; });
+    QTest::newRow("value after =")
+        << QStringList{"--sheets=7"} << with([](Settings& s) { s.sheets = 7; });
+    QTest::newRow("single dash") << QStringList{"-sheets", "7"}
+                                 << with([](Settings& s) { s.sheets = 7; });
+  }
+
+  void settingsReachTheRequest() {
+    QFETCH(QStringList, args);
+    QFETCH(Settings, expected);
+    std::vector<std::string> bytes;
+    GenerateRequest request;
+    const auto error =
+        ParseGenerateRequest(Arguments(QStringList{"--row", "dec-mixed"} + args, bytes), request);
+    QVERIFY2(!error, error ? error->c_str() : "");
+    QCOMPARE(request.row, FindGeneratorRow("dec-mixed"));
+    CompareSettings(request.settings, expected);
+    QCOMPARE(request.seed, std::nullopt);
+    // print reads the settings the same way.
+    PrintRequest print;
+    const auto printError =
+        ParsePrintRequest(Arguments(QStringList{"--row", "dec-mixed"} + args, bytes), print);
+    QVERIFY2(!printError, printError ? printError->c_str() : "");
+    CompareSettings(print.generate.settings, expected);
+  }
+
+  void everyRowAndSeedIsTaken() {
+    std::vector<std::string> bytes;
+    for (const GeneratorRow& row : kGeneratorRows) {
+      GenerateRequest request;
+      QVERIFY(!ParseGenerateRequest(
+          Arguments({"--row", Name(row.name), "--seed", "18446744073709551615"}, bytes), request));
+      QCOMPARE(request.row, &row);
+      QCOMPARE(request.seed, std::optional(std::numeric_limits<std::uint64_t>::max()));
+    }
+    GenerateRequest zero;
+    QVERIFY(!ParseGenerateRequest(Arguments({"--row", "int-addsub", "--seed", "0"}, bytes), zero));
+    QCOMPARE(zero.seed, std::optional<std::uint64_t>(0));
+  }
+
+  void printOptionsReachTheRequest_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<PaperSize>("paper");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QString>("pdf");
+    QTest::addColumn<QString>("printer");
+    QTest::newRow("defaults") << QStringList{} << PaperSize::A4 << false << QString() << QString();
+    QTest::newRow("B5 with answers") << QStringList{"--page", "B5", "--answers"} << PaperSize::B5
+                                     << true << QString() << QString();
+    QTest::newRow("Letter into a file") << QStringList{"--page", "Letter", "--pdf", "-sheets.pdf"}
+                                        << PaperSize::Letter << false << "-sheets.pdf" << QString();
+    QTest::newRow("Legal to a queue") << QStringList{"--page=Legal", "--printer", "queue 2"}
+                                      << PaperSize::Legal << false << QString() << "queue 2";
+    QTest::newRow("A3, then A4") << QStringList{"--page", "A3", "--page", "A4"} << PaperSize::A4
+                                 << false << QString() << QString();
+  }
+
+  void printOptionsReachTheRequest() {
+    QFETCH(QStringList, args);
+    QFETCH(PaperSize, paper);
+    QFETCH(bool, answers);
+    QFETCH(QString, pdf);
+    QFETCH(QString, printer);
+    std::vector<std::string> bytes;
+    PrintRequest request;
+    const auto error =
+        ParsePrintRequest(Arguments(QStringList{"--row", "frac-mixed"} + args, bytes), request);
+    QVERIFY2(!error, error ? error->c_str() : "");
+    QCOMPARE(request.generate.row, FindGeneratorRow("frac-mixed"));
+    QCOMPARE(request.paper, paper);
+    QCOMPARE(request.generate.settings.answers, answers);
+    QCOMPARE(request.pdf.has_value(), !pdf.isNull());
+    QCOMPARE(QString::fromStdString(request.pdf.value_or("")), pdf);
+    QCOMPARE(request.printer.has_value(), !printer.isNull());
+    QCOMPARE(QString::fromStdString(request.printer.value_or("")), printer);
+  }
+
+  // File names that are not UTF-8 come through byte for byte.
+  void fileNamesKeepTheirBytes() {
+    const std::string latin1 = "bl\xe5.pdf";
+    const std::string broken = "\xff\xfe\x80 x.png";
+    const std::string window = "-\xc3\xa9\xc3.png";
+    {
+      const std::vector<std::string_view> args{"--row", "int-addsub", "--pdf", latin1};
+      PrintRequest request;
+      QVERIFY(!ParsePrintRequest(args, request));
+      QCOMPARE(request.pdf, std::optional(latin1));
+    }
+    {
+      const std::string equals = "--png=" + broken;
+      const std::vector<std::string_view> args{equals, "--window", window, "--cell", "24"};
+      GlyphsRequest request;
+      QVERIFY(!ParseGlyphsRequest(args, request));
+      QCOMPARE(request.png, std::optional(broken));
+      QCOMPARE(request.window, std::optional(window));
+      QCOMPARE(request.cell, 24);
+    }
+  }
+
+  // Arguments that are not text still give an error that repeats them.
+  void errorsRepeatTheBytesGiven() {
+    const std::string row = "int-\xff";
+    const std::vector<std::string_view> args{"--row", row};
+    GenerateRequest request;
+    const auto error = ParseGenerateRequest(args, request);
+    QVERIFY(error);
+    QVERIFY2(error->find("'" + row + "'") != std::string::npos, error->c_str());
+    const std::string option = "--\xe5";
+    const std::vector<std::string_view> unknown{option};
+    QCOMPARE(ParseGenerateRequest(unknown, request),
+             std::optional("unknown option '" + option + "'"));
+  }
+
+  void emptySetAdviceNamesTheOptionsOfTheKind_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QStringList>("notNamed");
+    QTest::newRow("int-addsub") << "int-addsub" << QStringList{"--max-int"}
+                                << QStringList{"--max-den", "--addsub-places"};
+    QTest::newRow("int-mixed") << "int-mixed" << QStringList{"--max-int"}
+                               << QStringList{"--max-den", "--muldiv-places"};
+    QTest::newRow("frac-muldiv") << "frac-muldiv" << QStringList{"--max-den", "--max-whole"}
+                                 << QStringList{"--max-int", "--muldiv-places"};
+    QTest::newRow("dec-addsub") << "dec-addsub" << QStringList{"--addsub-places"}
+                                << QStringList{"--muldiv-places", "--max-int"};
+    QTest::newRow("dec-muldiv") << "dec-muldiv" << QStringList{"--muldiv-places"}
+                                << QStringList{"--addsub-places", "--max-int"};
+    QTest::newRow("dec-mixed") << "dec-mixed" << QStringList{"--addsub-places", "--muldiv-places"}
+                               << QStringList{"--max-int", "--max-den"};
+  }
+
+  void emptySetAdviceNamesTheOptionsOfTheKind() {
+    QFETCH(QString, row);
+    QFETCH(QStringList, named);
+    QFETCH(QStringList, notNamed);
+    const GeneratorRow* found = FindGeneratorRow(row.toStdString());
+    QVERIFY(found != nullptr);
+    const QString advice = QString::fromStdString(EmptySetAdvice(*found));
+    for (const QString& option : named) {
+      QVERIFY2(advice.contains(option), qPrintable(advice));
+    }
+    for (const QString& option : notNamed) {
+      QVERIFY2(!advice.contains(option), qPrintable(advice));
+    }
   }
 };
 

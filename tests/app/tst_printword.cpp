@@ -13,36 +13,20 @@
 #include "CupsTestServer.h"
 #include "PageGeometry.h"
 #include "PdfProbe.h"
+#include "RunTorimoa.h"
 
 using namespace torimoa;
+using torimoa::test::CheckUsageError;
 using torimoa::test::CupsTestServer;
 using torimoa::test::InkIn;
+using torimoa::test::Outcome;
 using torimoa::test::RasterisePage;
 using torimoa::test::ReadPdfInfo;
+using torimoa::test::RunTorimoa;
 
 namespace {
 
 constexpr int kDpi = 150;  // rendering of the printed pages; a sheet has 600
-
-struct Outcome {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-Outcome Run(const QStringList& args,
-            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(TORIMOA_EXECUTABLE), args);
-  if (!process.waitForFinished(300000)) {
-    process.kill();
-    process.waitForFinished();
-    return {};
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 // Where the sheet's device pixels lie on the rendered page: the printable
 // area of the queue's A4 page at 600 dpi, and its offset from the paper's
@@ -141,8 +125,8 @@ class PrintWordTest : public QObject {
 
   void threeSheetsWithAnswersAreThreeJobs() {
     const QString queue = CupsTestServer::queue();
-    const Outcome o = Run({"print", "--row", "frac-addsub", "--per-sheet", "20", "--sheets", "3",
-                           "--answers", "--seed", "11", "--printer", queue});
+    const Outcome o = RunTorimoa({"print", "--row", "frac-addsub", "--per-sheet", "20", "--sheets",
+                                  "3", "--answers", "--seed", "11", "--printer", queue});
     QCOMPARE(o.exitCode, 0);
     QCOMPARE(o.err, QByteArray());  // no progress lines: stderr is not a terminal
     QVERIFY(o.out.isEmpty());
@@ -165,7 +149,8 @@ class PrintWordTest : public QObject {
   void sheetWithoutAnswersLeavesTheBandEmpty() {
     // Integer lines reach lowest with their boxes; no answers asked for, so
     // the default printer (the fixture's queue) gets one sheet.
-    const Outcome o = Run({"print", "--row", "int-addsub", "--per-sheet", "10", "--seed", "5"});
+    const Outcome o =
+        RunTorimoa({"print", "--row", "int-addsub", "--per-sheet", "10", "--seed", "5"});
     QCOMPARE(o.exitCode, 0);
     QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
     const QStringList files = CupsTestServer::arrived();
@@ -204,7 +189,7 @@ class PrintWordTest : public QObject {
   void faultsAreOneLineAndPrintNothing() {
     QFETCH(QStringList, args);
     QFETCH(QStringList, mentions);
-    const Outcome o = Run(args);
+    const Outcome o = RunTorimoa(args);
     QCOMPARE(o.exitCode, 1);
     QVERIFY(o.out.isEmpty());
     QCOMPARE(o.err.count('\n'), 1);
@@ -219,7 +204,7 @@ class PrintWordTest : public QObject {
   void withoutAPrintServerThereIsNoPrinter() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CUPS_SERVER"), dir_.filePath(QStringLiteral("no-server.sock")));
-    const Outcome o = Run({"print", "--row", "int-addsub"}, env);
+    const Outcome o = RunTorimoa({"print", "--row", "int-addsub"}, env);
     QCOMPARE(o.exitCode, 1);
     QCOMPARE(o.err.count('\n'), 1);
     QVERIFY2(o.err.contains("no printer is installed"), o.err.constData());
@@ -243,7 +228,7 @@ class PrintWordTest : public QObject {
     if (!page.isEmpty()) {
       args << "--page" << page;
     }
-    const Outcome o = Run(args);
+    const Outcome o = RunTorimoa(args);
     QCOMPARE(o.exitCode, 0);
     QCOMPARE(o.err, QByteArray());
     const auto info = ReadPdfInfo(file);
@@ -291,8 +276,8 @@ class PrintWordTest : public QObject {
   void sameSeedSameSheets() {
     auto render = [this](const QString& seed, const QString& name) {
       const QString file = dir_.filePath(name);
-      const Outcome o = Run({"print", "--row", "int-mixed", "--sheets", "2", "--answers", "--seed",
-                             seed, "--pdf", file});
+      const Outcome o = RunTorimoa({"print", "--row", "int-mixed", "--sheets", "2", "--answers",
+                                    "--seed", seed, "--pdf", file});
       return o.exitCode == 0 ? RasterisePage(file, 2, 50) : QImage();
     };
     const QImage a = render(QStringLiteral("42"), QStringLiteral("a.pdf"));
@@ -305,7 +290,7 @@ class PrintWordTest : public QObject {
 
   void noSheetsPrintsNothing() {
     const QString file = dir_.filePath(QStringLiteral("zero.pdf"));
-    const Outcome o = Run({"print", "--row", "int-addsub", "--sheets", "0", "--pdf", file});
+    const Outcome o = RunTorimoa({"print", "--row", "int-addsub", "--sheets", "0", "--pdf", file});
     QCOMPARE(o.exitCode, 0);
     QVERIFY(!QFile::exists(file));
   }
@@ -325,30 +310,40 @@ class PrintWordTest : public QObject {
     QVERIFY2(shown.contains("sheet 2 of 2"), shown.constData());
   }
 
+  // Command lines only print takes apart; the errors every word and the
+  // settings share are tested with the command line.
   void badCommandLines_data() {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("mentions");
-    QTest::newRow("no row") << QStringList{"print", "--pdf", "x.pdf"} << "--row";
+    QTest::addColumn<QStringList>("mentions");
+    const QString queue = CupsTestServer::queue();
     QTest::newRow("page size not offered")
-        << QStringList{"print", "--row", "int-addsub", "--page", "B4"} << "B4";
-    QTest::newRow("both targets") << QStringList{"print", "--row",     "int-addsub", "--pdf",
-                                                 "x.pdf", "--printer", "p"}
-                                  << "--printer";
-    QTest::newRow("empty file name")
-        << QStringList{"print", "--row", "int-addsub", "--pdf", ""} << "--pdf";
-    QTest::newRow("generate's checks hold")
-        << QStringList{"print", "--row", "int-addsub", "--max-int", "x"} << "--max-int";
+        << QStringList{"print", "--row", "int-addsub", "--page", "B4", "--printer", queue}
+        << QStringList{"--page", "'B4'", "A4", "Legal"};
+    QTest::newRow("page size in lower case")
+        << QStringList{"print", "--row", "int-addsub", "--page", "a4", "--printer", queue}
+        << QStringList{"--page", "'a4'"};
+    QTest::newRow("both targets")
+        << QStringList{"print",     "--row", "int-addsub", "--pdf", dir_.filePath("x.pdf"),
+                       "--printer", queue}
+        << QStringList{"--pdf", "--printer"};
+    QTest::newRow("empty printer name")
+        << QStringList{"print", "--row", "int-addsub", "--printer", ""}
+        << QStringList{"--printer", "empty"};
     QTest::newRow("answers takes no value")
-        << QStringList{"print", "--row", "int-addsub", "--answers", "yes"} << "yes";
+        << QStringList{"print", "--row", "int-addsub", "--answers", "yes", "--printer", queue}
+        << QStringList{"'yes'"};
+    QTest::newRow("answers given a value")
+        << QStringList{"print", "--row", "int-addsub", "--answers=yes", "--printer", queue}
+        << QStringList{"--answers"};
   }
 
   void badCommandLines() {
     QFETCH(QStringList, args);
-    QFETCH(QString, mentions);
-    const Outcome o = Run(args);
-    QCOMPARE(o.exitCode, 2);
-    QCOMPARE(o.err.count('\n'), 1);
-    QVERIFY2(o.err.contains(mentions.toUtf8()), o.err.constData());
+    QFETCH(QStringList, mentions);
+    CheckUsageError(RunTorimoa(args), QStringLiteral("print"), mentions);
+    QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
+    QCOMPARE(CupsTestServer::arrived(), QStringList());
+    QVERIFY(!QFile::exists(dir_.filePath("x.pdf")));
   }
 };
 

@@ -4,33 +4,12 @@
 
 #include <QtTest>
 
+#include "RunTorimoa.h"
+
+using torimoa::test::Outcome;
+using torimoa::test::RunTorimoa;
+
 namespace {
-
-struct Start {
-  bool finished = false;
-  int exitCode = -1;
-  QProcess::ExitStatus status = QProcess::CrashExit;
-  QByteArray err;
-};
-
-// Starts torimoa with no arguments in the given environment and waits up to
-// `wait` milliseconds for it to end; a program still running then is ended.
-Start StartWindow(const QProcessEnvironment& environment, int wait) {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(TORIMOA_EXECUTABLE), QStringList{});
-  Start start;
-  start.finished = process.waitForFinished(wait);
-  if (!start.finished) {
-    process.kill();
-    process.waitForFinished(10000);
-  } else {
-    start.exitCode = process.exitCode();
-    start.status = process.exitStatus();
-  }
-  start.err = process.readAllStandardError();
-  return start;
-}
 
 QProcessEnvironment WithoutDisplay() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -58,10 +37,9 @@ class TestWindowStart : public QObject {
     if (!display.isEmpty()) {
       environment.insert(QStringLiteral("DISPLAY"), display);
     }
-    const Start start = StartWindow(environment, 60000);
+    const Outcome start = RunTorimoa({}, environment, 60000);
     QVERIFY(start.finished);
-    QCOMPARE(start.status, QProcess::NormalExit);
-    QCOMPARE(start.exitCode, 1);
+    QCOMPARE(start.exitCode, 1);  // ended normally, with status 1
     QVERIFY2(start.err.contains("there is no display to show the window on"), start.err);
     QVERIFY2(start.err.contains("xvfb-run"), start.err);
   }
@@ -71,7 +49,7 @@ class TestWindowStart : public QObject {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // Still running after three seconds: start-up went through and the event
     // loop waits for the user.
-    const Start start = StartWindow(environment, 3000);
+    const Outcome start = RunTorimoa({}, environment, 3000);
     QVERIFY2(!start.finished, start.err);
   }
 };

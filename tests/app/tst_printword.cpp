@@ -251,14 +251,14 @@ class PrintWordTest : public QObject {
     // Seed 57's first problem hides 0 (0.9 - □ = 0.9): its answer slot must
     // show a "0", not look unanswered.
     const Outcome set =
-        Run({"generate", "--row", "dec-addsub", "--per-sheet", "5", "--seed", "57"});
+        RunTorimoa({"generate", "--row", "dec-addsub", "--per-sheet", "5", "--seed", "57"});
     QCOMPARE(set.exitCode, 0);
     const QList<QByteArray> first = set.out.left(set.out.indexOf('\n')).split(',');
     QVERIFY2(first.size() == 16 && first[7] == "0", set.out.left(200).constData());
 
     const QString file = dir_.filePath(QStringLiteral("zero-answer.pdf"));
-    const Outcome o = Run({"print", "--row", "dec-addsub", "--per-sheet", "5", "--answers",
-                           "--seed", "57", "--pdf", file});
+    const Outcome o = RunTorimoa({"print", "--row", "dec-addsub", "--per-sheet", "5", "--answers",
+                                  "--seed", "57", "--pdf", file});
     QCOMPARE(o.exitCode, 0);
     // A PDF page is printable to its edges, at 600 dpi.
     const QSizeF points = ReadPdfInfo(file).pageSizePoints;

@@ -17,15 +17,20 @@ PreviewDialog::PreviewDialog(QPrinter& printer, std::int64_t shown, std::int64_t
   setWindowTitle(QStringLiteral("印刷前の確認"));
   auto* layout = new QVBoxLayout(this);
 
-  const QString what =
-      shown < sheetsInRun
-          ? QStringLiteral("全%1枚のうち、はじめの%2枚を表示しています。").arg(sheetsInRun).arg(shown)
-          : QStringLiteral("%1枚のプリントを表示しています。").arg(sheetsInRun);
-  auto* label = new QLabel(
-      what + QStringLiteral("\n「印刷」を押すと、%1枚すべてを印刷します。"
-                            "印刷しないときは「閉じる」を押してください。")
-                 .arg(sheetsInRun),
-      this);
+  QString what;
+  if (sheetsInRun == 1) {
+    what = QStringLiteral("印刷するプリントです。\n「印刷」を押すと、このプリントを印刷します。");
+  } else if (shown < sheetsInRun) {
+    what = QStringLiteral("全%1枚のうち、はじめの%2枚を表示しています。\n"
+                          "「印刷」を押すと、%1枚すべてを印刷します。")
+               .arg(sheetsInRun)
+               .arg(shown);
+  } else {
+    what = QStringLiteral("印刷する%1枚のプリントです。\n「印刷」を押すと、%1枚すべてを印刷します。")
+               .arg(sheetsInRun);
+  }
+  auto* label =
+      new QLabel(what + QStringLiteral("印刷しないときは「閉じる」を押してください。"), this);
   label->setObjectName(QStringLiteral("previewText"));
   label->setWordWrap(true);
   layout->addWidget(label);

@@ -53,6 +53,7 @@ std::string KnownPrinters() {
 // A line per sheet on the terminal, so a long run shows that it goes on.
 class TerminalProgress final : public PrintProgress {
  public:
+  void sheetsBegin(std::int64_t /*count*/) override {}
   bool sheetDone(std::int64_t done, std::int64_t count) override {
     std::cerr << "torimoa print: sheet " << done << " of " << count << " done\n";
     return true;

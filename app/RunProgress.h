@@ -1,10 +1,15 @@
 #pragma once
 
 // A long run's progress in the window: a modal dialog titled "印刷中" that
-// appears once the run has gone on for half a second, "n / N 枚", and
-// "キャンセル" (or Escape), which stops the run before its next sheet.
+// appears once the sheets have been going for half a second, "n / N 枚", and
+// "キャンセル" (or Escape), which stops the run before its next sheet. The clock
+// starts when the target is ready, so the time a user spends in a save dialog
+// does not count.
 
 #include <QProgressDialog>
+#include <QWidget>
+
+#include <memory>
 
 #include "PrintRun.h"
 
@@ -12,17 +17,16 @@ namespace torimoa {
 
 class RunProgress final : public PrintProgress {
  public:
-  // Starts the clock: make it when the press begins.
-  explicit RunProgress(QWidget* window);
+  explicit RunProgress(QWidget* window) : window_(window) {}
 
+  void sheetsBegin(std::int64_t count) override;
   bool sheetDone(std::int64_t done, std::int64_t count) override;
-
-  QProgressDialog& dialog() { return dialog_; }
 
   static constexpr int kShowAfterMs = 500;
 
  private:
-  QProgressDialog dialog_;
+  QWidget* window_;
+  std::unique_ptr<QProgressDialog> dialog_;
 };
 
 }  // namespace torimoa

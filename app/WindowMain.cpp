@@ -1,19 +1,12 @@
-// Start-up of the window: the application, its title, Form1 (whose creation
-// clears the problem table), then Form2 (the glyph holder), then the event
-// loop until Form1 is closed.
+// Start-up of the window: a display to show it on, the application, the
+// window program (see WindowProgram.h), then the event loop until Form1 is
+// closed.
 
 #include <QApplication>
-#include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include <iostream>
 
-#include "GlyphTable.h"
-#include "MainWindow.h"
-#include "Translations.h"
-#include "WindowLook.h"
-#include "WindowPictures.h"
+#include "WindowProgram.h"
 #include "Words.h"
 
 namespace torimoa {
@@ -53,18 +46,6 @@ Display PrepareDisplay() {
   return Display::Guarded;
 }
 
-// The window's look does not depend on the desktop's style or colours: the
-// settings are placed to the pixel and drawn on navy.
-void SetLook() {
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-    QApplication::setStyle(fusion);
-    QApplication::setPalette(fusion->standardPalette());
-  }
-  QFont font = QApplication::font();
-  font.setFamily(look::JapaneseFamily());
-  QApplication::setFont(font);
-}
-
 }  // namespace
 
 int RunWindow(int& argc, char** argv) {
@@ -73,22 +54,12 @@ int RunWindow(int& argc, char** argv) {
     std::cerr << kNoDisplayText;
     return kNoDisplay;
   }
-  QApplication app(argc, argv);
+  const QApplication app(argc, argv);
   if (display == Display::Guarded && QGuiApplication::platformName() == QStringLiteral("minimal")) {
     std::cerr << kNoDisplayText;
     return kNoDisplay;
   }
-  // The application's title. Set as its name: a display name would be added
-  // to the end of every window caption on X11, Wayland and Windows.
-  QApplication::setApplicationName(QStringLiteral("トリモア"));
-  InstallJapaneseTranslations(app);
-  SetLook();
-
-  TForm1 form1;
-  const GlyphHolder form2;
-  QApplication::setWindowIcon(ApplicationIcon(form2));
-  form1.setGlyphHolder(&form2);
-  form1.show();
+  const WindowProgram program;
   return QApplication::exec();
 }
 

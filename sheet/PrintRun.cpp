@@ -84,6 +84,9 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
                    TargetTrouble::Other});
   }
   const PageGeometry g = ComputePageGeometry(page, settings.perSheet, settings.answers);
+  if (ctx.progress != nullptr) {
+    ctx.progress->sheetsBegin(sheets);
+  }
 
   for (std::int64_t sheet = 1; sheet <= sheets; ++sheet) {
     if (TargetStatus status = ctx.target.beginSheet(sheet, sheets); !status.ok()) {

@@ -17,6 +17,9 @@ namespace torimoa {
 class PrintProgress {
  public:
   virtual ~PrintProgress() = default;
+  // The target is ready (a file named, a queue that takes jobs) and `count`
+  // sheets are about to be drawn.
+  virtual void sheetsBegin(std::int64_t count) = 0;
   // Sheet `done` of `count` has been handed over. Answering false stops the
   // run there, before the next sheet is begun.
   virtual bool sheetDone(std::int64_t done, std::int64_t count) = 0;

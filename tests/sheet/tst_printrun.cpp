@@ -65,11 +65,13 @@ Settings Sheets(std::int32_t sheets, std::int32_t perSheet, bool answers = false
 class StopAfter final : public PrintProgress {
  public:
   explicit StopAfter(std::int64_t last) : last_(last) {}
+  void sheetsBegin(std::int64_t count) override { begun = count; }
   bool sheetDone(std::int64_t done, std::int64_t count) override {
     calls.emplace_back(done, count);
     return done < last_;
   }
   std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+  std::int64_t begun = -1;
 
  private:
   std::int64_t last_;
@@ -287,6 +289,7 @@ class TestPrintRun : public QObject {
     QCOMPARE(outcome.sheetsPrinted, std::int64_t{2});
     QCOMPARE(f.target.sheets.size(), std::size_t{2});
     QVERIFY(!f.target.sheetOpen);
+    QCOMPARE(stop.begun, std::int64_t{5});
     QCOMPARE(stop.calls, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 5}, {2, 5}}));
     QCOMPARE(f.mark.marks.back(), StatusMark::Idle);
 

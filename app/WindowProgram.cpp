@@ -1,0 +1,35 @@
+#include "WindowProgram.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "Translations.h"
+#include "WindowLook.h"
+#include "WindowPictures.h"
+
+namespace torimoa {
+
+WindowProgram::Setup::Setup() {
+  // The application's title. Set as its name: a display name would be added
+  // to the end of every window caption on X11, Wayland and Windows.
+  QApplication::setApplicationName(QStringLiteral("トリモア"));
+  InstallJapaneseTranslations(*QCoreApplication::instance());
+  // The window's look does not depend on the desktop's style or colours: the
+  // settings are placed to the pixel and drawn on navy.
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    QApplication::setStyle(fusion);
+    QApplication::setPalette(fusion->standardPalette());
+  }
+  QFont font = QApplication::font();
+  font.setFamily(look::JapaneseFamily());
+  QApplication::setFont(font);
+}
+
+WindowProgram::WindowProgram() {
+  QApplication::setWindowIcon(ApplicationIcon(form2_));
+  form1_.setGlyphHolder(&form2_);
+  form1_.show();
+}
+
+}  // namespace torimoa

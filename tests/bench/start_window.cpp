@@ -1,0 +1,16 @@
+// The window program as torimoa starts it (see WindowProgram.h), from
+// process start to the first paint of the main window.
+
+#include <QApplication>
+
+#include "FirstPaint.h"
+#include "WindowProgram.h"
+
+int main(int argc, char** argv) {
+  const long long launched = torimoa::bench::LaunchTime(argc, argv);
+  QApplication app(argc, argv);
+  torimoa::bench::FirstPaint paint(launched);
+  app.installEventFilter(&paint);
+  const torimoa::WindowProgram program;
+  return QApplication::exec();
+}

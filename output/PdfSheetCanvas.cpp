@@ -16,8 +16,10 @@ using pdf::AppendNumbers;
 using pdf::Ref;
 
 // Room for a page's content without regrowing: a sheet of 30 problems with
-// answers is about 30 KB when its glyphs are shared forms.
-constexpr qsizetype kPageReserve = qsizetype{64} * 1024;
+// answers is about 30 KB when its glyphs are shared forms, and about 160 KB
+// when their strokes stand on the page.
+constexpr qsizetype kSharedPageReserve = qsizetype{64} * 1024;
+constexpr qsizetype kStrokesPageReserve = qsizetype{256} * 1024;
 
 }  // namespace
 
@@ -38,9 +40,7 @@ PdfSheetCanvas::PdfSheetCanvas(PdfFile& file, const GlyphTable& table, QSize pag
       pagePoints_(pagePoints),
       pagePixels_(static_cast<int>(std::lround(pagePoints.width() * dpi / 72.0)),
                   static_cast<int>(std::lround(pagePoints.height() * dpi / 72.0))),
-      pointsPerPixel_(72.0 / dpi) {
-  content_.reserve(kPageReserve);
-}
+      pointsPerPixel_(72.0 / dpi) {}
 
 void PdfSheetCanvas::beginPage() {
   usedOnPage_.fill(false);
@@ -48,6 +48,7 @@ void PdfSheetCanvas::beginPage() {
   x_ = 0;
   y_ = 0;
   content_.resize(0);  // keeps the room of the last page
+  content_.reserve(shareGlyphs_ ? kSharedPageReserve : kStrokesPageReserve);
   onPage_ = true;
   // Device pixels from the top-left corner, as the sheet layout measures.
   AppendNumbers(

@@ -103,7 +103,7 @@ class PdfFile::Deflater {
 
 PdfFile::PdfFile(QIODevice& out, std::int64_t mostBytes)
     : out_(out),
-      mostBytes_(std::min(mostBytes, kMostBytes)),
+      mostBytes_(std::clamp(mostBytes, std::int64_t{0}, kMostBytes)),
       deflater_(std::make_unique<Deflater>()) {
   // A binary comment tells transfer programs the file is not text.
   write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
@@ -166,7 +166,7 @@ bool PdfFile::writeStream(int id, QByteArrayView entries, QByteArrayView content
   }
   const QByteArrayView data = deflater_->deflate(content, Level(compression));
   if (data.isEmpty()) {
-    fail("a page could not be compressed");
+    fail("a stream could not be compressed");
     return false;
   }
   QByteArray head = "<<";

@@ -36,6 +36,8 @@ class PdfFile {
 
   // Writes the header to `out`, which must be open for writing. The file
   // holds at most `mostBytes` bytes; a larger value counts as kMostBytes.
+  // (Every object takes some 30 bytes at least, so object numbers stay far
+  // below the range of int.)
   explicit PdfFile(QIODevice& out, std::int64_t mostBytes = kMostBytes);
   ~PdfFile();
   PdfFile(const PdfFile&) = delete;

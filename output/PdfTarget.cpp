@@ -39,6 +39,9 @@ TargetStatus PdfTarget::prepare() {
   }
   document_ = std::make_unique<PdfDocument>(*file_, pageSize_.sizePoints(), kResolution, table_,
                                             mostBytes_);
+  if (!document_->failure().empty()) {
+    return failure("cannot be written");
+  }
   return {};
 }
 

@@ -72,14 +72,16 @@ Xref ReadXref(const QByteArray& pdf, std::int64_t base = 0) {
     xref.problem = QStringLiteral("startxref does not point at the table");
     return xref;
   }
-  const int count = pdf.mid(at + 7, head - at - 7).toInt();
-  const QByteArray entries = pdf.mid(head + 1, qsizetype{20} * count);
-  if (count < 1 || entries.size() != 20 * count || !entries.startsWith("0000000000 65535 f \n")) {
+  constexpr qsizetype kEntry = 20;  // bytes
+  const qsizetype count = pdf.mid(at + 7, head - at - 7).toInt();
+  const QByteArray entries = pdf.mid(head + 1, kEntry * count);
+  if (count < 1 || entries.size() != kEntry * count ||
+      !entries.startsWith("0000000000 65535 f \n")) {
     xref.problem = QStringLiteral("the table does not hold %1 entries").arg(count);
     return xref;
   }
-  for (int i = 1; i < count; ++i) {
-    const QByteArray entry = entries.mid(20 * i, 20);
+  for (qsizetype i = 1; i < count; ++i) {
+    const QByteArray entry = entries.mid(kEntry * i, kEntry);
     bool number = false;
     const std::int64_t offset = entry.left(10).toLongLong(&number);
     if (!number || entry.mid(10) != " 00000 n \n") {

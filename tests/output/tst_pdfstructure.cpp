@@ -107,7 +107,7 @@ class PdfStructureTest : public QObject {
         ++pages;
         const QJsonObject xobjects =
             page.value("/Resources").toObject().value("/XObject").toObject();
-        for (const QJsonValue& reference : xobjects) {
+        for (const QJsonValue reference : xobjects) {
           used.insert(ObjectKey(reference));
         }
       }

@@ -5,8 +5,9 @@
 
 namespace torimoa {
 
-PdfTarget::PdfTarget(QString fileName, const QPageSize& pageSize, const GlyphTable& table)
-    : fileName_(std::move(fileName)), pageSize_(pageSize), table_(table) {}
+PdfTarget::PdfTarget(QString fileName, const QPageSize& pageSize, const GlyphTable& table,
+                     std::int64_t mostBytes)
+    : fileName_(std::move(fileName)), pageSize_(pageSize), table_(table), mostBytes_(mostBytes) {}
 
 PdfTarget::~PdfTarget() {
   abandon();
@@ -17,8 +18,8 @@ std::string PdfTarget::name() const {
 }
 
 TargetStatus PdfTarget::failure(const std::string& what) {
-  std::string reason = what;
-  if (file_ && !file_->errorString().isEmpty()) {
+  std::string reason = document_ && !document_->failure().empty() ? document_->failure() : what;
+  if (file_ && file_->error() != QFileDevice::NoError) {
     reason += " (" + file_->errorString().toStdString() + ")";
   }
   abandon();
@@ -36,7 +37,11 @@ TargetStatus PdfTarget::prepare() {
   if (!file_->open(QIODevice::WriteOnly)) {
     return failure("cannot be written");
   }
-  document_ = std::make_unique<PdfDocument>(*file_, pageSize_.sizePoints(), kResolution, table_);
+  document_ = std::make_unique<PdfDocument>(*file_, pageSize_.sizePoints(), kResolution, table_,
+                                            mostBytes_);
+  if (!document_->failure().empty()) {
+    return failure("cannot be written");
+  }
   return {};
 }
 

@@ -21,9 +21,12 @@ namespace torimoa {
 class PdfTarget final : public PrintTarget {
  public:
   // Writes `fileName` on pages of `pageSize`, portrait. The file appears only
-  // when the last sheet is finished; a run that stops early leaves whatever
-  // was there before untouched.
-  PdfTarget(QString fileName, const QPageSize& pageSize, const GlyphTable& table);
+  // when the last sheet is finished; a run that stops early, or whose file
+  // would grow past `mostBytes` bytes (at most PdfFile::kMostBytes, what the
+  // cross-reference table can address), leaves whatever was there before
+  // untouched.
+  PdfTarget(QString fileName, const QPageSize& pageSize, const GlyphTable& table,
+            std::int64_t mostBytes = PdfFile::kMostBytes);
   ~PdfTarget() override;
   PdfTarget(const PdfTarget&) = delete;
   PdfTarget& operator=(const PdfTarget&) = delete;
@@ -40,11 +43,14 @@ class PdfTarget final : public PrintTarget {
   static constexpr std::int64_t kSharedGlyphsFrom = 3;  // sheets per file
 
  private:
+  // `what` went wrong: the document's own reason when it has one, with the
+  // file system's word on it when there is one.
   TargetStatus failure(const std::string& what);
 
   QString fileName_;
   QPageSize pageSize_;
   const GlyphTable& table_;
+  std::int64_t mostBytes_;
   std::unique_ptr<QSaveFile> file_;
   std::unique_ptr<PdfDocument> document_;
   std::int64_t sheet_ = 0;

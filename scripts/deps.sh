@@ -13,6 +13,9 @@ packages=(
   fonts-ipafont-gothic
   # tests: a real CUPS server with a PDF queue, PDF rasterising, a virtual display
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xvfb xauth
+  # tests: qpdf checks the structure of the PDF files we write; poppler would
+  # quietly repair a broken cross-reference table
+  qpdf
 )
 
 missing=()

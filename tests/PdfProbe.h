@@ -1,9 +1,13 @@
 #pragma once
 
 // Looking into PDF files as a reader would: page count and size with pdfinfo,
-// pixels with pdftoppm (poppler-utils).
+// pixels with pdftoppm (poppler-utils). Poppler quietly repairs a broken
+// file, so the file's structure is checked with qpdf, which reports it.
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -81,6 +85,41 @@ inline QRect InkBounds(const QImage& image) {
     }
   }
   return bounds;
+}
+
+// What `qpdf --check` says of a file: clean only when it finds no error and
+// warns of nothing (exit 0, no warning), with everything it printed.
+struct QpdfCheck {
+  bool clean = false;
+  QString output;
+};
+
+inline QpdfCheck CheckWithQpdf(const QString& file) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
+  if (!process.waitForFinished(120000)) {
+    return {false, QStringLiteral("qpdf did not run: %1").arg(process.errorString())};
+  }
+  const QString output = QString::fromUtf8(process.readAll());
+  // qpdf exits with 2 for errors and 3 for warnings alone.
+  const bool clean = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
+                     !output.contains(QStringLiteral("WARNING"), Qt::CaseInsensitive) &&
+                     output.contains(QStringLiteral("No syntax or stream encoding errors"));
+  return {clean, output};
+}
+
+// Every object of the file as qpdf reads it ("obj:3 0 R" -> {"value": ...}
+// or {"stream": {"dict": ...}}); empty when qpdf cannot read the file.
+inline QJsonObject ObjectsByQpdf(const QString& file) {
+  QProcess process;
+  process.start(QStringLiteral("qpdf"),
+                {QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"), file});
+  if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+    return {};
+  }
+  const QJsonDocument json = QJsonDocument::fromJson(process.readAllStandardOutput());
+  return json.object().value(QStringLiteral("qpdf")).toArray().at(1).toObject();
 }
 
 }  // namespace torimoa::test

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -32,12 +33,18 @@ class PdfTargetTest : public QObject {
   std::unique_ptr<GlyphHolder> holder_;
   GlyphTable table_;
   QTemporaryDir dir_;
+  qint64 threeSheets_ = 0;  // bytes of three sheets of marks
 
  private slots:
   void initTestCase() {
     holder_ = std::make_unique<GlyphHolder>();
     Button2Click(table_, *holder_);
     QVERIFY(dir_.isValid());
+    const QString file = dir_.filePath(QStringLiteral("three.pdf"));
+    PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+    QVERIFY(PrintSheets(target, 3).ok());
+    threeSheets_ = QFileInfo(file).size();
+    QVERIFY(threeSheets_ > 1000);
   }
 
   void onePagePerSheet_data() {
@@ -230,6 +237,59 @@ class PdfTargetTest : public QObject {
                                    p.rect.width() / 4 + 16, p.rect.height() / 4 + 16));
     }
     QCOMPARE(outside, 0);
+  }
+
+  // A file that would grow past what its cross-reference table can address
+  // (here a small limit in its place) stops the run with the reason, and
+  // leaves no file, finished or temporary; a file that was there stays as it
+  // was. A limit of exactly the file's size is no obstacle.
+  void fileOverItsLimitIsRefused_data() {
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("within the header") << qint64{10} << false;
+    QTest::newRow("within the first page") << qint64{100} << false;
+    QTest::newRow("near the end") << threeSheets_ - 600 << false;
+    QTest::newRow("one byte short") << threeSheets_ - 1 << false;
+    QTest::newRow("one byte short, over an old file") << threeSheets_ - 1 << true;
+    QTest::newRow("exactly the file") << threeSheets_ << false;
+  }
+
+  void fileOverItsLimitIsRefused() {
+    QFETCH(qint64, limit);
+    QFETCH(bool, oldFile);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("limited.pdf"));
+    if (oldFile) {
+      QFile old(file);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("what was there before");
+    }
+    TargetStatus status;
+    {
+      PdfTarget target(file, QPageSize(QPageSize::A4), table_, limit);
+      status = PrintSheets(target, 3);
+    }
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    if (limit >= threeSheets_) {
+      QVERIFY2(status.ok(), status.reason.c_str());
+      QCOMPARE(QFileInfo(file).size(), threeSheets_);
+      QCOMPARE(left, QStringList{QStringLiteral("limited.pdf")});
+      return;
+    }
+    const QString grouped = QLocale(QLocale::English).toString(limit);
+    QCOMPARE(QString::fromStdString(status.reason),
+             QStringLiteral("the PDF would grow past %1 bytes, more than its cross-reference "
+                            "table can address; print fewer sheets")
+                 .arg(grouped));
+    if (oldFile) {
+      QFile old(file);
+      QVERIFY(old.open(QIODevice::ReadOnly));
+      QCOMPARE(old.readAll(), QByteArray("what was there before"));
+      QCOMPARE(left, QStringList{QStringLiteral("limited.pdf")});
+    } else {
+      QCOMPARE(left, QStringList());
+    }
   }
 
   void noSheetsWritesNoFile() {

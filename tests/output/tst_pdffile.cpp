@@ -1,0 +1,287 @@
+// The PDF file layer: numbered objects, their offsets in a cross-reference
+// table that qpdf reads without complaint, and the size limit that keeps every
+// offset within the table's ten digits, refused before a byte passes it.
+
+#include <QtTest>
+
+#include <QBuffer>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "PdfFile.h"
+#include "PdfProbe.h"
+
+using namespace torimoa;
+using torimoa::test::CheckWithQpdf;
+
+namespace {
+
+// A one-page document by hand: catalogue 1, page tree 2, content 3, page 4,
+// document information 5.
+bool WriteSmallDocument(PdfFile& file) {
+  const int catalogue = file.newObject();
+  const int pages = file.newObject();
+  const int content = file.newObject();
+  file.writeStream(content, {}, "4 w 20 20 m 180 180 l S\n", PdfFile::Compression::Tight);
+  const int page = file.newObject();
+  file.writeObject(page,
+                   "<</Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources <<>> "
+                   "/Contents 3 0 R>>");
+  file.writeObject(pages, "<</Type /Pages /Kids [4 0 R] /Count 1>>");
+  file.writeObject(catalogue, "<</Type /Catalog /Pages 2 0 R>>");
+  const int info = file.newObject();
+  file.writeObject(info, "<</Producer (test)>>");
+  return file.finish(catalogue, info);
+}
+
+QByteArray SmallDocument(std::int64_t mostBytes) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  PdfFile file(buffer, mostBytes);
+  WriteSmallDocument(file);
+  return buffer.data();
+}
+
+QString LimitReason(std::int64_t mostBytes) {
+  return QStringLiteral(
+             "the PDF would grow past %1 bytes, more than its cross-reference table can "
+             "address; print fewer sheets")
+      .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(mostBytes)));
+}
+
+// The cross-reference table at the end of `pdf` as the offsets it gives for
+// objects 1, 2, ...; `problem` tells what is wrong with it, if anything.
+struct Xref {
+  std::vector<std::int64_t> offsets;
+  QString problem;
+};
+
+Xref ReadXref(const QByteArray& pdf, std::int64_t base = 0) {
+  Xref xref;
+  const qsizetype start = pdf.lastIndexOf("startxref\n");
+  if (start < 0 || !pdf.endsWith("\n%%EOF\n")) {
+    xref.problem = QStringLiteral("no startxref and %%EOF at the end");
+    return xref;
+  }
+  const qsizetype at = pdf.mid(start + 10, pdf.size() - start - 10 - 7).toLongLong() - base;
+  const qsizetype head = pdf.indexOf('\n', at + 5);
+  if (at < 0 || !pdf.mid(at).startsWith("xref\n0 ") || head < 0) {
+    xref.problem = QStringLiteral("startxref does not point at the table");
+    return xref;
+  }
+  constexpr qsizetype kEntry = 20;  // bytes
+  const qsizetype count = pdf.mid(at + 7, head - at - 7).toInt();
+  const QByteArray entries = pdf.mid(head + 1, kEntry * count);
+  if (count < 1 || entries.size() != kEntry * count ||
+      !entries.startsWith("0000000000 65535 f \n")) {
+    xref.problem = QStringLiteral("the table does not hold %1 entries").arg(count);
+    return xref;
+  }
+  for (qsizetype i = 1; i < count; ++i) {
+    const QByteArray entry = entries.mid(kEntry * i, kEntry);
+    bool number = false;
+    const std::int64_t offset = entry.left(10).toLongLong(&number);
+    if (!number || entry.mid(10) != " 00000 n \n") {
+      xref.problem = QStringLiteral("entry %1 is '%2'").arg(i).arg(QString::fromLatin1(entry));
+      return xref;
+    }
+    xref.offsets.push_back(offset);
+  }
+  return xref;
+}
+
+// A device that takes bytes without keeping them, like a file on a disk of
+// `capacity` bytes that refuses what does not fit. Writes shorter than a
+// mebibyte after the last longer one are kept, so the end of a file can be
+// read.
+class SinkDevice final : public QIODevice {
+ public:
+  explicit SinkDevice(std::int64_t capacity = std::numeric_limits<std::int64_t>::max())
+      : capacity_(capacity) {
+    open(QIODevice::WriteOnly);
+  }
+  std::int64_t taken() const { return taken_; }
+  const QByteArray& tail() const { return tail_; }
+  std::int64_t tailStart() const { return taken_ - tail_.size(); }
+
+ protected:
+  qint64 readData(char* /*data*/, qint64 /*size*/) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (size > capacity_ - taken_) {
+      return -1;
+    }
+    taken_ += size;
+    if (size < kKept) {
+      tail_.append(data, static_cast<qsizetype>(size));
+    } else {
+      tail_.clear();
+    }
+    return size;
+  }
+
+ private:
+  static constexpr qint64 kKept = qint64{1} << 20;
+  std::int64_t capacity_;
+  std::int64_t taken_ = 0;
+  QByteArray tail_;
+};
+
+// Objects of 128 MiB each: some 75 of them reach the ten-digit limit.
+const QByteArray& Block() {
+  static const QByteArray block(qsizetype{128} << 20, ' ');
+  return block;
+}
+
+}  // namespace
+
+class PdfFileTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+
+ private slots:
+  void initTestCase() { QVERIFY(dir_.isValid()); }
+
+  // qpdf reads the file without a warning, and the table points at each
+  // object's first line.
+  void smallDocumentReadByQpdf() {
+    const QByteArray pdf = SmallDocument(PdfFile::kMostBytes);
+    const QString name = dir_.filePath(QStringLiteral("small.pdf"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(pdf), pdf.size());
+    file.close();
+    const auto check = CheckWithQpdf(name);
+    QVERIFY2(check.clean, qPrintable(check.output));
+    const Xref xref = ReadXref(pdf);
+    QVERIFY2(xref.problem.isEmpty(), qPrintable(xref.problem));
+    QCOMPARE(xref.offsets.size(), std::size_t{5});
+    for (std::size_t i = 0; i < xref.offsets.size(); ++i) {
+      const QByteArray line = QByteArray::number(static_cast<int>(i + 1)) + " 0 obj\n";
+      QVERIFY2(pdf.mid(static_cast<qsizetype>(xref.offsets[i])).startsWith(line),
+               qPrintable(QStringLiteral("object %1").arg(i + 1)));
+    }
+  }
+
+  // Every limit below the document's size stops it at the write that would
+  // pass the limit: what was written before is whole, nothing of that write
+  // or after it is, and the reason names the limit. At the size, the document
+  // is written whole.
+  void limitRefusesTheWriteThatWouldPassIt() {
+    const QByteArray whole = SmallDocument(PdfFile::kMostBytes);
+    QVERIFY(ReadXref(whole).problem.isEmpty());
+    for (std::int64_t limit = 0; limit <= whole.size() + 1; ++limit) {
+      QBuffer buffer;
+      QVERIFY(buffer.open(QIODevice::WriteOnly));
+      PdfFile file(buffer, limit);
+      const bool written = WriteSmallDocument(file);
+      const QString at = QStringLiteral("limit %1").arg(limit);
+      if (limit >= whole.size()) {
+        QVERIFY2(written && file.ok(), qPrintable(at));
+        QCOMPARE(buffer.data(), whole);
+        continue;
+      }
+      QVERIFY2(!written && !file.ok(), qPrintable(at));
+      QCOMPARE(QString::fromStdString(file.failure()), LimitReason(limit));
+      QVERIFY2(buffer.data().size() <= limit, qPrintable(at));
+      QVERIFY2(whole.startsWith(buffer.data()), qPrintable(at));
+      QCOMPARE(file.size(), buffer.data().size());
+    }
+  }
+
+  // The real limit, on a device that only counts: the largest file the table
+  // addresses, whatever larger limit is asked for.
+  void defaultLimitIsWhatTenDigitsAddress_data() {
+    QTest::addColumn<qint64>("asked");  // 0: the constructor's default
+    QTest::newRow("default") << qint64{0};
+    QTest::newRow("the limit itself") << qint64{9'999'999'999};
+    QTest::newRow("more than the table addresses") << qint64{20'000'000'000};
+  }
+
+  void defaultLimitIsWhatTenDigitsAddress() {
+    QFETCH(qint64, asked);
+    SinkDevice device;
+    std::unique_ptr<PdfFile> file =
+        asked == 0 ? std::make_unique<PdfFile>(device) : std::make_unique<PdfFile>(device, asked);
+    std::int64_t blocks = 0;
+    while (blocks < 100 && file->writeObject(file->newObject(), Block())) {
+      ++blocks;
+    }
+    QCOMPARE(blocks, std::int64_t{74});  // 75 blocks are past 9,999,999,999 bytes
+    QCOMPARE(QString::fromStdString(file->failure()), LimitReason(9'999'999'999));
+    QVERIFY(device.taken() <= 9'999'999'999);
+    QCOMPARE(device.taken(), file->size());
+    // Nothing more once refused.
+    QVERIFY(!file->finish(1, 1));
+    QCOMPARE(device.taken(), file->size());
+  }
+
+  // Offsets of ten digits, close to the limit, stand whole in the table.
+  void offsetsOfTenDigitsInTheTable() {
+    SinkDevice device;
+    PdfFile file(device);
+    std::vector<std::int64_t> offsets;
+    for (int i = 0; i < 74; ++i) {
+      offsets.push_back(file.size());
+      QVERIFY(file.writeObject(file.newObject(), Block()));
+    }
+    offsets.push_back(file.size());
+    const int last = file.newObject();
+    QVERIFY(file.writeObject(last, "<</Type /Catalog>>"));
+    QVERIFY2(file.finish(last, last), file.failure().c_str());
+    QVERIFY(file.size() > 9'900'000'000 && file.size() <= 9'999'999'999);
+    const Xref xref = ReadXref(device.tail(), device.tailStart());
+    QVERIFY2(xref.problem.isEmpty(), qPrintable(xref.problem));
+    QVERIFY(xref.offsets == offsets);
+    QVERIFY(offsets.back() >= 1'000'000'000);
+  }
+
+  // An object numbered but never written, written twice, or never numbered
+  // would leave the table wrong: the file refuses to go on.
+  void everyObjectWrittenOnce_data() {
+    QTest::addColumn<int>("mistake");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("never written") << 0 << QStringLiteral("object 2 was never written");
+    QTest::newRow("written twice") << 1 << QStringLiteral("object 1 was written twice");
+    QTest::newRow("never numbered") << 2 << QStringLiteral("object 3 was never numbered");
+  }
+
+  void everyObjectWrittenOnce() {
+    QFETCH(int, mistake);
+    QFETCH(QString, reason);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    PdfFile file(buffer);
+    const int first = file.newObject();
+    const int second = file.newObject();
+    QVERIFY(file.writeObject(first, "<<>>"));
+    if (mistake == 1) {
+      QVERIFY(!file.writeObject(first, "<<>>"));
+    } else if (mistake == 2) {
+      QVERIFY(!file.writeStream(second + 1, {}, "0 0 m", PdfFile::Compression::Fast));
+    }
+    const qsizetype before = buffer.data().size();
+    QVERIFY(!file.finish(first, second));
+    QCOMPARE(QString::fromStdString(file.failure()), reason);
+    QCOMPARE(buffer.data().size(), before);
+  }
+
+  // A device that stops taking bytes (a full disk) fails the file for good.
+  void refusedBytesFailTheFile() {
+    SinkDevice device(100);
+    PdfFile file(device);
+    const int first = file.newObject();
+    QVERIFY(!file.writeObject(first, QByteArray(200, ' ')));
+    QCOMPARE(QString::fromStdString(file.failure()), QStringLiteral("cannot be written"));
+    const std::int64_t taken = device.taken();
+    QVERIFY(!file.writeObject(file.newObject(), "<<>>"));
+    QVERIFY(!file.finish(first, first));
+    QCOMPARE(device.taken(), taken);
+  }
+};
+
+QTEST_APPLESS_MAIN(PdfFileTest)
+#include "tst_pdffile.moc"

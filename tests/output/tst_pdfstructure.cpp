@@ -1,0 +1,129 @@
+// Files from the real press (a generator, its print run, the PDF target) as
+// qpdf reads them. Poppler quietly repairs a broken cross-reference table;
+// qpdf reports it, so every file here must pass its check with no error and
+// no warning. Pages carry their glyph strokes up to two sheets and refer to
+// shared glyph forms from three on, each form with its resources and a box.
+
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPageSize>
+#include <QSet>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "GeneratorRows.h"
+#include "GlyphTable.h"
+#include "PdfProbe.h"
+#include "PdfTarget.h"
+#include "PrintRun.h"
+#include "ProblemTable.h"
+#include "RandomSource.h"
+#include "StatusMark.h"
+
+using namespace torimoa;
+using torimoa::test::CheckWithQpdf;
+using torimoa::test::ObjectsByQpdf;
+
+namespace {
+
+// "4 0 R" as qpdf writes a reference, to its key among the objects.
+QString ObjectKey(const QJsonValue& reference) {
+  return QStringLiteral("obj:") + reference.toString();
+}
+
+}  // namespace
+
+class PdfStructureTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<GlyphHolder> holder_;
+  GlyphTable table_;
+  QTemporaryDir dir_;
+
+ private slots:
+  void initTestCase() {
+    holder_ = std::make_unique<GlyphHolder>();
+    Button2Click(table_, *holder_);
+    QVERIFY(dir_.isValid());
+  }
+
+  void pressedSheetsReadCleanly_data() {
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("answers");
+    for (const int sheets : {1, 2, 3, 20}) {
+      for (const bool answers : {false, true}) {
+        QTest::addRow("%d sheets%s", sheets, answers ? ", answers" : "") << sheets << answers;
+      }
+    }
+  }
+
+  void pressedSheetsReadCleanly() {
+    QFETCH(int, sheets);
+    QFETCH(bool, answers);
+    const QString file =
+        dir_.filePath(QStringLiteral("press-%1-%2.pdf").arg(sheets).arg(answers ? 1 : 0));
+
+    // The press: fraction sums and differences, 20 to a sheet, a fixed seed.
+    const auto store = std::make_unique<ProblemStore>();
+    RandomSource random;
+    random.setFixedSeed(3);
+    NoStatusMark mark;
+    Settings settings;
+    settings.sheets = sheets;
+    settings.perSheet = 20;
+    settings.answers = answers;
+    const GeneratorRow* row = FindGeneratorRow("frac-addsub");
+    QVERIFY(row != nullptr);
+    TableContext table{*store, random, mark};
+    row->generate(settings, table);
+    PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+    PrintRunContext run{table, target};
+    const PrintOutcome outcome = PrintSet(row->kind, settings, run);
+    QVERIFY2(outcome.result == PrintResult::Printed, outcome.reason.c_str());
+
+    const auto check = CheckWithQpdf(file);
+    QVERIFY2(check.clean, qPrintable(QStringLiteral("qpdf --check: ") + check.output));
+
+    const QJsonObject objects = ObjectsByQpdf(file);
+    QVERIFY(!objects.isEmpty());
+    int pages = 0;
+    QSet<QString> forms;
+    QSet<QString> used;
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+      const QJsonObject object = it.value().toObject();
+      const QJsonObject form = object.value("stream").toObject().value("dict").toObject();
+      if (form.value("/Subtype").toString() == QStringLiteral("/Form")) {
+        forms.insert(it.key());
+        QVERIFY2(form.value("/Resources").isObject(), qPrintable(it.key()));
+        const QJsonArray box = form.value("/BBox").toArray();
+        QVERIFY2(box.size() == 4 && box[0].toDouble() < box[2].toDouble() &&
+                     box[1].toDouble() < box[3].toDouble(),
+                 qPrintable(it.key()));
+      }
+      const QJsonObject page = object.value("value").toObject();
+      if (page.value("/Type").toString() == QStringLiteral("/Page")) {
+        ++pages;
+        const QJsonObject xobjects =
+            page.value("/Resources").toObject().value("/XObject").toObject();
+        for (const QJsonValue reference : xobjects) {
+          used.insert(ObjectKey(reference));
+        }
+      }
+    }
+    QCOMPARE(pages, sheets);
+    // Every form a page uses is there, and every form is used.
+    QCOMPARE(used, forms);
+    if (sheets >= PdfTarget::kSharedGlyphsFrom) {
+      // A form for each glyph the sheets show: digits, signs, the header,
+      // circled numbers.
+      QVERIFY2(forms.size() > 20, qPrintable(QString::number(forms.size())));
+    } else {
+      QVERIFY(forms.isEmpty());
+    }
+  }
+};
+
+QTEST_MAIN(PdfStructureTest)
+#include "tst_pdfstructure.moc"

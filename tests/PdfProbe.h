@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "InkMeasure.h"
+
 namespace torimoa::test {
 
 struct PdfInfo {
@@ -57,34 +59,6 @@ inline QImage RasterisePage(const QString& file, int page, int dpi) {
     return {};
   }
   return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
-}
-
-// Pixels darker than mid grey inside `rect` (clipped to the image).
-inline int InkIn(const QImage& image, const QRect& rect) {
-  const QRect r = rect.intersected(image.rect());
-  int ink = 0;
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    const uchar* line = image.constScanLine(y);
-    for (int x = r.left(); x <= r.right(); ++x) {
-      ink += line[x] < 128 ? 1 : 0;
-    }
-  }
-  return ink;
-}
-
-// The smallest rectangle holding every pixel darker than mid grey; null when
-// the image is blank.
-inline QRect InkBounds(const QImage& image) {
-  QRect bounds;
-  for (int y = 0; y < image.height(); ++y) {
-    const uchar* line = image.constScanLine(y);
-    for (int x = 0; x < image.width(); ++x) {
-      if (line[x] < 128) {
-        bounds = bounds.united(QRect(x, y, 1, 1));
-      }
-    }
-  }
-  return bounds;
 }
 
 // What `qpdf --check` says of a file: clean only when it finds no error and

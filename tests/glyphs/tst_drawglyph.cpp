@@ -6,7 +6,7 @@
 #include <climits>
 #include <memory>
 
-#include "InkMeasure.h"
+#include "GlyphRender.h"
 
 using namespace torimoa;
 using namespace torimoa::test;

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "InkMeasure.h"
+#include "GlyphRender.h"
 
 using namespace torimoa;
 using namespace torimoa::test;
@@ -25,7 +25,7 @@ class GlyphPlacementTest : public QObject {
     int runs = 0;
     bool inRun = false;
     for (int x = area.left(); x <= area.right(); ++x) {
-      const bool inked = InkCount(image, QRect(x, area.top(), 1, area.height())) > 0;
+      const bool inked = InkIn(image, QRect(x, area.top(), 1, area.height())) > 0;
       runs += (inked && !inRun) ? 1 : 0;
       inRun = inked;
     }
@@ -149,7 +149,7 @@ class GlyphPlacementTest : public QObject {
     int barRow = 0;
     int most = 0;
     for (int y = 0; y < plus.height(); ++y) {
-      const int count = InkCount(plus, QRect(0, y, plus.width(), 1));
+      const int count = InkIn(plus, QRect(0, y, plus.width(), 1));
       if (count > most) {
         most = count;
         barRow = y;
@@ -178,7 +178,7 @@ class GlyphPlacementTest : public QObject {
     const double ratio = static_cast<double>(std::max(dot.width(), dot.height())) /
                          std::min(dot.width(), dot.height());
     QVERIFY2(ratio <= 1.15, qPrintable(found));
-    const double filled = static_cast<double>(InkCount(image, dot)) / (dot.width() * dot.height());
+    const double filled = static_cast<double>(InkIn(image, dot)) / (dot.width() * dot.height());
     QVERIFY2(filled >= 0.72 && filled <= 0.85,
              qPrintable(found + QStringLiteral(", filled %1").arg(filled)));
     // Not a speck, not a blob: 12 to 20 units across, where a digit's
@@ -217,15 +217,15 @@ class GlyphPlacementTest : public QObject {
   void answerBoxIsAnOutlineAlongTheEdges() {
     const QImage image = Render(glyph::AnswerBox);
     const QRect inside = image.rect().adjusted(8, 8, -8, -8);
-    QCOMPARE(InkCount(image, inside), 0);
+    QCOMPARE(InkIn(image, inside), 0);
     // Ink along each edge, at its middle and near its ends.
     for (const double f : {0.1, 0.5, 0.9}) {
       const int x = static_cast<int>(image.width() * f);
       const int y = static_cast<int>(image.height() * f);
-      QVERIFY(InkCount(image, QRect(x, 0, 1, 8)) > 0);
-      QVERIFY(InkCount(image, QRect(x, image.height() - 8, 1, 8)) > 0);
-      QVERIFY(InkCount(image, QRect(0, y, 8, 1)) > 0);
-      QVERIFY(InkCount(image, QRect(image.width() - 8, y, 8, 1)) > 0);
+      QVERIFY(InkIn(image, QRect(x, 0, 1, 8)) > 0);
+      QVERIFY(InkIn(image, QRect(x, image.height() - 8, 1, 8)) > 0);
+      QVERIFY(InkIn(image, QRect(0, y, 8, 1)) > 0);
+      QVERIFY(InkIn(image, QRect(image.width() - 8, y, 8, 1)) > 0);
     }
   }
 
@@ -247,10 +247,10 @@ class GlyphPlacementTest : public QObject {
     QVERIFY(std::abs(number.center().x() - 50) <= 5);
     QVERIFY(std::abs(number.center().y() - 71) <= 5);
     // The circle: ink on the four sides of the centre near radius 46.
-    QVERIFY(InkCount(image, QRect(48, 23, 5, 6)) > 0);
-    QVERIFY(InkCount(image, QRect(48, 113, 5, 6)) > 0);
-    QVERIFY(InkCount(image, QRect(3, 69, 6, 5)) > 0);
-    QVERIFY(InkCount(image, QRect(92, 69, 6, 5)) > 0);
+    QVERIFY(InkIn(image, QRect(48, 23, 5, 6)) > 0);
+    QVERIFY(InkIn(image, QRect(48, 113, 5, 6)) > 0);
+    QVERIFY(InkIn(image, QRect(3, 69, 6, 5)) > 0);
+    QVERIFY(InkIn(image, QRect(92, 69, 6, 5)) > 0);
     // Two-digit numbers stand side by side: two separate groups of columns.
     const int runs = ColumnRuns(image, number);
     if (n >= 10) {

@@ -97,9 +97,9 @@ TargetFactory WindowTargets() {
   };
 }
 
-ChosenPdfTarget::ChosenPdfTarget(std::function<std::optional<QString>()> choose, QPageSize paper,
-                                 int copies, const GlyphTable& glyphs)
-    : choose_(std::move(choose)), paper_(std::move(paper)), copies_(copies), glyphs_(glyphs) {}
+ChosenPdfTarget::ChosenPdfTarget(std::function<std::optional<QString>()> choose,
+                                 const QPageSize& paper, int copies, const GlyphTable& glyphs)
+    : choose_(std::move(choose)), paper_(paper), copies_(copies), glyphs_(glyphs) {}
 
 std::string ChosenPdfTarget::name() const {
   return QDir::toNativeSeparators(file_).toStdString();

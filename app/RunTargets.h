@@ -51,8 +51,8 @@ QString DefaultPdfName(const QDateTime& when);
 // then prints nothing and says nothing). Each sheet is written `copies` times.
 class ChosenPdfTarget final : public PrintTarget {
  public:
-  ChosenPdfTarget(std::function<std::optional<QString>()> choose, QPageSize paper, int copies,
-                  const GlyphTable& glyphs);
+  ChosenPdfTarget(std::function<std::optional<QString>()> choose, const QPageSize& paper,
+                  int copies, const GlyphTable& glyphs);
 
   std::string name() const override;
   TargetStatus prepare() override;

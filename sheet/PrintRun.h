@@ -26,6 +26,8 @@ class PrintProgress {
 };
 
 // What a press works on from its generator to its last sheet.
+// An aggregate of references, always made whole.
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
 struct PrintRunContext {
   TableContext table;  // the reshuffles draw from its random source
   PrintTarget& target;

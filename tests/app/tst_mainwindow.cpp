@@ -347,7 +347,14 @@ class TestMainWindow : public QObject {
     QVERIFY(!tile->picture().isNull());
     QCOMPARE(tile->isEnabled(), name == QStringLiteral("Image18"));
 
-    // A click on a tile starts nothing.
+    // A tile is a picture: an arrow over it, the same look while pressed,
+    // and a click starts nothing.
+    QCOMPARE(tile->cursor().shape(), Qt::ArrowCursor);
+    const QImage before = tile->grab().toImage();
+    QTest::mousePress(tile, Qt::LeftButton);
+    const QImage pressed = tile->grab().toImage();
+    QTest::mouseRelease(tile, Qt::LeftButton);
+    QCOMPARE(pressed, before);
     const MessageCatcher messages;
     QTest::mouseClick(tile, Qt::LeftButton);
     QVERIFY(recording_.runs.empty());

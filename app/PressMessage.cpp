@@ -98,7 +98,7 @@ QString FailureMessage(const PrintOutcome& outcome, const Settings& settings, bo
 std::optional<PressMessageText> DoneMessage(const PrintOutcome& outcome, bool toFile) {
   if (toFile) {
     return PressMessageText{false, QStringLiteral("PDFファイルに%1枚のプリントを保存しました。\n"
-                                                  "保存した場所：%2")
+                                                  "保存した場所：\n%2")
                                        .arg(outcome.sheetsPrinted)
                                        .arg(FromStd(outcome.printer))};
   }

@@ -36,7 +36,9 @@ PreviewDialog::PreviewDialog(QPrinter& printer, std::int64_t shown, std::int64_t
   layout->addWidget(label);
 
   pages_ = new QPrintPreviewWidget(&printer, this);
-  pages_->setViewMode(QPrintPreviewWidget::AllPagesView);
+  // One sheet beside the other would be too small to read: one below the
+  // other, as wide as the dialog.
+  pages_->setViewMode(QPrintPreviewWidget::SinglePageView);
   pages_->setZoomMode(QPrintPreviewWidget::FitToWidth);
   connect(pages_, &QPrintPreviewWidget::paintRequested, this,
           [draw = std::move(drawPages)](QPrinter* pages) { draw(*pages); });

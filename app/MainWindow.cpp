@@ -169,8 +169,8 @@ TForm1::TForm1(TargetFactory targets, QWidget* parent)
   setTabOrder();
   focusFrame_ = new QFocusFrame(this);
   focusFrame_->setStyle(style_);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget* /*old*/, QWidget* now) { followFocus(now); });
+  followFocus_ = connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget* /*old*/, QWidget* now) { followFocus(now); });
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, look::kClientSize,
@@ -179,7 +179,11 @@ TForm1::TForm1(TargetFactory targets, QWidget* parent)
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // Closing the window moves the focus while it is being taken apart; the
+  // frame must not follow it then.
+  disconnect(followFocus_);
+}
 
 void TForm1::FormCreate() {
   Button4Click(TheProblemStore(), *this);

@@ -91,6 +91,7 @@ class TForm1 final : public QWidget, public StatusMarkSink {
   StatusMark mark_ = StatusMark::Idle;
   WindowStyle* style_ = nullptr;
   QFocusFrame* focusFrame_ = nullptr;
+  QMetaObject::Connection followFocus_;
 
   SpinEdit* SpinEdit1 = nullptr;
   SpinEdit* SpinEdit2 = nullptr;

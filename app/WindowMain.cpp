@@ -11,6 +11,7 @@
 
 #include "GlyphTable.h"
 #include "MainWindow.h"
+#include "ProgramInfo.h"
 #include "Translations.h"
 #include "WindowLook.h"
 #include "WindowPictures.h"
@@ -23,11 +24,16 @@ namespace {
 // Exit status when there is no screen to show the window on.
 constexpr int kNoDisplay = 1;
 
-constexpr const char* kNoDisplayText =
-    "torimoa: there is no display to show the window on.\n"
-    "  Start torimoa from a desktop session, or give it a virtual display:\n"
-    "    xvfb-run -s \"-screen 0 1280x800x24\" build/app/torimoa\n"
-    "  The command-line words work without a display (torimoa --help).\n";
+// `program` is the program as it was started (argv[0]: "torimoa" when
+// installed, build/app/torimoa in a checkout), so the command shown runs as is.
+void SayThereIsNoDisplay(const char* program) {
+  std::cerr << "torimoa: there is no display to show the window on.\n"
+               "  Start torimoa from a desktop session, or give it a virtual display:\n"
+               "    xvfb-run -s \"-screen 0 1280x800x24\" "
+            << (program != nullptr ? program : "torimoa")
+            << "\n"
+               "  The command-line words work without a display (torimoa --help).\n";
+}
 
 bool IsSet(const char* name) {
   return !qEnvironmentVariableIsEmpty(name);
@@ -70,17 +76,21 @@ void SetLook() {
 int RunWindow(int& argc, char** argv) {
   const Display display = PrepareDisplay();
   if (display == Display::Missing) {
-    std::cerr << kNoDisplayText;
+    SayThereIsNoDisplay(argv[0]);
     return kNoDisplay;
   }
   QApplication app(argc, argv);
   if (display == Display::Guarded && QGuiApplication::platformName() == QStringLiteral("minimal")) {
-    std::cerr << kNoDisplayText;
+    SayThereIsNoDisplay(argv[0]);
     return kNoDisplay;
   }
   // The application's title. Set as its name: a display name would be added
   // to the end of every window caption on X11, Wayland and Windows.
   QApplication::setApplicationName(QStringLiteral("トリモア"));
+  // The desktop entry the window belongs to: Wayland's app id, and on X11 the
+  // hint that lets the panel group the window under the menu entry.
+  QGuiApplication::setDesktopFileName(
+      QString::fromLatin1(kDesktopId.data(), static_cast<qsizetype>(kDesktopId.size())));
   InstallJapaneseTranslations(app);
   SetLook();
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need,
 # but only those that are missing, so a second run costs next to nothing.
+# Package names given as arguments are installed too (scripts/package.sh adds
+# its packaging tools that way).
 set -euo pipefail
 
 packages=(
@@ -13,6 +15,11 @@ packages=(
   fonts-ipafont-gothic
   # tests: a real CUPS server with a PDF queue, PDF rasterising, a virtual display
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xvfb xauth
+  # the install-tree test: the menu entry's and the AppStream validators, the
+  # manual page rendered by man, and the window's WM_CLASS read off the
+  # virtual display (xdotool finds the window, xprop from x11-utils reads it)
+  desktop-file-utils appstream man-db xdotool x11-utils
+  "$@"
 )
 
 missing=()

@@ -11,7 +11,7 @@
 
 namespace torimoa {
 
-static_assert(kOptions.size() == static_cast<std::size_t>(OptionId::Window) + 1);
+static_assert(kOptions.size() == static_cast<std::size_t>(OptionId::Icons) + 1);
 static_assert(kPaperNames.size() == static_cast<std::size_t>(PaperSize::Legal) + 1);
 
 namespace {

@@ -40,8 +40,9 @@ enum class OptionId {
   Png,
   Cell,
   Window,
+  Icons,
 };
-inline constexpr std::size_t kOptionCount = 16;
+inline constexpr std::size_t kOptionCount = 17;
 
 // Which words take an option; the help lists each group under a heading.
 enum class OptionGroup {
@@ -116,6 +117,9 @@ inline constexpr std::array<CommandOption, kOptionCount> kOptions{{
     {OptionId::Window, OptionGroup::Glyphs, "window", "FILE", Synopsis::Bracketed,
      "the window's tiles where the window shows them and the application icon at every "
      "size, one PNG file"},
+    {OptionId::Icons, OptionGroup::Glyphs, "icons", "DIR", Synopsis::Bracketed,
+     "the application icon for the desktop's icon theme: torimoa-SIZE.png at every theme "
+     "size and the scalable torimoa.svg, written into DIR (made if missing)"},
 }};
 
 constexpr const CommandOption& Option(OptionId id) {
@@ -156,7 +160,7 @@ constexpr bool TakesValue(const CommandOption& entry) {
 }
 
 // The command-line words, in the order the help shows them.
-enum class Word { Window, Generate, Print, Glyphs, Help };
+enum class Word { Window, Generate, Print, Glyphs, Help, Version };
 
 inline constexpr std::array<OptionGroup, 1> kGenerateGroups{OptionGroup::Settings};
 inline constexpr std::array<OptionGroup, 2> kPrintGroups{OptionGroup::Settings, OptionGroup::Print};
@@ -169,13 +173,14 @@ struct CommandWord {
   std::string_view summary;  // what it does, for the help
 };
 
-inline constexpr std::array<CommandWord, 5> kWords{{
+inline constexpr std::array<CommandWord, 6> kWords{{
     {Word::Window, "", {}, "start the window"},
     {Word::Generate, "generate", kGenerateGroups,
      "make a set of problems and print its rows as CSV"},
     {Word::Print, "print", kPrintGroups, "make a set and print its worksheets"},
     {Word::Glyphs, "glyphs", kGlyphsGroups, "draw the glyph pictures into PNG files"},
     {Word::Help, "--help", {}, "show this text"},
+    {Word::Version, "--version", {}, "show the program's name and version"},
 }};
 
 constexpr const CommandWord& WordOf(Word word) {

@@ -9,7 +9,8 @@ std::optional<std::string> ParseGlyphsRequest(std::span<const std::string_view> 
     return error;
   }
   for (const auto& [id, file] :
-       {std::pair{OptionId::Png, &request.png}, std::pair{OptionId::Window, &request.window}}) {
+       {std::pair{OptionId::Png, &request.png}, std::pair{OptionId::Window, &request.window},
+        std::pair{OptionId::Icons, &request.icons}}) {
     for (const std::string& v : Given(given, id).values) {
       if (auto error = ReadFileName(id, v, file->emplace())) {
         return error;
@@ -24,9 +25,10 @@ std::optional<std::string> ParseGlyphsRequest(std::span<const std::string_view> 
     }
     request.cell = *cell;
   }
-  if (!request.png && !request.window) {
+  if (!request.png && !request.window && !request.icons) {
     const auto withValue = [](OptionId id) { return Dashed(id) + ' ' + ValueName(Option(id)); };
-    return withValue(OptionId::Png) + " or " + withValue(OptionId::Window) + " is required";
+    return withValue(OptionId::Png) + ", " + withValue(OptionId::Window) + " or " +
+           withValue(OptionId::Icons) + " is required";
   }
   return std::nullopt;
 }

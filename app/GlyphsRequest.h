@@ -19,6 +19,7 @@ inline constexpr std::int32_t kMaxCell = 1000;
 struct GlyphsRequest {
   std::optional<std::string> png;     // --png FILE, its bytes as given
   std::optional<std::string> window;  // --window FILE, its bytes as given
+  std::optional<std::string> icons;   // --icons DIR, its bytes as given
   std::int32_t cell = 200;            // --cell N, pixels
 };
 

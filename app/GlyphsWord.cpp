@@ -2,10 +2,12 @@
 // at the whole hand-drawn set at once.
 
 #include <QColor>
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QString>
 #include <iostream>
 #include <optional>
@@ -93,6 +95,32 @@ QImage WindowPictures(const GlyphHolder& pictures) {
   return image;
 }
 
+// The application icon as the desktop's icon theme takes it, in `folder`
+// (made if missing): torimoa-SIDE.png at every theme size through `save`, and
+// the scalable torimoa.svg.
+template <typename Save>
+bool SaveIcons(const GlyphHolder& holder, const std::string& folder, const Save& save) {
+  if (!QDir().mkpath(QString::fromStdString(folder))) {
+    std::cerr << "torimoa glyphs: cannot make the folder " << folder << "\n";
+    return false;
+  }
+  const std::string stem = folder + "/torimoa";
+  for (const int side : kThemeIconSizes) {
+    if (!save(IconImage(side, holder), stem + '-' + std::to_string(side) + ".png")) {
+      return false;
+    }
+  }
+  const std::string svg = stem + ".svg";
+  QSaveFile file(QString::fromStdString(svg));
+  const QByteArray document = IconSvg(holder);
+  if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() ||
+      !file.commit()) {
+    std::cerr << "torimoa glyphs: cannot write " << svg << "\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunGlyphsWord(std::span<const std::string_view> args) {
@@ -123,6 +151,9 @@ int RunGlyphsWord(std::span<const std::string_view> args) {
     }
   }
   if (request.window && !save(WindowPictures(holder), *request.window)) {
+    return 1;
+  }
+  if (request.icons && !SaveIcons(holder, *request.icons, save)) {
     return 1;
   }
   return 0;

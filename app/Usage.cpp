@@ -11,6 +11,7 @@
 #include "GeneratorRows.h"
 #include "GlyphsRequest.h"
 #include "PrintRequest.h"
+#include "ProgramInfo.h"
 
 namespace torimoa {
 namespace {
@@ -80,13 +81,9 @@ std::string OptionWithValue(const CommandOption& entry) {
   return text;
 }
 
-void AppendSynopsis(std::string& out, const CommandWord& word) {
-  std::string lead = std::string(kIndent, ' ') + "torimoa";
-  if (!word.name.empty()) {
-    lead += ' ';
-    lead += word.name;
-  }
-  const std::size_t hang = lead.size() + 1;
+// What follows "torimoa WORD" in the word's synopsis, a piece per option or
+// bracket: "--row ROW", "[OPTIONS]", "[--pdf FILE | --printer NAME]".
+std::vector<std::string> SynopsisPieces(const CommandWord& word) {
   std::vector<std::string> pieces;
   bool optionsShown = false;
   for (const CommandOption& entry : kOptions) {
@@ -116,6 +113,17 @@ void AppendSynopsis(std::string& out, const CommandWord& word) {
         break;
     }
   }
+  return pieces;
+}
+
+void AppendSynopsis(std::string& out, const CommandWord& word) {
+  std::string lead = std::string(kIndent, ' ') + "torimoa";
+  if (!word.name.empty()) {
+    lead += ' ';
+    lead += word.name;
+  }
+  const std::size_t hang = lead.size() + 1;
+  const std::vector<std::string> pieces = SynopsisPieces(word);
   Flow(out, pieces.empty() ? lead : lead + ' ', hang, pieces);
   AppendInColumn(out, kSummaryColumn, word.summary);
 }
@@ -205,6 +213,15 @@ std::string RangeOf(OptionId id) {
   return "";
 }
 
+// What an option does, the values it takes and its default.
+std::string OptionText(const CommandOption& entry) {
+  std::string text = std::string(entry.help) + RangeOf(entry.id);
+  if (const auto value = DefaultOf(entry.id)) {
+    text += " (" + *value + ")";
+  }
+  return text;
+}
+
 std::string_view GroupHeading(OptionGroup group) {
   switch (group) {
     case OptionGroup::Settings:
@@ -224,13 +241,23 @@ void AppendOptions(std::string& out, OptionGroup group) {
     if (entry.group != group) {
       continue;
     }
-    std::string text = std::string(entry.help) + RangeOf(entry.id);
-    if (const auto value = DefaultOf(entry.id)) {
-      text += " (" + *value + ")";
-    }
     out += std::string(kIndent, ' ') + OptionWithValue(entry);
-    AppendInColumn(out, kOptionColumn, text);
+    AppendInColumn(out, kOptionColumn, OptionText(entry));
   }
+}
+
+// The last paragraph of the help: what the words write and their exit status.
+std::string Notes() {
+  return "generate writes rows 1 to the number of problems made, one line per row, its " +
+         std::to_string(kSlotCount) +
+         " slots as comma-separated integers. print makes the same set for the same "
+         "--seed and prints --sheets sheets of --per-sheet problems; on a terminal it "
+         "reports each sheet as it goes. glyphs draws with --png every glyph picture, its "
+         "index above it, with --window what the window shows, and with --icons the "
+         "application icon as the desktop's icon theme takes it. An unusable command "
+         "line gives a one-line error and exit status 2; a set without problems, an "
+         "unknown printer, a printer that refuses the job or a file that cannot be "
+         "written gives a one-line error and exit status 1.";
 }
 
 }  // namespace
@@ -247,17 +274,187 @@ std::string UsageText() {
     AppendOptions(out, group);
   }
   out += '\n';
-  Flow(out, "", 0,
-       SplitWords("generate writes rows 1 to the number of problems made, one line per row, its " +
-                  std::to_string(kSlotCount) +
-                  " slots as comma-separated integers. print makes the same set for the same "
-                  "--seed and prints --sheets sheets of --per-sheet problems; on a terminal it "
-                  "reports each sheet as it goes. glyphs draws with --png every glyph picture, its "
-                  "index above it, and with --window what the window shows. An unusable command "
-                  "line gives a one-line error and exit status 2; a set without problems, an "
-                  "unknown printer, a printer that refuses the job or a file that cannot be "
-                  "written gives a one-line error and exit status 1."));
+  Flow(out, "", 0, SplitWords(Notes()));
   out += '\n';
+  return out;
+}
+
+std::string VersionText() {
+  return std::string(kProgramName) + ' ' + std::string(kProgramVersion) + '\n';
+}
+
+}  // namespace torimoa
+
+namespace torimoa {
+namespace {
+
+// Text as roff prints it: a backslash as \e, every hyphen as the minus sign
+// \- (options, row names and file names then read and copy as typed), and a
+// leading dot or apostrophe guarded so it is not taken for a request.
+std::string Roff(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\\') {
+      out += "\\e";
+    } else if (c == '-') {
+      out += "\\-";
+    } else {
+      out += c;
+    }
+  }
+  if (out.starts_with('.') || out.starts_with('\'')) {
+    out.insert(0, "\\&");
+  }
+  return out;
+}
+
+// A synopsis piece in roff: options in bold, the names of values in italics,
+// brackets and bars plain; unpaddable spaces keep a piece on one line.
+std::string RoffPiece(std::string_view piece) {
+  std::string out;
+  for (const std::string& token : SplitWords(piece)) {
+    std::string_view core = token;
+    const std::size_t open = core.find_first_not_of('[');
+    const std::size_t close = core.find_last_not_of(']');
+    if (open == std::string_view::npos) {
+      out += token;
+    } else {
+      core = core.substr(open, close + 1 - open);
+      out += std::string(open, '[');
+      if (core == "|") {
+        out += "|";
+      } else {
+        out += (core.starts_with("--") ? "\\fB" : "\\fI") + Roff(core) + "\\fR";
+      }
+      out += std::string(token.size() - 1 - close, ']');
+    }
+    out += "\\ ";
+  }
+  if (!out.empty()) {
+    out.resize(out.size() - 2);
+  }
+  return out;
+}
+
+std::string RoffCommand(const CommandWord& word) {
+  return "\\fBtorimoa" + (word.name.empty() ? "" : " " + Roff(word.name)) + "\\fR";
+}
+
+// What the help leaves out: the window, which is in Japanese, and how the
+// words fit in.
+constexpr std::string_view kManualDescription[] = {
+    "torimoa prints fill-in-the-blank arithmetic worksheets for pupils. Every problem is an "
+    "equation with two terms, an operator, an equals sign and a result, in which one of the "
+    "two terms is an empty box for the pupil to fill in. Every sheet has a name field at the "
+    "top and, on request, the answers in a band at the bottom. Every mark on a sheet is one "
+    "of the program's own hand-drawn glyph pictures.",
+    "Without arguments torimoa opens its window, which is in Japanese. Each row of count "
+    "buttons stands for a number kind (「整数」 integers, 「分数」 mixed-number "
+    "fractions, 「小数」 decimals) and an operation group (addition and subtraction, "
+    "multiplication and division, or 「混合」 both mixed). A press of a count button "
+    "makes a fresh random set with that many problems per sheet, under the limits set on the "
+    "right of the window, and prints 「作 成 枚 数」 sheets of it, each as a print job of "
+    "its own. 「答えつき」 adds the answers, 「印刷前に確認」 shows the sheets "
+    "before they are printed, and 「プリンタ設定」 chooses the printer and the paper, "
+    "or a PDF file in place of a printer. Without a printer, a press offers to save the "
+    "sheets as a PDF file. The window needs a display; the settings are not kept between "
+    "runs.",
+    "The commands below work without a display: generate makes a set and writes it as "
+    "text, print makes a set and prints it onto a print queue or into a PDF file, and glyphs "
+    "draws the glyph pictures and the icons.",
+};
+
+constexpr std::string_view kManualEnd =
+    ".SH ENVIRONMENT\n"
+    ".TP\n"
+    ".BR DISPLAY \", \" WAYLAND_DISPLAY\n"
+    "The display the window opens on. Without either, torimoa says so and ends; the words "
+    "need no display.\n"
+    ".TP\n"
+    ".B QT_QPA_PLATFORM\n"
+    "Qt's platform plugin; without a display the words use \\fBoffscreen\\fR.\n"
+    ".SH EXAMPLES\n"
+    "Two sheets of 20 integer additions and subtractions with answers, into a PDF file:\n"
+    ".PP\n"
+    ".RS\n.nf\n"
+    "torimoa print \\-\\-row int\\-addsub \\-\\-per\\-sheet 20 \\-\\-sheets 2 \\e\n"
+    "    \\-\\-answers \\-\\-pdf sheets.pdf\n"
+    ".fi\n.RE\n"
+    ".PP\n"
+    "A set of fractions as CSV rows, the same set every time:\n"
+    ".PP\n"
+    ".RS\n.nf\n"
+    "torimoa generate \\-\\-row frac\\-mixed \\-\\-seed 7\n"
+    ".fi\n.RE\n"
+    ".PP\n"
+    "The window on a virtual display:\n"
+    ".PP\n"
+    ".RS\n.nf\n"
+    "xvfb\\-run \\-s \"\\-screen 0 1280x800x24\" torimoa\n"
+    ".fi\n.RE\n"
+    ".SH COPYRIGHT\n"
+    "torimoa is free software under the GNU General Public License, version 3 or later.\n"
+    ".SH \"SEE ALSO\"\n"
+    ".BR lp (1),\n"
+    ".BR lpstat (1),\n"
+    ".BR xvfb\\-run (1)\n";
+
+}  // namespace
+
+std::string ManualPage() {
+  std::string out = ".TH TORIMOA 1 \"" + std::string(kReleaseDate) + "\" \"torimoa " +
+                    std::string(kProgramVersion) + "\" \"User Commands\"\n.nh\n.ad l\n";
+  out += ".SH NAME\ntorimoa \\- print fill\\-in\\-the\\-blank arithmetic worksheets\n";
+  out += ".SH SYNOPSIS\n";
+  for (const CommandWord& word : kWords) {
+    out += RoffCommand(word);
+    for (const std::string& piece : SynopsisPieces(word)) {
+      out += ' ' + RoffPiece(piece);
+    }
+    out += "\n.br\n";
+  }
+  out += ".SH DESCRIPTION\n";
+  for (const std::string_view paragraph : kManualDescription) {
+    out += Roff(paragraph) + "\n.PP\n";
+  }
+  out.erase(out.size() - std::string_view(".PP\n").size());
+  out += ".SH COMMANDS\n";
+  for (const CommandWord& word : kWords) {
+    out += ".TP\n" + RoffCommand(word) + "\n" + Roff(word.summary) + "\n";
+  }
+  out += ".SH ROWS\n" + RoffPiece(ValueName(Option(OptionId::Row))) +
+         " is one of these names, a row of count buttons each:\n";
+  std::vector<NumberKind> kinds;
+  for (const GeneratorRow& row : kGeneratorRows) {
+    if (std::find(kinds.begin(), kinds.end(), row.kind) == kinds.end()) {
+      kinds.push_back(row.kind);
+    }
+  }
+  for (const NumberKind kind : kinds) {
+    std::vector<std::string_view> names;
+    for (const GeneratorRow& row : kGeneratorRows) {
+      if (row.kind == kind) {
+        names.push_back(row.name);
+      }
+    }
+    out += ".TP\n\\fB" + Roff(JoinWords(names, ", ", ", ")) + "\\fR\n" + Roff(KindInWords(kind)) +
+           "\n";
+  }
+  out += ".SH OPTIONS\n";
+  for (const OptionGroup group : {OptionGroup::Settings, OptionGroup::Print, OptionGroup::Glyphs}) {
+    std::string_view heading = GroupHeading(group);
+    if (heading.ends_with(':')) {
+      heading.remove_suffix(1);
+    }
+    out += ".SS \"" + Roff(heading) + "\"\n";
+    for (const CommandOption& entry : kOptions) {
+      if (entry.group == group) {
+        out += ".TP\n" + RoffPiece(OptionWithValue(entry)) + "\n" + Roff(OptionText(entry)) + "\n";
+      }
+    }
+  }
+  out += ".SH \"OUTPUT AND EXIT STATUS\"\n" + Roff(Notes()) + "\n";
+  out += kManualEnd;
   return out;
 }
 

@@ -15,4 +15,11 @@ inline constexpr std::size_t kHelpWidth = 79;
 // rows and the options, one option a line.
 std::string UsageText();
 
+// The manual page torimoa(1) in roff: the help's words, rows and options from
+// the same tables, and what the help has no room for (the window, examples).
+std::string ManualPage();
+
+// The text `torimoa --version` shows: the program's name and version, one line.
+std::string VersionText();
+
 }  // namespace torimoa

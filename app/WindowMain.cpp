@@ -16,11 +16,16 @@ namespace {
 // Exit status when there is no screen to show the window on.
 constexpr int kNoDisplay = 1;
 
-constexpr const char* kNoDisplayText =
-    "torimoa: there is no display to show the window on.\n"
-    "  Start torimoa from a desktop session, or give it a virtual display:\n"
-    "    xvfb-run -s \"-screen 0 1280x800x24\" build/app/torimoa\n"
-    "  The command-line words work without a display (torimoa --help).\n";
+// `program` is the program as it was started (argv[0]: "torimoa" when
+// installed, build/app/torimoa in a checkout), so the command shown runs as is.
+void SayThereIsNoDisplay(const char* program) {
+  std::cerr << "torimoa: there is no display to show the window on.\n"
+               "  Start torimoa from a desktop session, or give it a virtual display:\n"
+               "    xvfb-run -s \"-screen 0 1280x800x24\" "
+            << (program != nullptr ? program : "torimoa")
+            << "\n"
+               "  The command-line words work without a display (torimoa --help).\n";
+}
 
 bool IsSet(const char* name) {
   return !qEnvironmentVariableIsEmpty(name);
@@ -51,12 +56,12 @@ Display PrepareDisplay() {
 int RunWindow(int& argc, char** argv) {
   const Display display = PrepareDisplay();
   if (display == Display::Missing) {
-    std::cerr << kNoDisplayText;
+    SayThereIsNoDisplay(argv[0]);
     return kNoDisplay;
   }
   const QApplication app(argc, argv);
   if (display == Display::Guarded && QGuiApplication::platformName() == QStringLiteral("minimal")) {
-    std::cerr << kNoDisplayText;
+    SayThereIsNoDisplay(argv[0]);
     return kNoDisplay;
   }
   const WindowProgram program;

@@ -1,11 +1,13 @@
 #include "WindowPictures.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
+#include <QSvgGenerator>
 #include <algorithm>
 
 #include "GlyphPicture.h"
@@ -88,6 +90,8 @@ void DrawHorizontal(QPainter& painter, QSize size, const QString& text) {
 
 // ---- the icon, drawn in a 128-unit square
 
+constexpr int kIconUnits = 128;
+
 void DrawSheet(QPainter& painter, int side) {
   const QRectF sheet(22, 8, 72, 110);
   painter.setPen(Qt::NoPen);
@@ -160,6 +164,14 @@ void DrawPencil(QPainter& painter, int side) {
   painter.restore();
 }
 
+// The whole icon in its 128-unit square; side, in device pixels, chooses the
+// details and the line widths that stay legible at that size.
+void DrawIcon(QPainter& painter, int side, const GlyphHolder& pictures) {
+  DrawSheet(painter, side);
+  DrawSheetLines(painter, side, pictures);
+  DrawPencil(painter, side);
+}
+
 }  // namespace
 
 QSize TileSize(Tile tile) {
@@ -225,11 +237,25 @@ QImage IconImage(int side, const GlyphHolder& pictures) {
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(side / 128.0, side / 128.0);
-  DrawSheet(painter, side);
-  DrawSheetLines(painter, side, pictures);
-  DrawPencil(painter, side);
+  painter.scale(side / static_cast<qreal>(kIconUnits), side / static_cast<qreal>(kIconUnits));
+  DrawIcon(painter, side, pictures);
   return image;
+}
+
+QByteArray IconSvg(const GlyphHolder& pictures) {
+  QByteArray svg;
+  QBuffer buffer(&svg);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(QSize(kIconUnits, kIconUnits));
+  generator.setViewBox(QRect(0, 0, kIconUnits, kIconUnits));
+  generator.setTitle(QStringLiteral("トリモア"));
+  generator.setDescription(QStringLiteral("A worksheet and a pencil: the application icon"));
+  {
+    QPainter painter(&generator);
+    DrawIcon(painter, kIconUnits, pictures);
+  }
+  return svg;
 }
 
 QIcon ApplicationIcon(const GlyphHolder& pictures) {

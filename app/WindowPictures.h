@@ -10,6 +10,7 @@
 // window is built. QPixmap and QIcon need the QGuiApplication to exist; the
 // QImage functions do not.
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -44,6 +45,9 @@ QPixmap TilePicture(Tile tile, QSize size, const GlyphHolder& pictures);
 
 // The icon sizes, square, in pixels.
 inline constexpr std::array<int, 6> kIconSizes = {128, 64, 48, 32, 24, 16};
+// The sizes the program installs into the desktop's icon theme (hicolor), in
+// pixels: those of the window's icon and 256 for large launchers and stores.
+inline constexpr std::array<int, 7> kThemeIconSizes = {256, 128, 64, 48, 32, 24, 16};
 
 // The application icon at one size: a worksheet with a pencil, drawn for that
 // size (fewer details when small), on a transparent background, 32 bits.
@@ -51,5 +55,9 @@ QImage IconImage(int side, const GlyphHolder& pictures);
 // Every size of kIconSizes in one icon, for QWidget::setWindowIcon or
 // QGuiApplication::setWindowIcon.
 QIcon ApplicationIcon(const GlyphHolder& pictures);
+// The same icon as a scalable SVG document, drawn by the same code with the
+// details of the large sizes; its view box is the 128-unit square the icon is
+// drawn in.
+QByteArray IconSvg(const GlyphHolder& pictures);
 
 }  // namespace torimoa

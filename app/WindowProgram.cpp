@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "ProgramInfo.h"
 #include "Translations.h"
 #include "WindowLook.h"
 #include "WindowPictures.h"
@@ -14,6 +15,10 @@ WindowProgram::Setup::Setup() {
   // The application's title. Set as its name: a display name would be added
   // to the end of every window caption on X11, Wayland and Windows.
   QApplication::setApplicationName(QStringLiteral("トリモア"));
+  // The desktop entry the window belongs to: Wayland's app id, and on X11 the
+  // hint that lets the panel group the window under the menu entry.
+  QGuiApplication::setDesktopFileName(
+      QString::fromLatin1(kDesktopId.data(), static_cast<qsizetype>(kDesktopId.size())));
   InstallJapaneseTranslations(*QCoreApplication::instance());
   // The window's look does not depend on the desktop's style or colours: the
   // settings are placed to the pixel and drawn on navy.

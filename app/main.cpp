@@ -23,6 +23,10 @@ int main(int argc, char* argv[]) {
     std::cout << torimoa::UsageText();
     return std::cout.flush() ? 0 : 1;
   }
+  if (word == WordOf(Word::Version).name) {
+    std::cout << torimoa::VersionText();
+    return std::cout.flush() ? 0 : 1;
+  }
   if (word == WordOf(Word::Generate).name) {
     return torimoa::RunGenerateWord(rest);
   }

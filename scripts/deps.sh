@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need,
 # but only those that are missing, so a second run costs next to nothing.
+# Package names given as arguments are installed too (scripts/package.sh adds
+# its packaging tools that way).
 set -euo pipefail
 
 packages=(
@@ -9,13 +11,18 @@ packages=(
   # zlib1g-dev: PDF files are written and compressed directly)
   cmake g++ make pkg-config python3 libcups2-dev zlib1g-dev
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libbenchmark-dev
-  # running: Japanese captions in the window
-  fonts-ipafont-gothic
+  # running: Japanese captions in the window, Qt's own dialogs in Japanese
+  fonts-ipafont-gothic qt6-translations-l10n
   # tests: a real CUPS server with a PDF queue, PDF rasterising, a virtual display
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xvfb xauth
   # tests: qpdf checks the structure of the PDF files we write; poppler would
   # quietly repair a broken cross-reference table
   qpdf
+  # the install-tree test: the menu entry's and the AppStream validators, the
+  # manual page rendered by man, and the window's WM_CLASS read off the
+  # virtual display (xdotool finds the window, xprop from x11-utils reads it)
+  desktop-file-utils appstream man-db xdotool x11-utils
+  "$@"
 )
 
 missing=()

@@ -4,7 +4,11 @@
 
 #include <QtTest>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -16,6 +20,7 @@
 #include "PrintRequest.h"
 #include "RunTorimoa.h"
 #include "Usage.h"
+#include "WindowPictures.h"
 
 using namespace torimoa;
 using torimoa::test::CheckUsageError;
@@ -216,6 +221,88 @@ class TestCommandLine : public QObject {
     QVERIFY(!QImage(window).isNull());
   }
 
+  // The icon theme's files: a PNG of each theme size, transparent round the
+  // drawing, and the SVG, in a folder the word makes.
+  void glyphsWritesTheIconsForTheTheme() {
+    const QString folder = dir_.filePath(QStringLiteral("icons/hicolor"));
+    const Outcome o = RunTorimoa({"glyphs", "--icons", folder});
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(o.out, QByteArray());
+    QCOMPARE(o.err, QByteArray());
+    for (const int side : kThemeIconSizes) {
+      const QImage icon(QStringLiteral("%1/torimoa-%2.png").arg(folder).arg(side));
+      QCOMPARE(icon.size(), QSize(side, side));
+      QVERIFY(icon.hasAlphaChannel());
+      QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    }
+    QSvgRenderer svg(folder + QStringLiteral("/torimoa.svg"));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox(), QRect(0, 0, 128, 128));
+    const QStringList written = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(written.size(), static_cast<qsizetype>(kThemeIconSizes.size() + 1));
+  }
+
+  // A folder that cannot be made: one line, status 1, and nothing half-written.
+  void glyphsIconsIntoAFile() {
+    const QString file = dir_.filePath(QStringLiteral("not-a-folder"));
+    QFile taken(file);
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    const Outcome o = RunTorimoa({"glyphs", "--icons", file});
+    QCOMPARE(o.exitCode, 1);
+    QCOMPARE(o.out, QByteArray());
+    QCOMPARE(o.err.count('\n'), 1);
+    QVERIFY2(o.err.startsWith("torimoa glyphs: ") && o.err.contains(file.toUtf8()), o.err);
+    QCOMPARE(QFileInfo(file).size(), 0);
+  }
+
+  // --- the version ---
+
+  void versionIsTheProjects() {
+    const Outcome o = RunTorimoa({"--version"});
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(o.err, QByteArray());
+    QCOMPARE(o.out, QByteArrayLiteral("torimoa " TORIMOA_PROJECT_VERSION "\n"));
+    QCOMPARE(o.out, QByteArray::fromStdString(VersionText()));
+  }
+
+  // --- the manual page ---
+
+  // Laid out from the same tables as the help: every word, row and option is
+  // there as roff prints it literally (hyphens as minus signs, so they copy
+  // as typed), and no line of text can be taken for a roff request.
+  void manualPageCoversTheHelp() {
+    const QString page = QString::fromStdString(ManualPage());
+    const auto roff = [](std::string_view text) {
+      return Name(text).replace('\\', QStringLiteral("\\e")).replace('-', QStringLiteral("\\-"));
+    };
+    QVERIFY(page.startsWith(QStringLiteral(".TH TORIMOA 1 ")));
+    QVERIFY(page.section('\n', 0, 0)
+                .contains(QStringLiteral("\"torimoa " TORIMOA_PROJECT_VERSION "\"")));
+    for (const CommandWord& word : kWords) {
+      QVERIFY2(page.contains(roff(word.summary)), word.summary.data());
+    }
+    for (const GeneratorRow& row : kGeneratorRows) {
+      QVERIFY2(page.contains(roff(row.name)), row.name.data());
+    }
+    for (const CommandOption& option : kOptions) {
+      QVERIFY2(
+          page.contains(QStringLiteral("\\fB") + roff(Dashed(option.id)) + QStringLiteral("\\fR")),
+          option.name.data());
+      QVERIFY2(page.contains(roff(option.help)), option.help.data());
+    }
+    const QStringList requests{".TH", ".SH", ".SS", ".TP", ".PP", ".RS", ".RE",
+                               ".nf", ".fi", ".br", ".B",  ".BR", ".nh", ".ad"};
+    for (const QString& line : page.split('\n')) {
+      if (line.startsWith('.') || line.startsWith('\'')) {
+        QVERIFY2(requests.contains(line.section(' ', 0, 0)), qPrintable(line));
+      } else {
+        QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("(^|[^\\\\])-"))),
+                 qPrintable(line));
+      }
+    }
+  }
+
   // --- the help ---
 
   void helpIsTheUsageText_data() {
@@ -405,7 +492,9 @@ class TestCommandLine : public QObject {
     QTest::addColumn<QStringList>("mentions");
     const QString png = strayFile("stray.png");
     QTest::newRow("no file") << "glyphs" << QStringList{"glyphs", "--cell", "30"}
-                             << QStringList{"--png", "--window"};
+                             << QStringList{"--png", "--window", "--icons"};
+    QTest::newRow("no icons folder")
+        << "glyphs" << QStringList{"glyphs", "--icons", ""} << QStringList{"--icons", "empty"};
     for (const char* cell : {"23", "1001", "x", "", "-200"}) {
       QTest::addRow("cell '%s'", cell)
           << "glyphs" << QStringList{"glyphs", "--png", png, "--cell", cell}

@@ -1,10 +1,15 @@
 // The window's picture tiles and the application icon: their sizes, white
-// lettering on an opaque blue panel, and an icon at every size it offers.
+// lettering on an opaque blue panel, an icon at every size it offers, and the
+// scalable icon that draws the same picture.
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "GlyphTable.h"
@@ -97,9 +102,10 @@ class WindowPicturesTest : public QObject {
     QVERIFY(TileImage(Tile::Integers, QSize(-3, -3), *holder_).isNull());
   }
 
+  // The window's sizes and the icon theme's (which add 256).
   void iconImagesAtEverySize_data() {
     QTest::addColumn<int>("side");
-    for (const int side : kIconSizes) {
+    for (const int side : kThemeIconSizes) {
       QTest::addRow("%d", side) << side;
     }
   }
@@ -127,6 +133,47 @@ class WindowPicturesTest : public QObject {
       QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
     QVERIFY(IconImage(0, *holder_).isNull());
+  }
+
+  void themeSizesHoldTheWindowSizes() {
+    for (const int side : kIconSizes) {
+      QVERIFY2(
+          std::find(kThemeIconSizes.begin(), kThemeIconSizes.end(), side) != kThemeIconSizes.end(),
+          qPrintable(QString::number(side)));
+    }
+  }
+
+  // The SVG, rendered as the desktop renders it, is the large icon's picture:
+  // the same shapes in the same places, in the 128-unit view box.
+  void scalableIconDrawsTheSamePicture() {
+    QSvgRenderer svg(IconSvg(*holder_));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox(), QRect(0, 0, 128, 128));
+    constexpr int kSide = 128;
+    QImage rendered(kSide, kSide, QImage::Format_ARGB32);
+    rendered.fill(Qt::transparent);
+    {
+      QPainter painter(&rendered);
+      painter.setRenderHint(QPainter::Antialiasing);
+      svg.render(&painter);
+    }
+    const QImage drawn = IconImage(kSide, *holder_).convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    int opaque = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const QRgb a = rendered.pixel(x, y);
+        const QRgb b = drawn.pixel(x, y);
+        opaque += qAlpha(a) == 255 ? 1 : 0;
+        const int gap = std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        differing += gap > 64 ? 1 : 0;
+      }
+    }
+    // antialiased edges may differ a little; shapes that moved or went missing
+    // would differ in far more pixels
+    QVERIFY2(differing < kSide * kSide / 100, qPrintable(QString::number(differing)));
+    QVERIFY(opaque > kSide * kSide / 3);
   }
 };
 

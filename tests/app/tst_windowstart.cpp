@@ -41,7 +41,10 @@ class TestWindowStart : public QObject {
     QVERIFY(start.finished);
     QCOMPARE(start.exitCode, 1);  // ended normally, with status 1
     QVERIFY2(start.err.contains("there is no display to show the window on"), start.err);
-    QVERIFY2(start.err.contains("xvfb-run"), start.err);
+    // the command to try starts this very program, wherever it is installed
+    const QByteArray tryThis =
+        QByteArrayLiteral("xvfb-run -s \"-screen 0 1280x800x24\" ") + TORIMOA_EXECUTABLE + '\n';
+    QVERIFY2(start.err.contains(tryThis), start.err);
   }
 
   void withADisplayTheWindowStaysUp() {

@@ -85,7 +85,8 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // The thread's own time: other work on the machine shifts it less.
+        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
       }
     }
   }

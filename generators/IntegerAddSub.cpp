@@ -28,15 +28,18 @@ bool IntegerAddSubAttempt(SetBuilder& set, RandomSource& random, std::int32_t ma
   if (a + b > max || set.rowCount() > rowCap) {
     return false;
   }
-  // A subtraction is an addition read backwards, so its difference is a.
-  const ProblemKey key =
-      addition ? ProblemKey{IntegerTerm(a), Code(OperatorCode::Plus), IntegerTerm(b)}
-               : ProblemKey{IntegerTerm(a + b), Code(OperatorCode::Minus), IntegerTerm(b)};
+  // A subtraction is an addition read backwards, so its difference is a:
+  // a + b = a + b, or a + b - b = a. Written as arithmetic on the drawn
+  // operation, so that the coin toss costs no mispredicted branch.
+  const std::int32_t plus = addition ? 1 : 0;
+  const ProblemKey key{IntegerTerm(a + b * (1 - plus)), Code(OperatorCode::Minus) - plus,
+                       IntegerTerm(b)};
+  static_assert(Code(OperatorCode::Minus) - 1 == Code(OperatorCode::Plus));
   const auto probe = set.probe(key);
   if (probe.repeat) {
     return false;
   }
-  ProblemRow& row = set.append(key, IntegerTerm(addition ? a + b : a), probe);
+  ProblemRow& row = set.append(key, IntegerTerm(a + b * plus), probe);
   PlaceBlank(row, random.RandomBelow(20) >= 10);
   return true;
 }

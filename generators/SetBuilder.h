@@ -61,7 +61,9 @@ class SetBuilder {
 
   std::int32_t rowCount() const { return store_.RowCount; }
 
-  Probe probe(const ProblemKey& key) const {
+  // Inlined into every attempt: a call would make the compiler keep the
+  // random source's state in memory across it.
+  [[gnu::always_inline]] Probe probe(const ProblemKey& key) const {
     std::size_t i = indexOf(key);
     while (rows_[i] != 0) {
       if (keyOfRow(store_.table.row(rows_[i])) == key) {
@@ -75,7 +77,8 @@ class SetBuilder {
   // RowCount := RowCount + 1 and writes the new row: both terms, the operator,
   // the result and the equals sign. `where` is the probe of this key that
   // found no repeat. The blank is placed afterwards.
-  ProblemRow& append(const ProblemKey& key, const Term& result, const Probe& where) {
+  [[gnu::always_inline]] ProblemRow& append(const ProblemKey& key, const Term& result,
+                                            const Probe& where) {
     const std::int32_t n = ++store_.RowCount;
     assert(n >= 1 && static_cast<std::size_t>(n) < kSlots / 2);
     assert(!where.repeat && rows_[where.slot] == 0);
@@ -125,14 +128,16 @@ class SetBuilder {
 // Replaces the first (or second) term of an integer or fraction row by the
 // blank (BlankMarker, 0, 1) and keeps its value in slots 7 to 9.
 inline void PlaceBlank(ProblemRow& row, bool firstTerm) {
-  const int whole = firstTerm ? slot::FirstWhole : slot::SecondWhole;
+  // An index, not a branch: which term it is, is a coin toss.
+  static_assert(slot::FirstWhole == 0);
+  const int whole = slot::SecondWhole * (firstTerm ? 0 : 1);
   WriteTerm(row, slot::HiddenWhole, TermAt(row, whole));
   WriteTerm(row, whole, Term{BlankMarker, 0, 1});
 }
 
 // The same for a decimal row: DecimalBlankMarker, the value in slot 7.
 inline void PlaceDecimalBlank(ProblemRow& row, bool firstTerm) {
-  const auto whole = static_cast<std::size_t>(firstTerm ? slot::FirstWhole : slot::SecondWhole);
+  const auto whole = static_cast<std::size_t>(slot::SecondWhole * (firstTerm ? 0 : 1));
   row[slot::HiddenWhole] = row[whole];
   row[whole] = DecimalBlankMarker;
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -144,6 +145,23 @@ void ShowFileChoice(QPrintDialog& dialog, const QString& file) {
   }
   printers->setCurrentIndex(printers->count() - 1);
   name->setText(file);
+}
+
+// What the setup dialog offers that a run of one-sheet jobs cannot honour:
+// a page range (a press prints all of its sheets), the reverse order and
+// two-sided printing (every job is a single page), a colour mode (the sheets
+// are black on white). The copies stay: every sheet is printed that often.
+void HideWhatDoesNotApply(QPrintDialog& dialog) {
+  for (const char* name : {"gbPrintRange", "reverse", "duplex", "colorMode"}) {
+    if (auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name))) {
+      widget->hide();
+    }
+  }
+  auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabs"));
+  auto* options = dialog.findChild<QWidget*>(QStringLiteral("optionsTab"));
+  if (tabs != nullptr && options != nullptr && tabs->indexOf(options) >= 0) {
+    tabs->removeTab(tabs->indexOf(options));
+  }
 }
 
 }  // namespace
@@ -439,8 +457,8 @@ PrintOutcome TForm1::previewThenPrint(const GeneratorRow& row, const Settings& s
   return printSet(row, settings, false, toFile);
 }
 
-void TForm1::report(const PrintOutcome& outcome, const GeneratorRow& row,
-                    const Settings& settings, bool toFile) {
+void TForm1::report(const PrintOutcome& outcome, const GeneratorRow& row, const Settings& settings,
+                    bool toFile) {
   const auto message = PressMessage(outcome, row, settings, toFile);
   if (!message) {
     return;
@@ -471,6 +489,15 @@ void TForm1::BitBtn25Click() {
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
   dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+  // The dialog shows and hides some of these itself as it shows a printer;
+  // take them away again once it has.
+  const auto hide = [&dialog] {
+    QTimer::singleShot(0, &dialog, [&dialog] { HideWhatDoesNotApply(dialog); });
+  };
+  hide();
+  if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+    connect(printers, &QComboBox::currentIndexChanged, &dialog, hide);
+  }
   // It opens on what the next run will do. The dialog picks the printer's
   // queue as it shows itself, so the file is chosen once it is up.
   if (toFile) {

@@ -24,8 +24,7 @@ const char16_t kLargestWhole[] =
     u"分数の問題の答えに出てくる帯分数の、整数の部分の上限です（10から99まで）。"
     u"式の分数の整数の部分は、いつも19までです。";
 
-const char16_t kAnswers[] =
-    u"チェックすると、どのプリントにも、下の方に答えを小さく印刷します。";
+const char16_t kAnswers[] = u"チェックすると、どのプリントにも、下の方に答えを小さく印刷します。";
 
 const char16_t kPreview[] =
     u"チェックすると、印刷する前にプリントを画面で確かめられます。"
@@ -43,7 +42,8 @@ const char16_t kDecimalMulDiv[] =
 
 const char16_t kPrinterSetup[] =
     u"印刷に使うプリンタと、用紙の大きさと向きを選びます。\n"
-    u"プリンタの代わりにPDFファイルを選ぶと、プリントをそのファイルに保存します。";
+    u"名前のところで「PDF ファイルに出力」を選ぶと、プリントをPDFファイルに保存します。\n"
+    u"印刷部数を2以上にすると、どのプリントもその数だけ印刷します。";
 
 QString CountButton(const GeneratorRow& row, int count) {
   QString kind;

@@ -15,18 +15,18 @@
 #include <memory>
 #include <vector>
 
-#include "CupsTestServer.h"
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include "CupsTestServer.h"
 
 #include "GlyphTable.h"
 #include "MainWindow.h"
-#include "RunTargets.h"
-#include "Translations.h"
 #include "PdfProbe.h"
+#include "RunTargets.h"
 #include "SpinEdit.h"
+#include "Translations.h"
 #include "WindowDriver.h"
 #include "WindowRecording.h"
 
@@ -239,17 +239,27 @@ class TestWindowPrinting : public QObject {
     window.show();
     QString title;
     QString cancel;
-    const DialogScript script({{"QPrintDialog", [&](QWidget& dialog) {
-                                  title = dialog.windowTitle();
-                                  auto* box = dialog.findChild<QDialogButtonBox*>();
-                                  QVERIFY(box != nullptr);
-                                  cancel = box->button(QDialogButtonBox::Cancel)->text();
-                                  Queue(&dialog, "reject");
-                                }}});
+    QStringList offered;
+    const DialogScript script(
+        {{"QPrintDialog", [&](QWidget& dialog) {
+            title = dialog.windowTitle();
+            // Only what a press honours is offered.
+            for (const char* name : {"copies", "gbPrintRange", "reverse", "duplex"}) {
+              auto* w = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+              if (w != nullptr && !w->isHidden()) {
+                offered << QString::fromLatin1(name);
+              }
+            }
+            auto* box = dialog.findChild<QDialogButtonBox*>();
+            QVERIFY(box != nullptr);
+            cancel = box->button(QDialogButtonBox::Cancel)->text();
+            Queue(&dialog, "reject");
+          }}});
     QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
     QVERIFY(script.done());
     QCOMPARE(title, QStringLiteral("プリンタ設定"));
     QCOMPARE(cancel, QStringLiteral("キャンセル"));
+    QCOMPARE(offered, QStringList{QStringLiteral("copies")});
   }
 
   // プリンタ設定 may choose a PDF file instead of a printer: a press then
@@ -268,16 +278,14 @@ class TestWindowPrinting : public QObject {
     window.setGlyphHolder(holder_.get());
     window.show();
     const QString file = dir_.filePath(QStringLiteral("chosen-%1.pdf").arg(copies));
-    const DialogScript choose({{"QPrintDialog", [&](QWidget& dialog) {
-                                   auto* printers =
-                                       dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-                                   printers->setCurrentIndex(printers->count() - 1);
-                                   dialog.findChild<QLineEdit*>(QStringLiteral("filename"))
-                                       ->setText(file);
-                                   dialog.findChild<QSpinBox*>(QStringLiteral("copies"))
-                                       ->setValue(copies);
-                                   Queue(&dialog, "accept");
-                                 }}});
+    const DialogScript choose(
+        {{"QPrintDialog", [&](QWidget& dialog) {
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            printers->setCurrentIndex(printers->count() - 1);
+            dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+            dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
+            Queue(&dialog, "accept");
+          }}});
     QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
     QVERIFY(choose.done());
     QVERIFY(PrintsToFile(window.printer()));
@@ -296,15 +304,14 @@ class TestWindowPrinting : public QObject {
     int shown = -1;
     int fileEntry = -2;
     QString name;
-    const DialogScript reopen({{"QPrintDialog", [&](QWidget& dialog) {
-                                   auto* printers =
-                                       dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-                                   shown = printers->currentIndex();
-                                   fileEntry = printers->count() - 1;
-                                   name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))
-                                              ->text();
-                                   Queue(&dialog, "accept");
-                                 }}});
+    const DialogScript reopen(
+        {{"QPrintDialog", [&](QWidget& dialog) {
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            shown = printers->currentIndex();
+            fileEntry = printers->count() - 1;
+            name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->text();
+            Queue(&dialog, "accept");
+          }}});
     QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
     QVERIFY(reopen.done());
     QCOMPARE(shown, fileEntry);
@@ -347,8 +354,8 @@ class TestWindowPrinting : public QObject {
     QTest::mouseClick(&button(window, "BitBtn1"), Qt::LeftButton);
     QCOMPARE(stop.answered(), 1);
     QCOMPARE(messages.texts().size(), 1);
-    const auto sent = QRegularExpression(QStringLiteral("(\\d+)枚は印刷に回しました"))
-                          .match(messages.texts()[0]);
+    const auto sent =
+        QRegularExpression(QStringLiteral("(\\d+)枚は印刷に回しました")).match(messages.texts()[0]);
     QVERIFY2(sent.hasMatch(), qPrintable(messages.texts()[0]));
     QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
     const QStringList files = CupsTestServer::arrived();
@@ -365,9 +372,8 @@ class TestWindowPrinting : public QObject {
   void stoppedQueueHoldsTheJobsAndSaysSo() {
     const QString queue = CupsTestServer::queue();
     QVERIFY(CupsTestServer::run(QStringLiteral("cupsdisable"), {queue}));
-    const auto resume = qScopeGuard([&queue] {
-      CupsTestServer::run(QStringLiteral("cupsenable"), {queue});
-    });
+    const auto resume =
+        qScopeGuard([&queue] { CupsTestServer::run(QStringLiteral("cupsenable"), {queue}); });
     TForm1 window;
     window.setGlyphHolder(holder_.get());
     window.show();
@@ -383,7 +389,8 @@ class TestWindowPrinting : public QObject {
     QVERIFY2(text.contains(QStringLiteral("一時停止")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("再開")), qPrintable(text));
     QVERIFY(!warning);
-    const auto waiting = CupsTestServer::run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
+    const auto waiting =
+        CupsTestServer::run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
     QVERIFY(waiting);
     QCOMPARE(waiting->trimmed().split('\n').size(), 2);
     QVERIFY(CupsTestServer::run(QStringLiteral("cupsenable"), {queue}));

@@ -16,6 +16,9 @@ packages=(
   # tests: qpdf checks the structure of the PDF files we write; poppler would
   # quietly repair a broken cross-reference table
   qpdf
+  # tests: the fuzz targets are built with clang and linked with its libFuzzer
+  # runtime (libclang-rt-14-dev holds libclang_rt.fuzzer)
+  clang libclang-rt-14-dev
 )
 
 missing=()

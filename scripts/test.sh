@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: once in the
 # optimised build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Then builds the libFuzzer targets with clang and runs each for a bounded
+# time (TORIMOA_FUZZ_SECONDS, 30 by default), from the committed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -10,3 +12,8 @@ for preset in default asan; do
   echo "=== $preset tests ==="
   ctest --preset "$preset"
 done
+echo "=== fuzz build ==="
+scripts/build.sh fuzz
+echo "=== fuzz targets, ${TORIMOA_FUZZ_SECONDS:-30} s each ==="
+cmake -S . -B build-fuzz -DTORIMOA_FUZZ_SECONDS="${TORIMOA_FUZZ_SECONDS:-30}" >/dev/null
+ctest --preset fuzz -j 2

@@ -288,10 +288,12 @@ class PrintWordTest : public QObject {
     QVERIFY(a != c);
   }
 
-  void noSheetsPrintsNothing() {
+  // A run that would print nothing is a command line to correct, not a
+  // success.
+  void noSheetsIsAnError() {
     const QString file = dir_.filePath(QStringLiteral("zero.pdf"));
     const Outcome o = RunTorimoa({"print", "--row", "int-addsub", "--sheets", "0", "--pdf", file});
-    QCOMPARE(o.exitCode, 0);
+    CheckUsageError(o, QStringLiteral("print"), {"--sheets", "'0'"});
     QVERIFY(!QFile::exists(file));
   }
 

@@ -68,8 +68,12 @@ int FollowDanglingLinks(std::string& path) {
     if (static_cast<std::size_t>(length) >= buffer.size()) {
       return ENAMETOOLONG;
     }
-    const std::string to(buffer.data(), static_cast<std::size_t>(length));
-    path = to.starts_with('/') ? to : FolderOf(path) + '/' + to;
+    const std::string_view to(buffer.data(), static_cast<std::size_t>(length));
+    if (to.starts_with('/')) {
+      path = to;
+    } else {
+      path = FolderOf(path).append(1, '/').append(to);
+    }
   }
 }
 

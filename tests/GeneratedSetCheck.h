@@ -53,8 +53,8 @@ struct Value {
 };
 
 inline Value At(const ProblemRow& r, int i) {
-  return {r[static_cast<std::size_t>(i)], r[static_cast<std::size_t>(i + 1)],
-          r[static_cast<std::size_t>(i + 2)]};
+  return {r[static_cast<std::size_t>(i)], r[static_cast<std::size_t>(i) + 1],
+          r[static_cast<std::size_t>(i) + 2]};
 }
 
 inline std::string Describe(const ProblemRow& r) {

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "CupsTestServer.h"
@@ -106,6 +107,20 @@ void CheckSheetWithAnswers(const QImage& image, const PrintedPage& page, int per
   const int lastRowBottom = RowTop(g, g.RowsPerColumn) + 3 * h;
   blank("between problems and answers",
         page.onPage(0, lastRowBottom, g.PageWidth, AnswerTop(g, 1) - sh / 2));
+}
+
+// The jobs waiting in `queue`.
+int QueuedJobs(const QString& queue) {
+  const auto jobs = CupsTestServer::run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
+  return jobs ? static_cast<int>(jobs->count('\n')) : -1;
+}
+
+// Whatever a test did to `queue`: its jobs cancelled, taking and printing
+// jobs again.
+void ResumeQueue(const QString& queue) {
+  CupsTestServer::run(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+  CupsTestServer::run(QStringLiteral("cupsaccept"), {queue});
+  CupsTestServer::run(QStringLiteral("cupsenable"), {queue});
 }
 
 }  // namespace
@@ -209,6 +224,54 @@ class PrintWordTest : public QObject {
     QCOMPARE(o.err.count('\n'), 1);
     QVERIFY2(o.err.contains("no printer is installed"), o.err.constData());
     QVERIFY2(o.err.contains("--pdf"), o.err.constData());
+  }
+
+  // A stopped queue takes the jobs and holds them: the run went out, so it
+  // succeeds, and one line tells that nothing prints until it is resumed.
+  void stoppedQueueWarnsThatTheJobsWait() {
+    const QString queue = CupsTestServer::queue();
+    QVERIFY(CupsTestServer::run(QStringLiteral("cupsdisable"), {queue}));
+    const auto resume = qScopeGuard([&queue] { ResumeQueue(queue); });
+    const Outcome o = RunTorimoa(
+        {"print", "--row", "int-addsub", "--sheets", "2", "--seed", "4", "--printer", queue});
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(o.err, ("torimoa print: warning: printer '" + queue +
+                     "' is stopped: its 2 jobs wait in the queue until it is resumed\n")
+                        .toUtf8());
+    QCOMPARE(QueuedJobs(queue), 2);
+  }
+
+  // A queue closed while the run goes on: the failing submission's own
+  // reason and the queue's explanation, and how many sheets went before.
+  // The queue is stopped as well, so the sheets that went stay countable.
+  void queueClosedDuringTheRunSaysHowManySheetsWent() {
+    const QString queue = CupsTestServer::queue();
+    QVERIFY(CupsTestServer::run(QStringLiteral("cupsdisable"), {queue}));
+    const auto resume = qScopeGuard([&queue] { ResumeQueue(queue); });
+    QProcess run;
+    run.start(QStringLiteral(TORIMOA_EXECUTABLE),
+              {"print", "--row", "int-addsub", "--sheets", "200", "--printer", queue});
+    QElapsedTimer waited;
+    waited.start();
+    while (QueuedJobs(queue) < 2 && waited.elapsed() < 120000) {
+      QThread::msleep(50);
+    }
+    QVERIFY(
+        CupsTestServer::run(QStringLiteral("cupsreject"),
+                            {QStringLiteral("-r"), QStringLiteral("closed for the test"), queue}));
+    QVERIFY(run.waitForFinished(300000));
+    QCOMPARE(run.exitCode(), 1);
+    QVERIFY(run.readAllStandardOutput().isEmpty());
+    const QByteArray err = run.readAllStandardError();
+    QCOMPARE(err.count('\n'), 1);
+    const QByteArray reason = "torimoa print: printer '" + queue.toUtf8() +
+                              "': it is not accepting jobs (server-error-not-accepting-jobs) "
+                              "(closed for the test); sheets sent: ";
+    QVERIFY2(err.startsWith(reason), err.constData());
+    const QByteArray sent = err.mid(reason.size()).trimmed();
+    const int jobs = QueuedJobs(queue);
+    QVERIFY(jobs >= 2 && jobs < 200);
+    QCOMPARE(sent, QByteArray::number(jobs) + " of 200");
   }
 
   void pdfHasAPagePerSheet_data() {

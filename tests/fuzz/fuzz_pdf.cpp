@@ -151,7 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         onPage = false;
         break;
       case 2: {
-        const int k = input.take<std::int8_t>();
+        // Indices on both sides of the table, and far beyond.
+        const int k = static_cast<int>(input.take<std::uint8_t>()) - 64;
         const auto left = input.take<std::int32_t>();
         const auto top = input.take<std::int32_t>();
         const auto right = input.take<std::int32_t>();

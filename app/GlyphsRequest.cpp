@@ -24,6 +24,10 @@ std::optional<std::string> ParseGlyphsRequest(std::span<const std::string_view> 
     }
     request.cell = *cell;
   }
+  if (request.png == kStandardOutputName && request.window == kStandardOutputName) {
+    return Dashed(OptionId::Png) + " and " + Dashed(OptionId::Window) +
+           " cannot both go to standard output";
+  }
   if (!request.png && !request.window) {
     const auto withValue = [](OptionId id) { return Dashed(id) + ' ' + ValueName(Option(id)); };
     return withValue(OptionId::Png) + " or " + withValue(OptionId::Window) + " is required";

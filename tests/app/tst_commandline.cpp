@@ -507,6 +507,9 @@ class TestCommandLine : public QObject {
     const QString png = strayFile("stray.png");
     QTest::newRow("no file") << "glyphs" << QStringList{"glyphs", "--cell", "30"}
                              << QStringList{"--png", "--window"};
+    QTest::newRow("both to standard output")
+        << "glyphs" << QStringList{"glyphs", "--png", "-", "--window", "-"}
+        << QStringList{"--png", "--window", "standard output"};
     for (const char* cell : {"23", "1001", "x", "", "-200"}) {
       QTest::addRow("cell '%s'", cell)
           << "glyphs" << QStringList{"glyphs", "--png", png, "--cell", cell}

@@ -274,6 +274,57 @@ class PrintWordTest : public QObject {
     QCOMPARE(sent, QByteArray::number(jobs) + " of 200");
   }
 
+  // A print server that goes away during the run: the reason says so (libcups
+  // gives the broken submission only an "internal error"), with the sheets
+  // that went before. A server of this test's own, so the fixture's stays.
+  void serverGoneDuringTheRunSaysSo() {
+    const QString fixture = QStringLiteral(TORIMOA_CUPS_FIXTURE);
+    const QString run =
+        QStringLiteral("/tmp/torimoa-cups-gone-%1").arg(QCoreApplication::applicationPid());
+    const QString queue = QStringLiteral("torimoa_gone");
+    const QString out = dir_.filePath(QStringLiteral("gone-out"));
+    const QStringList where{run, queue, out};
+    QCOMPARE(QProcess::execute(fixture, QStringList{"start"} + where), 0);
+    const auto stop = qScopeGuard([&] {
+      QProcess::execute(fixture, QStringList{"stop"} + where);
+      QDir(run).removeRecursively();
+    });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), run + QStringLiteral("/cups.sock"));
+    const auto jobs = [&environment, &queue] {
+      QProcess lpstat;
+      lpstat.setProcessEnvironment(environment);
+      lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
+      return lpstat.waitForFinished(60000) ? lpstat.readAllStandardOutput().count('\n') : -1;
+    };
+    QProcess disable;
+    disable.setProcessEnvironment(environment);
+    disable.start(QStringLiteral("cupsdisable"), {queue});
+    QVERIFY(disable.waitForFinished(60000) && disable.exitCode() == 0);
+
+    QProcess print;
+    print.setProcessEnvironment(environment);
+    print.start(QStringLiteral(TORIMOA_EXECUTABLE),
+                {"print", "--row", "int-addsub", "--sheets", "200", "--printer", queue});
+    QElapsedTimer waited;
+    waited.start();
+    while (jobs() < 2 && waited.elapsed() < 120000) {
+      QThread::msleep(50);
+    }
+    QCOMPARE(QProcess::execute(fixture, QStringList{"stop"} + where), 0);
+    QVERIFY(print.waitForFinished(300000));
+    QCOMPARE(print.exitCode(), 1);
+    const QByteArray err = print.readAllStandardError();
+    QCOMPARE(err.count('\n'), 1);
+    const QByteArray reason =
+        "torimoa print: printer 'torimoa_gone': the print server stopped "
+        "answering (server-error-internal-error); sheets sent: ";
+    QVERIFY2(err.startsWith(reason), err.constData());
+    const int sent = err.mid(reason.size()).split(' ').value(0).toInt();
+    QVERIFY2(sent >= 2 && sent < 200, err.constData());
+    QVERIFY2(err.endsWith(" of 200\n"), err.constData());
+  }
+
   void pdfHasAPagePerSheet_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QSizeF>("points");

@@ -16,7 +16,8 @@
 namespace torimoa {
 
 // The sheets one print run makes at most: a hundred thousand print jobs, or
-// a PDF of some 2 GB, far within what its cross-reference table addresses.
+// a PDF of about half a gigabyte (some 4.5 KB a sheet), far within what its
+// cross-reference table addresses.
 inline constexpr std::int32_t kFewestSheets = 1;
 inline constexpr std::int32_t kMostSheets = 100'000;
 

@@ -86,7 +86,8 @@ inline constexpr std::array<CommandOption, kOptionCount> kOptions{{
     {OptionId::Row, OptionGroup::Settings, "row", "ROW", Synopsis::Named,
      "the row of count buttons that makes the set"},
     {OptionId::PerSheet, OptionGroup::Settings, "per-sheet", "P", Synopsis::InOptions,
-     "problems per sheet, as set by a count button"},
+     "problems per sheet, as set by a count button; print takes only the counts of the row's "
+     "buttons"},
     {OptionId::Sheets, OptionGroup::Settings, "sheets", "S", Synopsis::InOptions,
      "number of sheets"},
     {OptionId::MaxInt, OptionGroup::Settings, "max-int", "N", Synopsis::InOptions,
@@ -106,7 +107,7 @@ inline constexpr std::array<CommandOption, kOptionCount> kOptions{{
     {OptionId::Page, OptionGroup::Print, "page", "SIZE", Synopsis::Bracketed,
      "the paper, portrait (B5 is the JIS B5)", kPaperNames},
     {OptionId::Pdf, OptionGroup::Print, "pdf", "FILE", Synopsis::Bracketed,
-     "all sheets into one PDF file, a page per sheet"},
+     "all sheets into one PDF file, a page per sheet; - for standard output"},
     {OptionId::Printer, OptionGroup::Print, "printer", "NAME", Synopsis::OrPrevious,
      "a print queue, one print job per sheet (without --pdf or --printer: the default "
      "printer)"},
@@ -208,8 +209,17 @@ constexpr const GivenOption& Given(const GivenOptions& options, OptionId id) {
 std::optional<std::string> ReadWordOptions(std::span<const std::string_view> args, Word word,
                                            GivenOptions& given);
 
-// A piece of the command line in an error message, in quotes.
+// A piece of the command line in an error message, in quotes, with control
+// characters (and backslashes) escaped, so that the message stays one line
+// and nothing in it steers the terminal.
 std::string Quoted(std::string_view argument);
+
+// The file name that stands for standard output in --pdf, --png and --window.
+inline constexpr std::string_view kStandardOutputName = "-";
+
+// A file given on the command line, as messages name it: quoted, or
+// "standard output".
+std::string FileInMessages(std::string_view path);
 
 // Checked readers of one value; an error message names the option.
 std::optional<std::string> ReadWholeNumber(OptionId id, std::string_view value, std::int32_t& out);

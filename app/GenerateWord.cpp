@@ -1,7 +1,7 @@
-#include <cstdio>
 #include <iostream>
 
 #include "CommandLine.h"
+#include "StandardStreams.h"
 #include "Words.h"
 
 namespace torimoa {
@@ -14,9 +14,7 @@ int RunGenerateWord(std::span<const std::string_view> args) {
   }
   auto& store = TheProblemStore();
   GenerateSet(request, store, ProgramRandom());
-  const std::string csv = FormatProblemTable(store);
-  std::fwrite(csv.data(), 1, csv.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return WriteStandardOutput("torimoa generate", FormatProblemTable(store)) ? 0 : 1;
 }
 
 }  // namespace torimoa

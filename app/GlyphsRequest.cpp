@@ -25,6 +25,10 @@ std::optional<std::string> ParseGlyphsRequest(std::span<const std::string_view> 
     }
     request.cell = *cell;
   }
+  if (request.png == kStandardOutputName && request.window == kStandardOutputName) {
+    return Dashed(OptionId::Png) + " and " + Dashed(OptionId::Window) +
+           " cannot both go to standard output";
+  }
   if (!request.png && !request.window && !request.icons) {
     const auto withValue = [](OptionId id) { return Dashed(id) + ' ' + ValueName(Option(id)); };
     return withValue(OptionId::Png) + ", " + withValue(OptionId::Window) + " or " +

@@ -1,23 +1,29 @@
 // The glyphs word: a contact sheet of every glyph picture, so anyone can look
 // at the whole hand-drawn set at once.
 
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "GlyphPicture.h"
 #include "GlyphTable.h"
 #include "GlyphsRequest.h"
-#include "OffscreenWithoutDisplay.h"
+#include "OffscreenPlatform.h"
+#include "OutputFile.h"
 #include "QtRemarks.h"
 #include "WindowPictures.h"
 #include "Words.h"
@@ -26,6 +32,28 @@ namespace torimoa {
 namespace {
 
 constexpr int kColumns = 10;
+constexpr int kRunFailure = 1;
+
+void Say(const std::string& line) {
+  std::cerr << "torimoa glyphs: " << line << '\n';
+}
+
+// A file's bytes (a PNG, or the icon's SVG) ready to be written where `path`
+// points.
+struct Encoded {
+  std::string path;
+  QByteArray bytes;
+};
+
+// The PNG file of `image`; empty if it could not be encoded.
+QByteArray PngBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+    return {};
+  }
+  return bytes;
+}
 
 // Every entry in a grid, ten to a row in index order, each picture as large
 // as its cell allows with its own proportions, its frame in pale blue and its
@@ -95,30 +123,14 @@ QImage WindowPictures(const GlyphHolder& pictures) {
   return image;
 }
 
-// The application icon as the desktop's icon theme takes it, in `folder`
-// (made if missing): torimoa-SIDE.png at every theme size through `save`, and
-// the scalable torimoa.svg.
-template <typename Save>
-bool SaveIcons(const GlyphHolder& holder, const std::string& folder, const Save& save) {
-  if (!QDir().mkpath(QString::fromStdString(folder))) {
-    std::cerr << "torimoa glyphs: cannot make the folder " << folder << "\n";
-    return false;
-  }
+// The application icon as the desktop's icon theme takes it, in `folder`:
+// torimoa-SIDE.png at every theme size and the scalable torimoa.svg.
+void AddIcons(const GlyphHolder& holder, const std::string& folder, std::vector<Encoded>& files) {
   const std::string stem = folder + "/torimoa";
   for (const int side : kThemeIconSizes) {
-    if (!save(IconImage(side, holder), stem + '-' + std::to_string(side) + ".png")) {
-      return false;
-    }
+    files.push_back({stem + '-' + std::to_string(side) + ".png", PngBytes(IconImage(side, holder))});
   }
-  const std::string svg = stem + ".svg";
-  QSaveFile file(QString::fromStdString(svg));
-  const QByteArray document = IconSvg(holder);
-  if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() ||
-      !file.commit()) {
-    std::cerr << "torimoa glyphs: cannot write " << svg << "\n";
-    return false;
-  }
-  return true;
+  files.push_back({stem + ".svg", IconSvg(holder)});
 }
 
 }  // namespace
@@ -126,35 +138,60 @@ bool SaveIcons(const GlyphHolder& holder, const std::string& folder, const Save&
 int RunGlyphsWord(std::span<const std::string_view> args) {
   GlyphsRequest request;
   if (auto error = ParseGlyphsRequest(args, request)) {
-    std::cerr << "torimoa glyphs: " << *error << "\n";
+    Say(*error);
     return kUsageError;
   }
-  UseOffscreenPlatformWithoutDisplay();
+  for (const auto& file : {request.png, request.window}) {
+    if (file == OutputFile::kStandardOutput && isatty(STDOUT_FILENO) == 1) {
+      Say("standard output is a terminal; send the PNG into a file or a pipe");
+      return kRunFailure;
+    }
+  }
+  UseOffscreenPlatformUnlessChosen();
   qInstallMessageHandler(KeepQtRemarksOffTheTerminal<Word::Glyphs>);
   int argc = 1;
   char name[] = "torimoa";
   char* argv[] = {name, nullptr};
   const QGuiApplication app(argc, argv);
-  const auto save = [](const QImage& image, const std::string& file) {
-    if (!image.save(QString::fromStdString(file), "PNG")) {
-      std::cerr << "torimoa glyphs: cannot write " << file << "\n";
-      return false;
-    }
-    return true;
-  };
   const GlyphHolder holder;
+
+  // Every image is drawn and encoded first, and every file written before
+  // any takes its place, so a failure leaves neither a truncated PNG nor
+  // the first of two files behind.
+  std::vector<Encoded> images;
   if (request.png) {
     GlyphTable table;
     Button2Click(table, holder);
-    if (!save(ContactSheet(table, request.cell), *request.png)) {
-      return 1;
+    images.push_back({*request.png, PngBytes(ContactSheet(table, request.cell))});
+  }
+  if (request.window) {
+    images.push_back({*request.window, PngBytes(WindowPictures(holder))});
+  }
+  if (request.icons) {
+    // The folder is made if it is missing (its files are new ones).
+    if (!QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(*request.icons)))) {
+      Say("cannot make the folder " + FileInMessages(*request.icons));
+      return kRunFailure;
+    }
+    AddIcons(holder, *request.icons, images);
+  }
+  std::vector<std::unique_ptr<OutputFile>> files;
+  for (const Encoded& image : images) {
+    if (image.bytes.isEmpty()) {
+      Say(FileInMessages(image.path) + ": the image could not be encoded");
+      return kRunFailure;
+    }
+    auto& file = files.emplace_back(std::make_unique<OutputFile>(image.path));
+    if (!file->open() || !file->write(image.bytes) || !file->finish()) {
+      Say(FileInMessages(image.path) + ": " + file->failure());
+      return kRunFailure;
     }
   }
-  if (request.window && !save(WindowPictures(holder), *request.window)) {
-    return 1;
-  }
-  if (request.icons && !SaveIcons(holder, *request.icons, save)) {
-    return 1;
+  for (const auto& file : files) {
+    if (!file->commit()) {
+      Say(FileInMessages(file->path()) + ": " + file->failure());
+      return kRunFailure;
+    }
   }
   return 0;
 }

@@ -1,6 +1,60 @@
 #include "PrintRequest.h"
 
 namespace torimoa {
+namespace {
+
+// The last value given for `id`, as a number; the settings have been read
+// already, so every value is one.
+std::optional<std::int32_t> LastNumber(const GivenOptions& given, OptionId id) {
+  const auto& values = Given(given, id).values;
+  return values.empty() ? std::nullopt : ParseWholeNumber(values.back());
+}
+
+// --per-sheet and --sheets as print takes them.
+std::optional<std::string> CheckSheetOptions(const GivenOptions& given, const GeneratorRow& row,
+                                             Settings& settings) {
+  if (const auto& perSheet = Given(given, OptionId::PerSheet).values; perSheet.empty()) {
+    settings.perSheet = row.counts.back();
+  } else if (!OffersCount(row, settings.perSheet)) {
+    return Dashed(OptionId::PerSheet) + ": " + Quoted(perSheet.back()) + " is not a count the " +
+           std::string(row.name) + " buttons offer (" + CountsOf(row) + ")";
+  }
+  if (settings.sheets < kFewestSheets || settings.sheets > kMostSheets) {
+    const auto& sheets = Given(given, OptionId::Sheets).values;
+    return Dashed(OptionId::Sheets) + ": " +
+           Quoted(sheets.empty() ? std::to_string(settings.sheets) : sheets.back()) +
+           " is not from " + std::to_string(kFewestSheets) + " to " + std::to_string(kMostSheets);
+  }
+  return std::nullopt;
+}
+
+// A warning for every limited setting given outside its limits.
+void WarnOfClampedSettings(const GivenOptions& given, PrintRequest& request) {
+  for (const SettingField& setting : kSettingFields) {
+    if (!setting.limits) {
+      continue;
+    }
+    const auto value = LastNumber(given, setting.id);
+    if (!value || ClampToLimits(*value, *setting.limits) == *value) {
+      continue;
+    }
+    request.warnings.push_back(Dashed(setting.id) + ' ' + std::to_string(*value) + " is outside " +
+                               std::to_string(setting.limits->low) + " to " +
+                               std::to_string(setting.limits->high) + "; using " +
+                               std::to_string(request.generate.settings.*setting.field));
+  }
+}
+
+}  // namespace
+
+std::string CountsOf(const GeneratorRow& row) {
+  std::vector<std::string> counts;
+  for (const int count : row.counts) {
+    counts.push_back(std::to_string(count));
+  }
+  const std::vector<std::string_view> views(counts.begin(), counts.end());
+  return JoinWords(views, ", ", " or ");
+}
 
 std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> args,
                                              PrintRequest& request) {
@@ -39,6 +93,10 @@ std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> a
   if (request.generate.row == nullptr) {
     return RowRequired();
   }
+  if (auto error = CheckSheetOptions(given, *request.generate.row, request.generate.settings)) {
+    return error;
+  }
+  WarnOfClampedSettings(given, request);
   return std::nullopt;
 }
 

@@ -3,26 +3,45 @@
 // The print word's command line: everything generate takes, and where the
 // sheets go. Plain C++, so the same rules are tested without a display.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CommandLine.h"
 #include "GeneratorRows.h"
 
 namespace torimoa {
 
+// The sheets one print run makes at most: a hundred thousand print jobs, or
+// a PDF of about half a gigabyte (some 4.5 KB a sheet), far within what its
+// cross-reference table addresses.
+inline constexpr std::int32_t kFewestSheets = 1;
+inline constexpr std::int32_t kMostSheets = 100'000;
+
 struct PrintRequest {
   GenerateRequest generate;  // the set, and settings.answers
   PaperSize paper = PaperSize::A4;
-  std::optional<std::string> pdf;      // --pdf FILE, its bytes as given
+  std::optional<std::string> pdf;      // --pdf FILE, its bytes as given; "-" standard output
   std::optional<std::string> printer;  // --printer NAME; neither: the default printer
+  // One line each, for the user before anything is printed: values brought
+  // into the window's limits.
+  std::vector<std::string> warnings;
 };
 
-// Parses the print word's options; an error message on failure.
+// Parses the print word's options; an error message on failure. Unlike
+// generate, which takes the window's settings as they are, print takes only
+// what makes sheets a pupil can use: a count of problems the row's buttons
+// offer (without --per-sheet the largest) and kFewestSheets to kMostSheets
+// sheets; fraction limits outside the window's are brought into them with a
+// warning.
 std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> args,
                                              PrintRequest& request);
+
+// The counts a row's buttons offer: "5, 10 or 20".
+std::string CountsOf(const GeneratorRow& row);
 
 // What to change when a row's settings leave no problem at all, naming the
 // options of the command line.

@@ -15,7 +15,8 @@
 
 #include "CommandLine.h"
 #include "GlyphTable.h"
-#include "OffscreenWithoutDisplay.h"
+#include "OffscreenPlatform.h"
+#include "OutputFile.h"
 #include "PdfTarget.h"
 #include "Press.h"
 #include "PrintRequest.h"
@@ -50,20 +51,49 @@ std::string KnownPrinters() {
                          : "installed: " + names.join(QStringLiteral(", ")).toStdString();
 }
 
-// A line per sheet on the terminal, so a long run shows that it goes on.
-class TerminalProgress final : public PrintProgress {
- public:
-  void sheetsBegin(std::int64_t /*count*/) override {}
-  bool sheetDone(std::int64_t done, std::int64_t count) override {
-    std::cerr << "torimoa print: sheet " << done << " of " << count << " done\n";
-    return true;
-  }
-};
+void Say(const std::string& line) {
+  std::cerr << "torimoa print: " << line << '\n';
+}
+
+void Warn(const std::string& line) {
+  Say("warning: " + line);
+}
 
 int Fail(const std::string& message) {
-  std::cerr << "torimoa print: " << message << '\n';
+  Say(message);
   return kRunFailure;
 }
+
+// Before the first sheet: a warning when a sheet would show some problem
+// twice. The cursor reshuffles the set on reaching its last row, so a sheet
+// is free of repeats only when the set holds more problems than the sheet.
+// On a terminal, a line per sheet, so a long run shows that it goes on.
+class WordProgress final : public PrintProgress {
+ public:
+  WordProgress(const PrintRequest& request, const ProblemStore& store, bool terminal)
+      : request_(request), store_(store), terminal_(terminal) {}
+
+  void sheetsBegin(std::int64_t /*count*/) override {
+    const std::int32_t perSheet = request_.generate.settings.perSheet;
+    if (store_.ProblemCount <= perSheet) {
+      Warn("only " + std::to_string(store_.ProblemCount) +
+           " different problems fit these settings, so sheets of " + std::to_string(perSheet) +
+           " repeat some; " + EmptySetAdvice(*request_.generate.row) + " for more");
+    }
+  }
+
+  bool sheetDone(std::int64_t done, std::int64_t count) override {
+    if (terminal_) {
+      Say("sheet " + std::to_string(done) + " of " + std::to_string(count) + " done");
+    }
+    return true;
+  }
+
+ private:
+  const PrintRequest& request_;
+  const ProblemStore& store_;
+  bool terminal_;
+};
 
 // Chooses the printer: the one named, or the print system's default. An
 // error message when there is none to choose.
@@ -72,7 +102,7 @@ std::optional<std::string> ChoosePrinter(const PrintRequest& request, QPrinter& 
   if (request.printer) {
     name = QString::fromStdString(*request.printer);
     if (QPrinterInfo::printerInfo(name).isNull()) {
-      return "no printer named '" + *request.printer + "' (" + KnownPrinters() + ")";
+      return "no printer named " + Quoted(*request.printer) + " (" + KnownPrinters() + ")";
     }
   } else {
     const QPrinterInfo fallback = QPrinterInfo::defaultPrinter();
@@ -86,14 +116,32 @@ std::optional<std::string> ChoosePrinter(const PrintRequest& request, QPrinter& 
   }
   printer.setPrinterName(name);
   if (printer.printerName() != name || printer.outputFormat() != QPrinter::NativeFormat) {
-    return "printer '" + name.toStdString() + "' cannot be used";
+    return "printer " + Quoted(name.toStdString()) + " cannot be used";
   }
   const QPageSize page(PageSizeId(request.paper));
   if (!printer.setPageSize(page) || !printer.setPageOrientation(QPageLayout::Portrait)) {
-    return "printer '" + name.toStdString() + "' does not take " + page.name().toStdString() +
+    return "printer " + Quoted(name.toStdString()) + " does not take " + page.name().toStdString() +
            " paper";
   }
   return std::nullopt;
+}
+
+// The file or the printer, as messages name it.
+std::string TargetName(const PrintRequest& request, const std::string& name) {
+  if (request.pdf) {
+    return FileInMessages(name);
+  }
+  return "printer " + Quoted(name);
+}
+
+// What went out before a printer failed: the sheets that were handed over.
+// A file keeps nothing of a failed run, so there is nothing to count.
+std::string SheetsSent(const PrintRequest& request, const PrintOutcome& outcome) {
+  if (request.pdf) {
+    return {};
+  }
+  return "; sheets sent: " + std::to_string(outcome.sheetsPrinted) + " of " +
+         std::to_string(request.generate.settings.sheets);
 }
 
 }  // namespace
@@ -101,11 +149,17 @@ std::optional<std::string> ChoosePrinter(const PrintRequest& request, QPrinter& 
 int RunPrintWord(std::span<const std::string_view> args) {
   PrintRequest request;
   if (auto error = ParsePrintRequest(args, request)) {
-    std::cerr << "torimoa print: " << *error << '\n';
+    Say(*error);
     return kUsageError;
   }
+  for (const std::string& warning : request.warnings) {
+    Warn(warning);
+  }
+  if (request.pdf == OutputFile::kStandardOutput && isatty(STDOUT_FILENO) == 1) {
+    return Fail("standard output is a terminal; send the PDF into a file or a pipe");
+  }
 
-  UseOffscreenPlatformWithoutDisplay();
+  UseOffscreenPlatformUnlessChosen();
   qInstallMessageHandler(KeepQtRemarksOffTheTerminal<Word::Print>);
   int argc = 1;
   char programName[] = "torimoa";
@@ -118,8 +172,8 @@ int RunPrintWord(std::span<const std::string_view> args) {
   std::unique_ptr<QPrinter> printer;
   std::unique_ptr<PrintTarget> target;
   if (request.pdf) {
-    target = std::make_unique<PdfTarget>(QString::fromStdString(*request.pdf),
-                                         QPageSize(PageSizeId(request.paper)), glyphs);
+    target =
+        std::make_unique<PdfTarget>(*request.pdf, QPageSize(PageSizeId(request.paper)), glyphs);
   } else {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (auto error = ChoosePrinter(request, *printer)) {
@@ -131,15 +185,22 @@ int RunPrintWord(std::span<const std::string_view> args) {
   NoStatusMark mark;
   auto& random = ProgramRandom();
   random.setFixedSeed(request.generate.seed);
-  TerminalProgress progress;
-  PrintRunContext ctx{
-      {TheProblemStore(), random, mark}, *target, isatty(STDERR_FILENO) == 1 ? &progress : nullptr};
+  ProblemStore& store = TheProblemStore();
+  WordProgress progress(request, store, isatty(STDERR_FILENO) == 1);
+  PrintRunContext ctx{{store, random, mark}, *target, &progress};
   const PrintOutcome outcome = Press(*request.generate.row, request.generate.settings, ctx);
 
   switch (outcome.result) {
     case PrintResult::Printed:
     case PrintResult::NoSheets:
     case PrintResult::Stopped:
+      if (outcome.notice == TargetNotice::QueueStopped) {
+        const std::int64_t jobs = outcome.sheetsPrinted;
+        Warn(TargetName(request, outcome.printer) + " is stopped: " +
+             (jobs == 1 ? std::string("its job waits")
+                        : "its " + std::to_string(jobs) + " jobs wait") +
+             " in the queue until it is resumed");
+      }
       return 0;
     case PrintResult::EmptySet:
       return Fail("no problem fits these settings; " + EmptySetAdvice(*request.generate.row) +
@@ -147,11 +208,10 @@ int RunPrintWord(std::span<const std::string_view> args) {
     case PrintResult::Declined:
     case PrintResult::PrinterFailed:
       if (outcome.printer.empty()) {
-        return Fail(outcome.reason);
+        return Fail(outcome.reason + SheetsSent(request, outcome));
       }
-      return Fail(
-          (request.pdf ? "'" + outcome.printer + "': " : "printer '" + outcome.printer + "': ") +
-          outcome.reason);
+      return Fail(TargetName(request, outcome.printer) + ": " + outcome.reason +
+                  SheetsSent(request, outcome));
   }
   return kRunFailure;
 }

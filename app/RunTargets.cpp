@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -115,7 +116,7 @@ TargetStatus ChosenPdfTarget::prepare() {
     return {{}, TargetTrouble::Declined};
   }
   file_ = *file;
-  pdf_ = std::make_unique<PdfTarget>(file_, paper_, glyphs_);
+  pdf_ = std::make_unique<PdfTarget>(QFile::encodeName(file_).toStdString(), paper_, glyphs_);
   if (copies_ > 1) {
     copied_ = std::make_unique<CopiedSheets>(*pdf_, copies_);
   }

@@ -173,6 +173,28 @@ void AppendRows(std::string& out) {
   }
 }
 
+// "5, 10, 20 or 30 for integers; 5, 10 or 20 for ...", from the rows' buttons.
+std::string CountsByKind() {
+  std::vector<std::pair<std::string, std::vector<std::string_view>>> groups;
+  for (const GeneratorRow& row : kGeneratorRows) {
+    const std::string counts = CountsOf(row);
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&counts](const auto& g) { return g.first == counts; });
+    if (group == groups.end()) {
+      group = groups.insert(groups.end(), {counts, {}});
+    }
+    const std::string_view kind = KindInWords(row.kind);
+    if (std::find(group->second.begin(), group->second.end(), kind) == group->second.end()) {
+      group->second.push_back(kind);
+    }
+  }
+  std::string text;
+  for (const auto& [counts, kinds] : groups) {
+    text += (text.empty() ? "" : "; ") + counts + " for " + JoinWords(kinds, ", ", " and ");
+  }
+  return text;
+}
+
 std::string Item(std::span<const std::string_view> choices, std::int32_t item) {
   const auto i = static_cast<std::size_t>(item);
   return i < choices.size() ? std::string(choices[i]) : std::to_string(item);
@@ -181,6 +203,9 @@ std::string Item(std::span<const std::string_view> choices, std::int32_t item) {
 // The value an option takes when it is not given, as the help shows it.
 std::optional<std::string> DefaultOf(OptionId id) {
   const CommandOption& entry = Option(id);
+  if (id == OptionId::PerSheet) {
+    return std::to_string(Settings{}.perSheet) + "; print: the row's largest";
+  }
   for (const SettingField& setting : kSettingFields) {
     if (setting.id == id) {
       return Item(entry.choices, Settings{}.*setting.field);
@@ -209,6 +234,12 @@ std::string RangeOf(OptionId id) {
   }
   if (id == OptionId::Cell) {
     return ", " + std::to_string(kMinCell) + " to " + std::to_string(kMaxCell);
+  }
+  if (id == OptionId::PerSheet) {
+    return ": " + CountsByKind();
+  }
+  if (id == OptionId::Sheets) {
+    return ", for print " + std::to_string(kFewestSheets) + " to " + std::to_string(kMostSheets);
   }
   return "";
 }
@@ -257,7 +288,15 @@ std::string Notes() {
          "application icon as the desktop's icon theme takes it. An unusable command "
          "line gives a one-line error and exit status 2; a set without problems, an "
          "unknown printer, a printer that refuses the job or a file that cannot be "
-         "written gives a one-line error and exit status 1.";
+         "written gives a one-line error and exit status 1, a printer failure with "
+         "the sheets sent before it. print brings --max-den and --max-whole into their "
+         "range with a warning, and warns when too few problems fit the settings to "
+         "fill a sheet without repeats and when the queue is stopped; generate takes "
+         "the window's settings as they are. Files are written like a shell "
+         "redirection that never leaves half a file: a file is replaced only once "
+         "complete, keeping its permissions, a symbolic link keeps pointing at it, and "
+         "a device or FIFO is written in place; - is standard output. The words use "
+         "Qt's offscreen platform unless QT_QPA_PLATFORM names another.";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QApplication>
 
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "WindowProgram.h"
 #include "Words.h"
@@ -31,24 +33,63 @@ bool IsSet(const char* name) {
   return !qEnvironmentVariableIsEmpty(name);
 }
 
+// The platform Qt falls back to when none of those asked for can start: it
+// needs no display, so starting it means there was none to use.
+constexpr const char* kFallback = "minimal";
+
 enum class Display {
   Missing,  // nowhere to show the window
-  Given,    // the user's or the desktop's choice of platform
-  Guarded,  // X11, with the minimal platform to catch an unreachable display
+  Given,    // the user chose the minimal platform themselves
+  Guarded,  // the platforms to try, then the minimal one to catch a failure
 };
 
-// Qt ends the process when no platform plugin can start. Without a display we
-// say so ourselves; with an X display that cannot be reached, the minimal
-// platform catches the failure so that we can say so too.
+// Qt ends the process when no platform plugin can start, which is the usual
+// state after ssh or sudo: a DISPLAY or WAYLAND_DISPLAY naming a display that
+// is gone. So the platforms Qt would try (or the user's choice) are followed
+// by the minimal one, which always starts; ending up there means no display
+// could be used, and we say so ourselves. With neither variable set there is
+// nothing to try.
 Display PrepareDisplay() {
-  if (IsSet("QT_QPA_PLATFORM") || IsSet("WAYLAND_DISPLAY")) {
-    return Display::Given;
+  if (IsSet("QT_QPA_PLATFORM")) {
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (chosen.split(';').contains(QByteArray(kFallback))) {
+      return Display::Given;
+    }
+    qputenv("QT_QPA_PLATFORM", chosen + ';' + kFallback);
+    return Display::Guarded;
   }
-  if (!IsSet("DISPLAY")) {
+  const bool wayland = IsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+  if (!wayland && !IsSet("DISPLAY")) {
     return Display::Missing;
   }
-  qputenv("QT_QPA_PLATFORM", "xcb;minimal");
+  qputenv("QT_QPA_PLATFORM", QByteArray(wayland ? "wayland;xcb;" : "xcb;") + kFallback);
   return Display::Guarded;
+}
+
+// While the platforms are tried, Qt remarks on every one that cannot start
+// (a plugin not installed, a display that does not answer) and on the
+// session; what matters is only whether one started. Its remarks are held
+// back until then: dropped when none did, since the window then says so
+// itself, otherwise passed on, except those about the platforms tried.
+// (A message handler is a plain function, so what it holds is static; it is
+// only in place while the application object is made.)
+struct HeldRemark {
+  QtMsgType type;
+  QString message;
+};
+std::vector<HeldRemark>& HeldRemarks() {
+  static std::vector<HeldRemark> held;
+  return held;
+}
+
+void HoldRemarks(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::cerr << message.toStdString() << '\n';
+    return;
+  }
+  if (context.category == nullptr || !std::string_view(context.category).starts_with("qt.qpa.")) {
+    HeldRemarks().push_back({type, message});
+  }
 }
 
 }  // namespace
@@ -59,10 +100,17 @@ int RunWindow(int& argc, char** argv) {
     SayThereIsNoDisplay(argv[0]);
     return kNoDisplay;
   }
+  const QtMessageHandler previous = qInstallMessageHandler(HoldRemarks);
   const QApplication app(argc, argv);
-  if (display == Display::Guarded && QGuiApplication::platformName() == QStringLiteral("minimal")) {
+  qInstallMessageHandler(previous);
+  std::vector<HeldRemark> remarks;
+  remarks.swap(HeldRemarks());
+  if (display == Display::Guarded && QGuiApplication::platformName() == QLatin1String(kFallback)) {
     SayThereIsNoDisplay(argv[0]);
     return kNoDisplay;
+  }
+  for (const HeldRemark& remark : remarks) {
+    previous(remark.type, QMessageLogContext(), remark.message);
   }
   const WindowProgram program;
   return QApplication::exec();

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "StandardStreams.h"
 #include "Usage.h"
 #include "Words.h"
 
 int main(int argc, char* argv[]) {
   using torimoa::Word;
   using torimoa::WordOf;
+  torimoa::ReserveStandardStreams();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) {
     return torimoa::RunWindow(argc, argv);
@@ -20,8 +22,7 @@ int main(int argc, char* argv[]) {
   const std::string_view word = args.front();
   const std::span<const std::string_view> rest(args.begin() + 1, args.end());
   if (word == WordOf(Word::Help).name || word == "-h" || word == "help") {
-    std::cout << torimoa::UsageText();
-    return std::cout.flush() ? 0 : 1;
+    return torimoa::WriteStandardOutput("torimoa", torimoa::UsageText()) ? 0 : 1;
   }
   if (word == WordOf(Word::Version).name) {
     std::cout << torimoa::VersionText();

@@ -56,6 +56,14 @@ std::string WithStateMessage(std::string reason, const cups_dest_t& dest) {
   return reason;
 }
 
+// The queue as the print server describes it; null when it knows no such
+// queue or does not answer.
+DestPtr NamedDest(const std::string& queue) {
+  const auto [name, instance] = SplitInstance(queue);
+  return DestPtr(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(),
+                                  instance.empty() ? nullptr : instance.c_str()));
+}
+
 const char* Option(const cups_dest_t& dest, const char* name) {
   return cupsGetOption(name, dest.num_options, dest.options);
 }
@@ -76,9 +84,7 @@ PrintService ProbePrintService() {
 }
 
 QueueStatus AskQueue(const std::string& queue) {
-  const auto [name, instance] = SplitInstance(queue);
-  DestPtr dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(),
-                                instance.empty() ? nullptr : instance.c_str()));
+  const DestPtr dest = NamedDest(queue);
   if (!dest) {
     // A server that does not answer knows no queue either; say which it is.
     if (ProbePrintService() == PrintService::Unreachable) {
@@ -95,7 +101,8 @@ QueueStatus AskQueue(const std::string& queue) {
   return {{}, stopped};
 }
 
-TargetStatus LastSubmissionError() {
+TargetStatus LastSubmissionError(const std::string& queue) {
+  // Read first: every later call sets it again.
   const ipp_status_t status = cupsLastError();
   if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) {
     return {};
@@ -106,12 +113,23 @@ TargetStatus LastSubmissionError() {
   switch (status) {
     case IPP_STATUS_ERROR_TOO_MANY_JOBS:
       return {"the print server holds too many jobs (" + words + ")", TargetTrouble::TooManyJobs};
-    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-      return {"it is not accepting jobs (" + words + ")", TargetTrouble::QueueRefusing};
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: {
+      // The queue was closed during the run; its own explanation, if any.
+      std::string reason = "it is not accepting jobs (" + words + ")";
+      if (const DestPtr dest = NamedDest(queue)) {
+        reason = WithStateMessage(std::move(reason), *dest);
+      }
+      return {std::move(reason), TargetTrouble::QueueRefusing};
+    }
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-      return {"the print server cannot be reached (" + words + ")",
-              TargetTrouble::NoPrintService};
+      return {"the print server cannot be reached (" + words + ")", TargetTrouble::NoPrintService};
     default:
+      // libcups gives a connection that broke during the job the status of an
+      // internal error; what happened is that the server went away.
+      if (status == IPP_STATUS_ERROR_INTERNAL && ProbePrintService() == PrintService::Unreachable) {
+        return {"the print server stopped answering (" + words + ")",
+                TargetTrouble::NoPrintService};
+      }
       return {"the print system did not take the job (" + words + ")", TargetTrouble::Other};
   }
 }

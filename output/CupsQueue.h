@@ -28,10 +28,11 @@ struct QueueStatus {
 // What a job sent to `queue` ("name" or Qt's "name/instance") now would meet.
 QueueStatus AskQueue(const std::string& queue);
 
-// After Qt has handed a job to the print system: ok when it was taken,
-// otherwise the print system's reason. Only meaningful right after a job
-// was submitted on this thread.
-TargetStatus LastSubmissionError();
+// After Qt has handed a job for `queue` to the print system: ok when it was
+// taken, otherwise the reason of the submission that failed (with the queue's
+// own explanation when it stopped taking jobs). Only meaningful right after a
+// job was submitted on this thread.
+TargetStatus LastSubmissionError(const std::string& queue);
 
 // Cancels the newest held job of this user on `queue` titled `title`. Used to
 // withdraw a job that was closed only so that nothing stays open.

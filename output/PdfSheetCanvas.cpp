@@ -68,8 +68,9 @@ void PdfSheetCanvas::drawGlyph(int k, int left, int top, int right, int bottom) 
   // "q sx 0 0 sy left top cm": the glyph's frame stretched onto the
   // rectangle, written in one piece since a page holds hundreds.
   const QRectF frame = picture->frame();
-  const double sx = (right - left) / frame.width();
-  const double sy = (bottom - top) / frame.height();
+  // In double: a rectangle may span more than an int holds.
+  const double sx = (static_cast<double>(right) - left) / frame.width();
+  const double sy = (static_cast<double>(bottom) - top) / frame.height();
   if (shareGlyphs_) {
     usedOnPage_[static_cast<std::size_t>(k)] = true;
     AppendLine(content_, "q ", sx, " 0 0 ", sy, ' ', left, ' ', top, " cm /G", k, " Do Q\n");

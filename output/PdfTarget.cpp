@@ -1,26 +1,25 @@
 #include "PdfTarget.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
 namespace torimoa {
 
-PdfTarget::PdfTarget(QString fileName, const QPageSize& pageSize, const GlyphTable& table,
+PdfTarget::PdfTarget(std::string path, const QPageSize& pageSize, const GlyphTable& table,
                      std::int64_t mostBytes)
-    : fileName_(std::move(fileName)), pageSize_(pageSize), table_(table), mostBytes_(mostBytes) {}
+    : file_(std::move(path)), pageSize_(pageSize), table_(table), mostBytes_(mostBytes) {}
 
 PdfTarget::~PdfTarget() {
   abandon();
 }
 
 std::string PdfTarget::name() const {
-  return fileName_.toStdString();
+  return file_.path();
 }
 
 TargetStatus PdfTarget::failure(const std::string& what) {
-  std::string reason = document_ && !document_->failure().empty() ? document_->failure() : what;
-  if (file_ && file_->error() != QFileDevice::NoError) {
-    reason += " (" + file_->errorString().toStdString() + ")";
+  // The file's own reason names the system call that failed; the
+  // document's says what it refused to write.
+  std::string reason = file_.failure();
+  if (reason.empty()) {
+    reason = document_ && !document_->failure().empty() ? document_->failure() : what;
   }
   abandon();
   return {std::move(reason)};
@@ -28,17 +27,13 @@ TargetStatus PdfTarget::failure(const std::string& what) {
 
 TargetStatus PdfTarget::prepare() {
   abandon();
-  if (QFileInfo(fileName_).isDir()) {
-    return {"it is a folder, not a file"};
-  }
-  // The pages go to a temporary file beside the target, renamed over it at
-  // the end; opening it now tells at once whether the folder takes files.
-  file_ = std::make_unique<QSaveFile>(fileName_);
-  if (!file_->open(QIODevice::WriteOnly)) {
+  // A regular file's pages go to a temporary file beside it, renamed over it
+  // at the end; opening it now tells at once whether the folder takes files.
+  if (!file_.open()) {
     return failure("cannot be written");
   }
-  document_ = std::make_unique<PdfDocument>(*file_, pageSize_.sizePoints(), kResolution, table_,
-                                            mostBytes_);
+  document_ = std::make_unique<PdfDocument>(file_.device(), pageSize_.sizePoints(), kResolution,
+                                            table_, mostBytes_);
   if (!document_->failure().empty()) {
     return failure("cannot be written");
   }
@@ -84,19 +79,15 @@ TargetStatus PdfTarget::endSheet() {
     return failure("cannot be written");
   }
   document_.reset();
-  if (!file_->commit()) {
+  if (!file_.commit()) {
     return failure("cannot be written");
   }
-  file_.reset();
   return {};
 }
 
 void PdfTarget::abandon() {
   document_.reset();
-  if (file_) {
-    file_->cancelWriting();
-    file_.reset();  // without a commit the temporary file is removed
-  }
+  file_.abandon();
 }
 
 }  // namespace torimoa

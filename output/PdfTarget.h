@@ -5,27 +5,26 @@
 // engine: each glyph once per file, then one reference per use.
 
 #include <QPageSize>
-#include <QString>
 
 #include <memory>
-#include <optional>
+#include <string>
 
 #include "GlyphTable.h"
+#include "OutputFile.h"
 #include "PdfDocument.h"
 #include "PrintTarget.h"
-
-class QSaveFile;
 
 namespace torimoa {
 
 class PdfTarget final : public PrintTarget {
  public:
-  // Writes `fileName` on pages of `pageSize`, portrait. The file appears only
-  // when the last sheet is finished; a run that stops early, or whose file
-  // would grow past `mostBytes` bytes (at most PdfFile::kMostBytes, what the
-  // cross-reference table can address), leaves whatever was there before
-  // untouched.
-  PdfTarget(QString fileName, const QPageSize& pageSize, const GlyphTable& table,
+  // Writes the file at `path` (its bytes, as the system takes them; "-" is
+  // standard output) on pages of `pageSize`, portrait, the way OutputFile
+  // writes. A regular file appears only when the last sheet is finished; a
+  // run that stops early, or whose file would grow past `mostBytes` bytes (at
+  // most PdfFile::kMostBytes, what the cross-reference table can address),
+  // leaves whatever was there before untouched.
+  PdfTarget(std::string path, const QPageSize& pageSize, const GlyphTable& table,
             std::int64_t mostBytes = PdfFile::kMostBytes);
   ~PdfTarget() override;
   PdfTarget(const PdfTarget&) = delete;
@@ -47,11 +46,10 @@ class PdfTarget final : public PrintTarget {
   // file system's word on it when there is one.
   TargetStatus failure(const std::string& what);
 
-  QString fileName_;
+  OutputFile file_;
   QPageSize pageSize_;
   const GlyphTable& table_;
   std::int64_t mostBytes_;
-  std::unique_ptr<QSaveFile> file_;
   std::unique_ptr<PdfDocument> document_;
   std::int64_t sheet_ = 0;
   std::int64_t sheetCount_ = 0;

@@ -127,7 +127,8 @@ TargetStatus PrinterTarget::endSheet() {
       return {sheetFile_.toStdString() + " could not be written"};
     }
   } else {
-    if (TargetStatus error = LastSubmissionError(); !error.ok()) {
+    if (TargetStatus error = LastSubmissionError(printer_.printerName().toStdString());
+        !error.ok()) {
       return error;
     }
   }

@@ -22,6 +22,9 @@ packages=(
   # manual page rendered by man, and the window's WM_CLASS read off the
   # virtual display (xdotool finds the window, xprop from x11-utils reads it)
   desktop-file-utils appstream man-db xdotool x11-utils
+  # tests: the fuzz targets are built with clang and linked with its libFuzzer
+  # runtime (libclang-rt-14-dev holds libclang_rt.fuzzer)
+  clang libclang-rt-14-dev
   "$@"
 )
 

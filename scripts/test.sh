@@ -2,7 +2,9 @@
 # Installs what is missing, makes the Debian package and checks it with
 # lintian (scripts/package.sh), then builds and runs every test twice: once in
 # the optimised build and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. Then builds the libFuzzer targets with clang and
+# runs each for a bounded time (TORIMOA_FUZZ_SECONDS, 30 by default), from the
+# committed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -14,3 +16,8 @@ for preset in default asan; do
   echo "=== $preset tests ==="
   ctest --preset "$preset"
 done
+echo "=== fuzz build ==="
+scripts/build.sh fuzz
+echo "=== fuzz targets, ${TORIMOA_FUZZ_SECONDS:-30} s each ==="
+cmake -S . -B build-fuzz -DTORIMOA_FUZZ_SECONDS="${TORIMOA_FUZZ_SECONDS:-30}" >/dev/null
+ctest --preset fuzz -j 2

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -303,6 +304,104 @@ class TestCommandLine : public QObject {
     }
   }
 
+  // --- every write checked, every error one line ---
+
+  // Standard output that takes nothing: the word says why, in one line, and
+  // exits 1 rather than 0 over lost output.
+  void unwritableStandardOutputFails_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<QString>("reason");
+    const QStringList generate{"generate", "--row", "dec-mixed", "--seed", "2"};
+    QTest::newRow("generate onto /dev/full") << generate << ">/dev/full"
+                                             << "No space left on device";
+    QTest::newRow("generate onto a closed stdout") << generate << ">&-"
+                                                   << "Bad file descriptor";
+    QTest::newRow("the help onto /dev/full") << QStringList{"--help"} << ">/dev/full"
+                                             << "No space left on device";
+    QTest::newRow("the help onto a closed stdout") << QStringList{"--help"} << ">&-"
+                                                   << "Bad file descriptor";
+  }
+
+  void unwritableStandardOutputFails() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, redirection);
+    QFETCH(QString, reason);
+    QProcess shell;
+    shell.start(QStringLiteral("sh"),
+                QStringList{"-c", QStringLiteral("exec \"$0\" \"$@\" %1").arg(redirection),
+                            QStringLiteral(TORIMOA_EXECUTABLE)} +
+                    args);
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), 1);
+    const QByteArray err = shell.readAllStandardError();
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.contains("standard output cannot be written (" + reason.toUtf8() + ")"),
+             err.constData());
+  }
+
+  // Arguments in messages are quoted with whatever would steer the terminal
+  // escaped: a message stays one line, escape codes never reach the screen,
+  // and text in any language stays as it was.
+  void quotedEscapesControlCharacters_data() {
+    QTest::addColumn<QByteArray>("argument");
+    QTest::addColumn<QByteArray>("quoted");
+    QTest::newRow("plain") << QByteArray("sheets.pdf") << QByteArray("'sheets.pdf'");
+    QTest::newRow("newline") << QByteArray("a\nb") << QByteArray("'a\\nb'");
+    QTest::newRow("tab and return") << QByteArray("\tx\r") << QByteArray("'\\tx\\r'");
+    QTest::newRow("escape sequence") << QByteArray("\x1b[31mred") << QByteArray("'\\x1b[31mred'");
+    QTest::newRow("bell and DEL") << QByteArray("\a\x7f") << QByteArray("'\\x07\\x7f'");
+    QTest::newRow("a backslash") << QByteArray("a\\n") << QByteArray("'a\\\\n'");
+    QTest::newRow("C1 control in UTF-8") << QByteArray(
+                                                "x\xc2\x9b"
+                                                "2J")
+                                         << QByteArray("'x\\xc2\\x9b2J'");
+    QTest::newRow("C1 control as a lone byte") << QByteArray(
+                                                      "\x9b"
+                                                      "2J")
+                                               << QByteArray("'\\x9b2J'");
+    QTest::newRow("line separator") << QByteArray(
+                                           "a\xe2\x80\xa8"
+                                           "b")
+                                    << QByteArray("'a\\xe2\\x80\\xa8b'");
+    // 日本 holds the bytes 0x97 and 0x9c inside its characters.
+    QTest::newRow("Japanese") << QByteArray("\xe6\x97\xa5\xe6\x9c\xac.pdf")
+                              << QByteArray("'\xe6\x97\xa5\xe6\x9c\xac.pdf'");
+    QTest::newRow("Latin-1") << QByteArray("bl\xe5.pdf") << QByteArray("'bl\xe5.pdf'");
+    QTest::newRow("a character cut short") << QByteArray("\xe6\x97") << QByteArray("'\xe6\\x97'");
+  }
+
+  void quotedEscapesControlCharacters() {
+    QFETCH(QByteArray, argument);
+    QFETCH(QByteArray, quoted);
+    QCOMPARE(QByteArray::fromStdString(Quoted(argument.toStdString())), quoted);
+  }
+
+  void errorsWithControlCharactersStayOneLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("an unknown row")
+        << QStringList{"generate", "--row", "int\n\x1b[2Jx"} << 2 << "'int\\n\\x1b[2Jx'";
+    QTest::newRow("an unknown word") << QStringList{"gen\rerate"} << 2 << "'gen\\rerate'";
+    QTest::newRow("a file in a missing folder")
+        << QStringList{"print", "--row", "int-addsub", "--pdf", "/nonexistent\n/x.pdf"} << 1
+        << "'/nonexistent\\n/x.pdf': cannot be written (No such file or directory)";
+  }
+
+  void errorsWithControlCharactersStayOneLine() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, shown);
+    const Outcome o = RunTorimoa(args);
+    QCOMPARE(o.exitCode, exitCode);
+    QCOMPARE(o.err.count('\n'), 1);
+    QVERIFY(o.err.endsWith('\n'));
+    QVERIFY2(!o.err.contains('\x1b') && !o.err.contains('\r'), o.err.constData());
+    QVERIFY2(o.err.contains(shown.toUtf8()), o.err.constData());
+  }
+
   // --- the help ---
 
   void helpIsTheUsageText_data() {
@@ -356,7 +455,8 @@ class TestCommandLine : public QObject {
     QTest::addColumn<OptionId>("option");
     QTest::addColumn<QString>("shown");
     const Settings s;
-    QTest::newRow("per-sheet") << OptionId::PerSheet << QString::number(s.perSheet);
+    QTest::newRow("per-sheet") << OptionId::PerSheet
+                               << QString::number(s.perSheet) + "; print: the row's largest";
     QTest::newRow("sheets") << OptionId::Sheets << QString::number(s.sheets);
     QTest::newRow("max-int") << OptionId::MaxInt << QString::number(s.maxInteger);
     QTest::newRow("max-den") << OptionId::MaxDen << QString::number(s.maxDenominator);
@@ -495,6 +595,9 @@ class TestCommandLine : public QObject {
                              << QStringList{"--png", "--window", "--icons"};
     QTest::newRow("no icons folder")
         << "glyphs" << QStringList{"glyphs", "--icons", ""} << QStringList{"--icons", "empty"};
+    QTest::newRow("both to standard output")
+        << "glyphs" << QStringList{"glyphs", "--png", "-", "--window", "-"}
+        << QStringList{"--png", "--window", "standard output"};
     for (const char* cell : {"23", "1001", "x", "", "-200"}) {
       QTest::addRow("cell '%s'", cell)
           << "glyphs" << QStringList{"glyphs", "--png", png, "--cell", cell}
@@ -563,12 +666,17 @@ class TestCommandLine : public QObject {
     QCOMPARE(request.row, FindGeneratorRow("dec-mixed"));
     CompareSettings(request.settings, expected);
     QCOMPARE(request.seed, std::nullopt);
-    // print reads the settings the same way.
+    // print reads the settings the same way, but without --per-sheet takes
+    // the largest count the row's buttons offer.
     PrintRequest print;
     const auto printError =
         ParsePrintRequest(Arguments(QStringList{"--row", "dec-mixed"} + args, bytes), print);
     QVERIFY2(!printError, printError ? printError->c_str() : "");
-    CompareSettings(print.generate.settings, expected);
+    Settings printed = expected;
+    if (!args.contains(QStringLiteral("--per-sheet"))) {
+      printed.perSheet = FindGeneratorRow("dec-mixed")->counts.back();
+    }
+    CompareSettings(print.generate.settings, printed);
   }
 
   void everyRowAndSeedIsTaken() {
@@ -620,6 +728,145 @@ class TestCommandLine : public QObject {
     QCOMPARE(QString::fromStdString(request.pdf.value_or("")), pdf);
     QCOMPARE(request.printer.has_value(), !printer.isNull());
     QCOMPARE(QString::fromStdString(request.printer.value_or("")), printer);
+  }
+
+  // print takes only what makes sheets a pupil can use: a count the row's
+  // buttons offer (the largest without --per-sheet), 1 to 100,000 sheets,
+  // fraction limits brought into the window's with a warning.
+  void printTakesUsableSheetsOnly_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("error");  // what the error names; empty: taken
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<QStringList>("warnings");
+    const QStringList none;
+    QTest::newRow("fractions: 20 by default")
+        << QStringList{"--row", "frac-mixed"} << none << 20 << 1 << none;
+    QTest::newRow("decimals: 20 by default")
+        << QStringList{"--row", "dec-addsub"} << none << 20 << 1 << none;
+    QTest::newRow("integers: 30 by default")
+        << QStringList{"--row", "int-muldiv"} << none << 30 << 1 << none;
+    QTest::newRow("a count the row offers")
+        << QStringList{"--row", "frac-addsub", "--per-sheet", "5"} << none << 5 << 1 << none;
+    QTest::newRow("30 fractions") << QStringList{"--row", "frac-mixed", "--per-sheet", "30"}
+                                  << QStringList{"--per-sheet", "'30'", "frac-mixed", "5, 10 or 20"}
+                                  << 0 << 0 << none;
+    QTest::newRow("7 integers") << QStringList{"--row", "int-addsub", "--per-sheet", "7"}
+                                << QStringList{"--per-sheet", "'7'", "5, 10, 20 or 30"} << 0 << 0
+                                << none;
+    QTest::newRow("0 per sheet") << QStringList{"--row", "dec-mixed", "--per-sheet", "0"}
+                                 << QStringList{"--per-sheet", "'0'"} << 0 << 0 << none;
+    QTest::newRow("an offered count, then another")
+        << QStringList{"--row", "int-addsub", "--per-sheet", "20", "--per-sheet", "8"}
+        << QStringList{"--per-sheet", "'8'"} << 0 << 0 << none;
+    QTest::newRow("no sheets") << QStringList{"--row", "int-addsub", "--sheets", "0"}
+                               << QStringList{"--sheets", "'0'", "1", "100000"} << 0 << 0 << none;
+    QTest::newRow("negative sheets")
+        << QStringList{"--row", "int-addsub", "--sheets", "-2147483648"}
+        << QStringList{"--sheets", "'-2147483648'"} << 0 << 0 << none;
+    QTest::newRow("the most sheets")
+        << QStringList{"--row", "int-addsub", "--sheets", "100000"} << none << 30 << 100000 << none;
+    QTest::newRow("one sheet too many")
+        << QStringList{"--row", "int-addsub", "--sheets", "100001"}
+        << QStringList{"--sheets", "'100001'", "100000"} << 0 << 0 << none;
+    QTest::newRow("limits brought in")
+        << QStringList{"--row", "frac-addsub", "--max-den", "5", "--max-whole", "500"} << none << 20
+        << 1
+        << QStringList{"--max-den 5 is outside 10 to 99; using 10",
+                       "--max-whole 500 is outside 10 to 99; using 99"};
+    QTest::newRow("the last limit given is the one used")
+        << QStringList{"--row", "frac-addsub", "--max-den", "5", "--max-den", "40"} << none << 20
+        << 1 << none;
+    QTest::newRow("limits at the edges")
+        << QStringList{"--row", "frac-mixed", "--max-den", "10", "--max-whole", "99"} << none << 20
+        << 1 << none;
+    QTest::newRow("a limit far below")
+        << QStringList{"--row", "int-addsub", "--max-whole", "-2147483648"} << none << 30 << 1
+        << QStringList{"--max-whole -2147483648 is outside 10 to 99; using 10"};
+  }
+
+  void printTakesUsableSheetsOnly() {
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, error);
+    QFETCH(int, perSheet);
+    QFETCH(int, sheets);
+    QFETCH(QStringList, warnings);
+    std::vector<std::string> bytes;
+    PrintRequest request;
+    const auto problem = ParsePrintRequest(Arguments(args, bytes), request);
+    if (!error.isEmpty()) {
+      QVERIFY(problem);
+      for (const QString& m : error) {
+        QVERIFY2(problem->find(m.toStdString()) != std::string::npos, problem->c_str());
+      }
+      return;
+    }
+    QVERIFY2(!problem, problem ? problem->c_str() : "");
+    QCOMPARE(request.generate.settings.perSheet, perSheet);
+    QCOMPARE(request.generate.settings.sheets, sheets);
+    QStringList given;
+    for (const std::string& w : request.warnings) {
+      given << QString::fromStdString(w);
+    }
+    QCOMPARE(given, warnings);
+  }
+
+  // generate is the window's settings made visible: nothing refused,
+  // nothing said, limits clamped as the window's spin edits clamp.
+  void generateTakesTheSettingsAsTheyAre() {
+    std::vector<std::string> bytes;
+    GenerateRequest request;
+    QVERIFY(!ParseGenerateRequest(
+        Arguments({"--row", "frac-mixed", "--per-sheet", "7", "--sheets", "0", "--max-den", "5"},
+                  bytes),
+        request));
+    QCOMPARE(request.settings.perSheet, 7);
+    QCOMPARE(request.settings.sheets, 0);
+    QCOMPARE(request.settings.maxDenominator, kFractionLimits.low);
+    const Outcome o = RunTorimoa({"generate", "--row", "frac-mixed", "--max-den", "5", "--sheets",
+                                  "0", "--per-sheet", "7", "--seed", "1"});
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(o.err, QByteArray());
+    QVERIFY(!o.out.isEmpty());
+  }
+
+  // The warnings reach the user as one line each, before the sheets, and the
+  // run goes on.
+  void printWarnsAndGoesOn_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("lines");  // what each line on stderr holds
+    QTest::newRow("a limit brought in")
+        << QStringList{"--row", "frac-addsub", "--max-den", "5",      "--max-whole",
+                       "99",    "--per-sheet", "5",         "--seed", "2"}
+        << QStringList{"torimoa print: warning: --max-den 5 is outside 10 to 99; using 10\n"};
+    // Only 2 x 2 = 4 and 4 / 2 = 2 fit: every sheet repeats them.
+    QTest::newRow("too few problems for a sheet")
+        << QStringList{"--row", "int-muldiv", "--max-int", "4", "--per-sheet", "5"}
+        << QStringList{"torimoa print: warning: only ",
+                       " different problems fit these settings, "
+                       "so sheets of 5 repeat some; raise --max-int for more"};
+    // Fractions within 10 make a handful of sums.
+    QTest::newRow("too few fractions for a sheet")
+        << QStringList{"--row", "frac-addsub", "--max-den", "10",     "--max-whole",
+                       "10",    "--per-sheet", "10",        "--seed", "3"}
+        << QStringList{"torimoa print: warning: only ", "sheets of 10 repeat some",
+                       "raise --max-den or --max-whole"};
+    QTest::newRow("enough problems")
+        << QStringList{"--row", "int-muldiv", "--max-int", "200"} << QStringList{};
+  }
+
+  void printWarnsAndGoesOn() {
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, lines);
+    const QString file = dir_.filePath(QStringLiteral("warned.pdf"));
+    QFile::remove(file);
+    const Outcome o = RunTorimoa(QStringList{"print"} + args + QStringList{"--pdf", file});
+    QCOMPARE(o.exitCode, 0);
+    QVERIFY(QFileInfo(file).size() > 0);
+    QCOMPARE(o.err.count('\n'), lines.isEmpty() ? 0 : 1);
+    for (const QString& part : lines) {
+      QVERIFY2(o.err.contains(part.toUtf8()), o.err.constData());
+    }
   }
 
   // File names that are not UTF-8 come through byte for byte.

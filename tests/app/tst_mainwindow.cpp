@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QProgressDialog>
@@ -703,7 +704,11 @@ class TestMainWindow : public QObject {
       proposed = dialog.selectedFiles().value(0);
       QDialog& asked = dialog;  // accept() is protected in QFileDialog
       if (save) {
-        dialog.selectFile(file);
+        // Typed into the name field, as a user does: selectFile() would
+        // wait for the folder's listing before it takes the name.
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setText(file);
         asked.accept();
       } else {
         asked.reject();

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "CupsTestServer.h"
@@ -106,6 +107,20 @@ void CheckSheetWithAnswers(const QImage& image, const PrintedPage& page, int per
   const int lastRowBottom = RowTop(g, g.RowsPerColumn) + 3 * h;
   blank("between problems and answers",
         page.onPage(0, lastRowBottom, g.PageWidth, AnswerTop(g, 1) - sh / 2));
+}
+
+// The jobs waiting in `queue`.
+int QueuedJobs(const QString& queue) {
+  const auto jobs = CupsTestServer::run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
+  return jobs ? static_cast<int>(jobs->count('\n')) : -1;
+}
+
+// Whatever a test did to `queue`: its jobs cancelled, taking and printing
+// jobs again.
+void ResumeQueue(const QString& queue) {
+  CupsTestServer::run(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+  CupsTestServer::run(QStringLiteral("cupsaccept"), {queue});
+  CupsTestServer::run(QStringLiteral("cupsenable"), {queue});
 }
 
 }  // namespace
@@ -211,6 +226,105 @@ class PrintWordTest : public QObject {
     QVERIFY2(o.err.contains("--pdf"), o.err.constData());
   }
 
+  // A stopped queue takes the jobs and holds them: the run went out, so it
+  // succeeds, and one line tells that nothing prints until it is resumed.
+  void stoppedQueueWarnsThatTheJobsWait() {
+    const QString queue = CupsTestServer::queue();
+    QVERIFY(CupsTestServer::run(QStringLiteral("cupsdisable"), {queue}));
+    const auto resume = qScopeGuard([&queue] { ResumeQueue(queue); });
+    const Outcome o = RunTorimoa(
+        {"print", "--row", "int-addsub", "--sheets", "2", "--seed", "4", "--printer", queue});
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(o.err, ("torimoa print: warning: printer '" + queue +
+                     "' is stopped: its 2 jobs wait in the queue until it is resumed\n")
+                        .toUtf8());
+    QCOMPARE(QueuedJobs(queue), 2);
+  }
+
+  // A queue closed while the run goes on: the failing submission's own
+  // reason and the queue's explanation, and how many sheets went before.
+  // The queue is stopped as well, so the sheets that went stay countable.
+  void queueClosedDuringTheRunSaysHowManySheetsWent() {
+    const QString queue = CupsTestServer::queue();
+    QVERIFY(CupsTestServer::run(QStringLiteral("cupsdisable"), {queue}));
+    const auto resume = qScopeGuard([&queue] { ResumeQueue(queue); });
+    QProcess run;
+    run.start(QStringLiteral(TORIMOA_EXECUTABLE),
+              {"print", "--row", "int-addsub", "--sheets", "200", "--printer", queue});
+    QElapsedTimer waited;
+    waited.start();
+    while (QueuedJobs(queue) < 2 && waited.elapsed() < 120000) {
+      QThread::msleep(50);
+    }
+    QVERIFY(
+        CupsTestServer::run(QStringLiteral("cupsreject"),
+                            {QStringLiteral("-r"), QStringLiteral("closed for the test"), queue}));
+    QVERIFY(run.waitForFinished(300000));
+    QCOMPARE(run.exitCode(), 1);
+    QVERIFY(run.readAllStandardOutput().isEmpty());
+    const QByteArray err = run.readAllStandardError();
+    QCOMPARE(err.count('\n'), 1);
+    const QByteArray reason = "torimoa print: printer '" + queue.toUtf8() +
+                              "': it is not accepting jobs (server-error-not-accepting-jobs) "
+                              "(closed for the test); sheets sent: ";
+    QVERIFY2(err.startsWith(reason), err.constData());
+    const QByteArray sent = err.mid(reason.size()).trimmed();
+    const int jobs = QueuedJobs(queue);
+    QVERIFY(jobs >= 2 && jobs < 200);
+    QCOMPARE(sent, QByteArray::number(jobs) + " of 200");
+  }
+
+  // A print server that goes away during the run: the reason says so (libcups
+  // gives the broken submission only an "internal error"), with the sheets
+  // that went before. A server of this test's own, so the fixture's stays.
+  void serverGoneDuringTheRunSaysSo() {
+    const QString fixture = QStringLiteral(TORIMOA_CUPS_FIXTURE);
+    const QString run =
+        QStringLiteral("/tmp/torimoa-cups-gone-%1").arg(QCoreApplication::applicationPid());
+    const QString queue = QStringLiteral("torimoa_gone");
+    const QString out = dir_.filePath(QStringLiteral("gone-out"));
+    const QStringList where{run, queue, out};
+    QCOMPARE(QProcess::execute(fixture, QStringList{"start"} + where), 0);
+    const auto stop = qScopeGuard([&] {
+      QProcess::execute(fixture, QStringList{"stop"} + where);
+      QDir(run).removeRecursively();
+    });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), run + QStringLiteral("/cups.sock"));
+    const auto jobs = [&environment, &queue] {
+      QProcess lpstat;
+      lpstat.setProcessEnvironment(environment);
+      lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
+      return lpstat.waitForFinished(60000) ? lpstat.readAllStandardOutput().count('\n') : -1;
+    };
+    QProcess disable;
+    disable.setProcessEnvironment(environment);
+    disable.start(QStringLiteral("cupsdisable"), {queue});
+    QVERIFY(disable.waitForFinished(60000) && disable.exitCode() == 0);
+
+    QProcess print;
+    print.setProcessEnvironment(environment);
+    print.start(QStringLiteral(TORIMOA_EXECUTABLE),
+                {"print", "--row", "int-addsub", "--sheets", "200", "--printer", queue});
+    QElapsedTimer waited;
+    waited.start();
+    while (jobs() < 2 && waited.elapsed() < 120000) {
+      QThread::msleep(50);
+    }
+    QCOMPARE(QProcess::execute(fixture, QStringList{"stop"} + where), 0);
+    QVERIFY(print.waitForFinished(300000));
+    QCOMPARE(print.exitCode(), 1);
+    const QByteArray err = print.readAllStandardError();
+    QCOMPARE(err.count('\n'), 1);
+    const QByteArray reason =
+        "torimoa print: printer 'torimoa_gone': the print server stopped "
+        "answering (server-error-internal-error); sheets sent: ";
+    QVERIFY2(err.startsWith(reason), err.constData());
+    const int sent = err.mid(reason.size()).split(' ').value(0).toInt();
+    QVERIFY2(sent >= 2 && sent < 200, err.constData());
+    QVERIFY2(err.endsWith(" of 200\n"), err.constData());
+  }
+
   void pdfHasAPagePerSheet_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QSizeF>("points");
@@ -288,10 +402,12 @@ class PrintWordTest : public QObject {
     QVERIFY(a != c);
   }
 
-  void noSheetsPrintsNothing() {
+  // A run that would print nothing is a command line to correct, not a
+  // success.
+  void noSheetsIsAnError() {
     const QString file = dir_.filePath(QStringLiteral("zero.pdf"));
     const Outcome o = RunTorimoa({"print", "--row", "int-addsub", "--sheets", "0", "--pdf", file});
-    QCOMPARE(o.exitCode, 0);
+    CheckUsageError(o, QStringLiteral("print"), {"--sheets", "'0'"});
     QVERIFY(!QFile::exists(file));
   }
 

@@ -22,7 +22,7 @@
 
 #include "GlyphPicture.h"
 #include "GlyphTable.h"
-#include "OffscreenWithoutDisplay.h"
+#include "OffscreenPlatform.h"
 
 namespace {
 
@@ -212,7 +212,7 @@ BENCHMARK_CAPTURE(BM_PdfSheetGlyphs, svg, Technique::Svg)->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-  torimoa::UseOffscreenPlatformWithoutDisplay();
+  torimoa::UseOffscreenPlatformUnlessChosen();
   const QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

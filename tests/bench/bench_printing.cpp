@@ -24,7 +24,7 @@
 
 #include "GeneratorRows.h"
 #include "GlyphTable.h"
-#include "OffscreenWithoutDisplay.h"
+#include "OffscreenPlatform.h"
 #include "PainterCanvas.h"
 #include "PdfTarget.h"
 #include "PrintRun.h"
@@ -182,7 +182,7 @@ void BM_SheetIntoPdf(benchmark::State& state) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
   for (auto _ : state) {
-    PdfTarget target(file, QPageSize(QPageSize::A4), shared.glyphs);
+    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), shared.glyphs);
     benchmark::DoNotOptimize(shared.print(target));
   }
   state.counters["bytes_per_sheet"] = static_cast<double>(QFile(file).size());
@@ -254,7 +254,7 @@ BENCHMARK(BM_PrintWord100Sheets_Floor)->Unit(benchmark::kMillisecond)->UseRealTi
 }  // namespace
 
 int main(int argc, char** argv) {
-  torimoa::UseOffscreenPlatformWithoutDisplay();
+  torimoa::UseOffscreenPlatformUnlessChosen();
   const QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

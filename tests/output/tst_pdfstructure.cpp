@@ -78,7 +78,7 @@ class PdfStructureTest : public QObject {
     QVERIFY(row != nullptr);
     TableContext table{*store, random, mark};
     row->generate(settings, table);
-    PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
     PrintRunContext run{table, target};
     const PrintOutcome outcome = PrintSet(row->kind, settings, run);
     QVERIFY2(outcome.result == PrintResult::Printed, outcome.reason.c_str());

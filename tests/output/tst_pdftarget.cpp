@@ -41,7 +41,7 @@ class PdfTargetTest : public QObject {
     Button2Click(table_, *holder_);
     QVERIFY(dir_.isValid());
     const QString file = dir_.filePath(QStringLiteral("three.pdf"));
-    PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
     QVERIFY(PrintSheets(target, 3).ok());
     threeSheets_ = QFileInfo(file).size();
     QVERIFY(threeSheets_ > 1000);
@@ -57,7 +57,7 @@ class PdfTargetTest : public QObject {
   void onePagePerSheet() {
     QFETCH(int, sheets);
     const QString file = dir_.filePath(QStringLiteral("sheets-%1.pdf").arg(sheets));
-    PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
     QVERIFY(PrintSheets(target, sheets).ok());
     QCOMPARE(ReadPdfInfo(file).pages, sheets);
   }
@@ -76,7 +76,7 @@ class PdfTargetTest : public QObject {
     QFETCH(QPageSize, page);
     QFETCH(QSizeF, points);
     const QString file = dir_.filePath(QStringLiteral("size.pdf"));
-    PdfTarget target(file, page, table_);
+    PdfTarget target(file.toStdString(), page, table_);
     QVERIFY(target.prepare().ok());
     const PageSize size = target.pageSize();
     // The whole page, no margin: 600 device pixels per inch, to within the
@@ -91,7 +91,7 @@ class PdfTargetTest : public QObject {
 
   void inkWhereTheCanvasDrew() {
     const QString file = dir_.filePath(QStringLiteral("ink.pdf"));
-    PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
     QVERIFY(PrintSheets(target, 3).ok());
     for (int sheet = 1; sheet <= 3; ++sheet) {
       const QImage page = RasterisePage(file, sheet, 150);
@@ -125,7 +125,7 @@ class PdfTargetTest : public QObject {
     QFile plain(dir_.filePath(QStringLiteral("plain.txt")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
     const TargetStatus status = target.prepare();
     QVERIFY(!status.ok());
     QVERIFY(status.reason.find('\n') == std::string::npos);
@@ -140,7 +140,7 @@ class PdfTargetTest : public QObject {
       old.write("what was there before");
     }
     {
-      PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+      PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
       QVERIFY(target.prepare().ok());
       QVERIFY(target.beginSheet(1, 2).ok());
       DrawSheetMarks(target.canvas(), 1);
@@ -181,7 +181,7 @@ class PdfTargetTest : public QObject {
     }};
     const QString file = dir_.filePath(QStringLiteral("glyphs-%1.pdf").arg(sheets));
     {
-      PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+      PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
       QVERIFY(target.prepare().ok());
       for (int sheet = 1; sheet <= sheets; ++sheet) {
         QVERIFY(target.beginSheet(sheet, sheets).ok());
@@ -267,7 +267,7 @@ class PdfTargetTest : public QObject {
     }
     TargetStatus status;
     {
-      PdfTarget target(file, QPageSize(QPageSize::A4), table_, limit);
+      PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_, limit);
       status = PrintSheets(target, 3);
     }
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -295,7 +295,7 @@ class PdfTargetTest : public QObject {
   void noSheetsWritesNoFile() {
     const QString file = dir_.filePath(QStringLiteral("none.pdf"));
     {
-      PdfTarget target(file, QPageSize(QPageSize::A4), table_);
+      PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
       QVERIFY(target.prepare().ok());
     }
     QVERIFY(!QFile::exists(file));

@@ -13,6 +13,7 @@ namespace {
 // the control (the frame itself, plus one pixel of background between).
 constexpr int kFocusWidth = 2;
 constexpr int kFocusMargin = kFocusWidth + 1;
+constexpr int kRadioIndicator = 15;
 
 }  // namespace
 
@@ -66,6 +67,11 @@ int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                              const QWidget* widget) const {
   if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin) {
     return kFocusMargin;
+  }
+  // A ring as large as the captions' 16-pixel characters are tall, so the dot
+  // in it reads at a glance.
+  if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) {
+    return kRadioIndicator;
   }
   return QProxyStyle::pixelMetric(metric, option, widget);
 }

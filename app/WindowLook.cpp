@@ -17,7 +17,19 @@ QStringList JapaneseFamilies() {
 
 const QString& JapaneseFamily() {
   static const QString found = [] {
+    // One listing of the installed families, then plain comparisons:
+    // QFontDatabase::hasFamily() asks fontconfig to resolve every name it
+    // does not know as an alias, a search of several milliseconds for each
+    // family of the list that is not installed.
+    const QStringList installed = QFontDatabase::families();
     const QStringList families = JapaneseFamilies();
+    for (const QString& family : families) {
+      if (installed.contains(family, Qt::CaseInsensitive)) {
+        return family;
+      }
+    }
+    // None under its own name: perhaps under another (a localised name, an
+    // alias set up by the system), which only the slow search finds.
     for (const QString& family : families) {
       if (QFontDatabase::hasFamily(family)) {
         return family;

@@ -1,8 +1,10 @@
 #include "WindowProgram.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include "ProgramInfo.h"
 #include "Translations.h"
@@ -32,9 +34,21 @@ WindowProgram::Setup::Setup() {
 }
 
 WindowProgram::WindowProgram() {
-  QApplication::setWindowIcon(ApplicationIcon(form2_));
   form1_.setGlyphHolder(&form2_);
+  form1_.installEventFilter(&icon_);
   form1_.show();
+}
+
+// Drawing the icon's seven sizes takes a few milliseconds that the teacher
+// would otherwise wait for the window; the panel and the task switcher pick
+// the icon up whenever it is set.
+bool WindowProgram::IconAfterFirstPaint::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint) {
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this,
+                       [this] { QApplication::setWindowIcon(ApplicationIcon(pictures_)); });
+  }
+  return false;
 }
 
 }  // namespace torimoa

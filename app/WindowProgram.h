@@ -3,7 +3,10 @@
 // The window program once its application object exists, in the order of a
 // start: the application's title, Qt's dialogs in Japanese and the window's
 // look; Form1 (whose creation clears the problem table), then Form2 (the glyph
-// holder); the icon, the tiles drawn from Form2's pictures, and Form1 shown.
+// holder); the tiles drawn from Form2's pictures, Form1 shown, and the icon
+// once it has painted.
+
+#include <QObject>
 
 #include "GlyphTable.h"
 #include "MainWindow.h"
@@ -24,9 +27,20 @@ class WindowProgram {
     Setup();
   };
 
+  // Sets the application icon once Form1 has painted for the first time.
+  class IconAfterFirstPaint final : public QObject {
+   public:
+    explicit IconAfterFirstPaint(const GlyphHolder& pictures) : pictures_(pictures) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+   private:
+    const GlyphHolder& pictures_;
+  };
+
   Setup setup_;
   TForm1 form1_;
   const GlyphHolder form2_;
+  IconAfterFirstPaint icon_{form2_};
 };
 
 }  // namespace torimoa

@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <utility>
 
 #include "ProblemTable.h"
 
@@ -66,7 +67,8 @@ class SetBuilder {
   [[gnu::always_inline]] Probe probe(const ProblemKey& key) const {
     std::size_t i = indexOf(key);
     while (rows_[i] != 0) {
-      if (keyOfRow(store_.table.row(rows_[i])) == key) {
+      // Read through the const table: reading must not count as writing a row.
+      if (keyOfRow(std::as_const(store_.table).row(rows_[i])) == key) {
         return {true, i};
       }
       i = (i + 1) & (kSlots - 1);

@@ -2,7 +2,7 @@
 // lettering on an opaque blue panel, an icon at every size it offers, and the
 // scalable icon that draws the same picture.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +14,7 @@
 
 #include "GlyphTable.h"
 #include "WindowPictures.h"
+#include "WindowProgram.h"
 
 using namespace torimoa;
 
@@ -133,6 +134,19 @@ class WindowPicturesTest : public QObject {
       QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
     QVERIFY(IconImage(0, *holder_).isNull());
+  }
+
+  // The program sets the icon only after its window has painted, so that the
+  // window is not kept waiting for it; it must still come.
+  void theWindowProgramSetsItsIconAfterTheFirstPaint() {
+    QApplication::setWindowIcon(QIcon());
+    WindowProgram program;
+    QVERIFY(QTest::qWaitForWindowExposed(&program.form1()));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (const int side : kIconSizes) {
+      QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
   }
 
   void themeSizesHoldTheWindowSizes() {

@@ -275,8 +275,8 @@ class PrintWordTest : public QObject {
   }
 
   // A print server that goes away during the run: the reason says so (libcups
-  // gives the broken submission only an "internal error"), with the sheets
-  // that went before. A server of this test's own, so the fixture's stays.
+  // gives a broken submission only an "internal error"), with the sheets that
+  // went before. A server of this test's own, so the fixture's stays.
   void serverGoneDuringTheRunSaysSo() {
     const QString fixture = QStringLiteral(TORIMOA_CUPS_FIXTURE);
     const QString run =
@@ -316,9 +316,16 @@ class PrintWordTest : public QObject {
     QCOMPARE(print.exitCode(), 1);
     const QByteArray err = print.readAllStandardError();
     QCOMPARE(err.count('\n'), 1);
-    const QByteArray reason =
-        "torimoa print: printer 'torimoa_gone': the print server stopped "
-        "answering (server-error-internal-error); sheets sent: ";
+    // Which depends on the moment the server goes: in the middle of a
+    // submission, or between two, when the next one finds nobody there.
+    const QByteArray head = "torimoa print: printer 'torimoa_gone': ";
+    const QByteArray midJob =
+        head + "the print server stopped answering (server-error-internal-error); sheets sent: ";
+    const QByteArray betweenJobs =
+        head +
+        "the print server cannot be reached (server-error-service-unavailable); "
+        "sheets sent: ";
+    const QByteArray& reason = err.startsWith(midJob) ? midJob : betweenJobs;
     QVERIFY2(err.startsWith(reason), err.constData());
     const int sent = err.mid(reason.size()).split(' ').value(0).toInt();
     QVERIFY2(sent >= 2 && sent < 200, err.constData());

@@ -131,10 +131,6 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// Sheets are laid out in device pixels at this resolution, in print and in
-// the preview alike.
-constexpr int kSheetResolution = 600;
-
 // The window's own entry in the printer setup dialog's list of printers
 // (the last one): a PDF file instead of a printer.
 void ShowFileChoice(QPrintDialog& dialog, const QString& file) {
@@ -248,21 +244,21 @@ void TForm1::createSettings() {
   SpinEdit2 = makeSpin("SpinEdit2", std::nullopt, defaults.perSheet, kSpinEdit2);
   SpinEdit2->hide();
 
-  CheckBox1 = new QCheckBox(QStringLiteral("答えつき"), this);
-  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox1->setFont(look::WindowFont(look::kLabelFontPixels, true));
-  SetCaptionColour(*CheckBox1, look::kWhite);
-  CheckBox1->setGeometry(kCheckBox1);
+  const QFont checkFont = look::WindowFont(look::kLabelFontPixels, true);
+  const auto makeCheckBox = [&](const char* name, const QString& caption, const QRect& box,
+                                const char16_t* tip) {
+    auto* check = new QCheckBox(caption, this);
+    check->setObjectName(QString::fromLatin1(name));
+    check->setFont(checkFont);
+    SetCaptionColour(*check, look::kWhite);
+    check->setGeometry(box);
+    check->setToolTip(QString::fromUtf16(tip));
+    return check;
+  };
+  CheckBox1 = makeCheckBox("CheckBox1", QStringLiteral("答えつき"), kCheckBox1, tips::kAnswers);
   CheckBox1->setChecked(defaults.answers);
-  CheckBox1->setToolTip(QString::fromUtf16(tips::kAnswers));
-
   // Not a setting of the sheets: whether a press shows them before printing.
-  CheckBox2 = new QCheckBox(QStringLiteral("印刷前に確認"), this);
-  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-  CheckBox2->setFont(look::WindowFont(look::kLabelFontPixels, true));
-  SetCaptionColour(*CheckBox2, look::kWhite);
-  CheckBox2->setGeometry(kCheckBox2);
-  CheckBox2->setToolTip(QString::fromUtf16(tips::kPreview));
+  CheckBox2 = makeCheckBox("CheckBox2", QStringLiteral("印刷前に確認"), kCheckBox2, tips::kPreview);
 
   const QFont radioFont = look::WindowFont(look::kRadioFontPixels, true);
   RadioGroup2 = new RadioGroup(QStringLiteral("小数加減"),
@@ -435,7 +431,7 @@ PrintOutcome TForm1::previewThenPrint(const GeneratorRow& row, const Settings& s
   const SetSnapshot start(store, random);
   const std::int64_t shown = std::min<std::int64_t>(settings.sheets, PreviewDialog::kMostSheets);
   QPrinter& paper = printer();
-  paper.setResolution(kSheetResolution);
+  paper.setResolution(kSheetDotsPerInch);
   NoStatusMark quiet;
   PreviewDialog dialog(
       paper, shown, settings.sheets,

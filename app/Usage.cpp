@@ -140,35 +140,47 @@ std::string_view KindInWords(NumberKind kind) {
   return "";
 }
 
+// The rows' names by number kind, the kinds in the order the table first
+// names them.
+struct RowsOfKind {
+  NumberKind kind;
+  std::vector<std::string_view> names;
+};
+std::vector<RowsOfKind> RowsByKind() {
+  std::vector<RowsOfKind> kinds;
+  for (const GeneratorRow& row : kGeneratorRows) {
+    auto same = std::find_if(kinds.begin(), kinds.end(),
+                             [&row](const RowsOfKind& k) { return k.kind == row.kind; });
+    if (same == kinds.end()) {
+      same = kinds.insert(kinds.end(), {row.kind, {}});
+    }
+    same->names.push_back(row.name);
+  }
+  return kinds;
+}
+
 // The rows by number kind, a line for each kind, the names in columns.
 void AppendRows(std::string& out) {
   out += ValueName(Option(OptionId::Row)) + " is one of\n";
+  const std::vector<RowsOfKind> kinds = RowsByKind();
   std::size_t nameWidth = 0;
   std::size_t perKind = 0;
-  std::vector<NumberKind> kinds;
-  for (const GeneratorRow& row : kGeneratorRows) {
-    nameWidth = std::max(nameWidth, row.name.size());
-    if (std::find(kinds.begin(), kinds.end(), row.kind) == kinds.end()) {
-      kinds.push_back(row.kind);
+  for (const RowsOfKind& kind : kinds) {
+    perKind = std::max(perKind, kind.names.size());
+    for (const std::string_view name : kind.names) {
+      nameWidth = std::max(nameWidth, name.size());
     }
   }
-  for (const NumberKind kind : kinds) {
-    const auto count = std::count_if(kGeneratorRows.begin(), kGeneratorRows.end(),
-                                     [kind](const GeneratorRow& row) { return row.kind == kind; });
-    perKind = std::max(perKind, static_cast<std::size_t>(count));
-  }
   const std::size_t column = kIndent + perKind * (nameWidth + 2) + 1;
-  for (const NumberKind kind : kinds) {
+  for (const RowsOfKind& kind : kinds) {
     std::string line(kIndent, ' ');
-    for (const GeneratorRow& row : kGeneratorRows) {
-      if (row.kind == kind) {
-        line += row.name;
-        line.resize(line.size() + nameWidth + 2 - row.name.size(), ' ');
-      }
+    for (const std::string_view name : kind.names) {
+      line += name;
+      line.resize(line.size() + nameWidth + 2 - name.size(), ' ');
     }
     line.resize(column, ' ');
     out += line;
-    out += KindInWords(kind);
+    out += KindInWords(kind.kind);
     out += '\n';
   }
 }
@@ -463,21 +475,9 @@ std::string ManualPage() {
   }
   out += ".SH ROWS\n" + RoffPiece(ValueName(Option(OptionId::Row))) +
          " is one of these names, a row of count buttons each:\n";
-  std::vector<NumberKind> kinds;
-  for (const GeneratorRow& row : kGeneratorRows) {
-    if (std::find(kinds.begin(), kinds.end(), row.kind) == kinds.end()) {
-      kinds.push_back(row.kind);
-    }
-  }
-  for (const NumberKind kind : kinds) {
-    std::vector<std::string_view> names;
-    for (const GeneratorRow& row : kGeneratorRows) {
-      if (row.kind == kind) {
-        names.push_back(row.name);
-      }
-    }
-    out += ".TP\n\\fB" + Roff(JoinWords(names, ", ", ", ")) + "\\fR\n" + Roff(KindInWords(kind)) +
-           "\n";
+  for (const RowsOfKind& kind : RowsByKind()) {
+    out += ".TP\n\\fB" + Roff(JoinWords(kind.names, ", ", ", ")) + "\\fR\n" +
+           Roff(KindInWords(kind.kind)) + "\n";
   }
   out += ".SH OPTIONS\n";
   for (const OptionGroup group : {OptionGroup::Settings, OptionGroup::Print, OptionGroup::Glyphs}) {

@@ -32,8 +32,8 @@ TargetStatus PdfTarget::prepare() {
   if (!file_.open()) {
     return failure("cannot be written");
   }
-  document_ = std::make_unique<PdfDocument>(file_.device(), pageSize_.sizePoints(), kResolution,
-                                            table_, mostBytes_);
+  document_ = std::make_unique<PdfDocument>(file_.device(), pageSize_.sizePoints(),
+                                            kSheetDotsPerInch, table_, mostBytes_);
   if (!document_->failure().empty()) {
     return failure("cannot be written");
   }

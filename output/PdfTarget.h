@@ -38,7 +38,6 @@ class PdfTarget final : public PrintTarget {
   TargetStatus endSheet() override;
   void abandon() override;
 
-  static constexpr int kResolution = 600;               // dots per inch
   static constexpr std::int64_t kSharedGlyphsFrom = 3;  // sheets per file
 
  private:

@@ -18,11 +18,11 @@ namespace torimoa {
 
 class PrinterTarget final : public PrintTarget {
  public:
-  // Prints on `printer` with the printer and page chosen for it last (the
+  // Prints on `printer` with the queue and page chosen for it last (the
   // printer setup dialog, or the print word's options). The printer belongs to
-  // the caller and must outlive the target; the target sets it to 600 dpi and,
-  // while it prints to a file, gives every sheet a file of its own, setting the
-  // caller's file name back afterwards.
+  // the caller and must outlive the target; the target sets it to the sheets'
+  // resolution. A printer set to write a file is refused: files are written
+  // by PdfTarget, all sheets in one.
   PrinterTarget(QPrinter& printer, const GlyphTable& table);
   ~PrinterTarget() override;
   PrinterTarget(const PrinterTarget&) = delete;
@@ -39,22 +39,12 @@ class PrinterTarget final : public PrintTarget {
     return queueStopped_ ? TargetNotice::QueueStopped : TargetNotice::None;
   }
 
-  // Where sheet `sheet` goes when the printer writes to `fileName` and a run
-  // prints more than one sheet: "name.pdf" becomes "name-<sheet>.pdf".
-  static QString SheetFileName(const QString& fileName, std::int64_t sheet);
-
  private:
-  bool toFile() const { return !fileName_.isEmpty(); }
-  void restoreFileName();
-
   QPrinter& printer_;
   const GlyphTable& table_;
   QPainter painter_;
   std::optional<PainterCanvas> canvas_;
-  // The printer's output file as the caller set it; empty: a print queue.
-  QString fileName_;
-  // The file or the job title of the open sheet.
-  QString sheetFile_;
+  // The job title of the open sheet.
   QString jobTitle_;
   // The queue takes jobs but holds them until it is resumed.
   bool queueStopped_ = false;

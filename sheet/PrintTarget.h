@@ -10,6 +10,10 @@
 
 namespace torimoa {
 
+// Every target lays sheets out at this resolution, in dots per inch: print
+// jobs, PDF pages and the preview show the same sheet to the pixel.
+inline constexpr int kSheetDotsPerInch = 600;
+
 // The printable area in device pixels.
 struct PageSize {
   std::int32_t width = 0;
@@ -21,11 +25,11 @@ struct PageSize {
 // the user's words, the command line prints the reason.
 enum class TargetTrouble {
   None,
-  Declined,          // the user chose not to go on (a save dialog cancelled)
-  NoPrinter,         // no print queue is installed
-  NoPrintService,    // the print server cannot be reached
-  QueueRefusing,     // the queue does not accept jobs
-  TooManyJobs,       // the print server holds as many jobs as it takes
+  Declined,        // the user chose not to go on (a save dialog cancelled)
+  NoPrinter,       // no print queue is installed
+  NoPrintService,  // the print server cannot be reached
+  QueueRefusing,   // the queue does not accept jobs
+  TooManyJobs,     // the print server holds as many jobs as it takes
   Other,
 };
 

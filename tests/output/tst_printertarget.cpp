@@ -1,10 +1,9 @@
 // The printer target on a real CUPS server (the `cups` fixture): a job per
-// sheet, a queue that refuses jobs, a job closed half-way, and printing to a
-// file through the printer, where every sheet gets a file of its own.
+// sheet, a queue that refuses jobs, a job closed half-way, and a printer set
+// to write a file, which is not this target's to write.
 
 #include <QtTest>
 
-#include <QFile>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -50,7 +49,6 @@ class PrinterTargetTest : public QObject {
 
   std::unique_ptr<GlyphHolder> holder_;
   GlyphTable table_;
-  QTemporaryDir dir_;
 
  private slots:
   void initTestCase() {
@@ -166,47 +164,19 @@ class PrinterTargetTest : public QObject {
     QCOMPARE(printer.printEngine()->property(kCupsOptions), optionsBefore);
   }
 
-  void printingToAFileGivesEverySheetItsFile_data() {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<int>("sheets");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("one sheet keeps the name") << "sheet.pdf" << 1 << QStringList{"sheet.pdf"};
-    QTest::newRow("three sheets") << "sheets.pdf" << 3
-                                  << QStringList{"sheets-1.pdf", "sheets-2.pdf", "sheets-3.pdf"};
-    QTest::newRow("upper-case suffix")
-        << "WORK.PDF" << 2 << QStringList{"WORK-1.pdf", "WORK-2.pdf"};
-  }
-
-  void printingToAFileGivesEverySheetItsFile() {
-    QFETCH(QString, fileName);
-    QFETCH(int, sheets);
-    QFETCH(QStringList, expected);
+  // Files are the PDF writer's: a printer the setup dialog set to a file is
+  // refused before anything is drawn, and nothing reaches the queue or the
+  // folder.
+  void printerSetToAFileIsRefused() {
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(dir.filePath(fileName));
-    {
-      PrinterTarget target(printer, table_);
-      QCOMPARE(target.name(), dir.filePath(fileName).toStdString());
-      QVERIFY(PrintSheets(target, sheets).ok());
-    }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
-    for (int i = 0; i < sheets; ++i) {
-      const QString file = dir.filePath(expected[i]);
-      QCOMPARE(ReadPdfInfo(file).pages, 1);
-      QCOMPARE(CountBars(RasterisePage(file, 1, 150)), i + 1);
-    }
-    // The printer setup's choice stays as it was for the next run.
-    QCOMPARE(printer.outputFileName(), dir.filePath(fileName));
-    QCOMPARE(CupsTestServer::arrived(), QStringList());
-  }
-
-  void unwritableOutputFileIsReportedBeforeDrawing() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(dir_.filePath(QStringLiteral("missing/folder/x.pdf")));
+    printer.setOutputFileName(dir.filePath(QStringLiteral("sheets.pdf")));
     PrinterTarget target(printer, table_);
     const TargetStatus status = target.prepare();
     QVERIFY(!status.ok());
-    QVERIFY2(status.reason.find("cannot be written") != std::string::npos, status.reason.c_str());
+    QVERIFY2(status.reason.find("file") != std::string::npos, status.reason.c_str());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(CupsTestServer::arrived(), QStringList());
   }
 };
 

@@ -25,6 +25,7 @@
 #include "OffscreenPlatform.h"
 #include "OutputFile.h"
 #include "QtRemarks.h"
+#include "WindowLook.h"
 #include "WindowPictures.h"
 #include "Words.h"
 
@@ -96,28 +97,20 @@ QImage ContactSheet(const GlyphTable& table, int cell) {
 // The window's pictures where the window puts them (tiles at their places
 // and sizes on navy), and the application icon at every size, also on white.
 QImage WindowPictures(const GlyphHolder& pictures) {
-  struct Placed {
-    Tile tile = Tile::Integers;
-    QPoint at;
-  };
-  const Placed placed[] = {
-      {Tile::Integers, {15, 39}},     {Tile::PlusMinus, {56, 39}},    {Tile::TimesDivide, {56, 95}},
-      {Tile::Mixed, {56, 151}},       {Tile::Decimals, {15, 215}},    {Tile::PlusMinus, {56, 216}},
-      {Tile::TimesDivide, {56, 272}}, {Tile::Mixed, {56, 328}},       {Tile::Fractions, {375, 39}},
-      {Tile::PlusMinus, {416, 39}},   {Tile::TimesDivide, {417, 95}}, {Tile::Mixed, {416, 151}},
-  };
-  QImage image(897, 407 + 150, QImage::Format_RGB32);
-  image.fill(QColor(0, 0, 128));
+  const int band = look::kClientSize.height();  // the icons' white band starts here
+  QImage image(look::kClientSize.width(), band + 150, QImage::Format_RGB32);
+  image.fill(look::kNavy);
   QPainter painter(&image);
-  for (const Placed& p : placed) {
-    painter.drawImage(p.at, TileImage(p.tile, TileSize(p.tile), pictures));
+  for (const TilePlacement& place : kWindowTiles) {
+    painter.drawImage(place.box.topLeft(), TileImage(place.shows, place.box.size(), pictures));
   }
-  painter.fillRect(0, 407, image.width(), 150, Qt::white);
+  painter.fillRect(0, band, image.width(), 150, Qt::white);
   int x = 10;
   for (const int side : kIconSizes) {
-    painter.drawImage(x, 417, IconImage(side, pictures));
-    painter.fillRect(x, 417 + 130 - side, side, side, QColor(0, 0, 128));
-    painter.drawImage(x, 417 + 130 - side, IconImage(side, pictures));
+    const QImage icon = IconImage(side, pictures);
+    painter.drawImage(x, band + 10, icon);
+    painter.fillRect(x, band + 140 - side, side, side, look::kNavy);
+    painter.drawImage(x, band + 140 - side, icon);
     x += side + 12;
   }
   return image;
@@ -128,7 +121,8 @@ QImage WindowPictures(const GlyphHolder& pictures) {
 void AddIcons(const GlyphHolder& holder, const std::string& folder, std::vector<Encoded>& files) {
   const std::string stem = folder + "/torimoa";
   for (const int side : kThemeIconSizes) {
-    files.push_back({stem + '-' + std::to_string(side) + ".png", PngBytes(IconImage(side, holder))});
+    files.push_back(
+        {stem + '-' + std::to_string(side) + ".png", PngBytes(IconImage(side, holder))});
   }
   files.push_back({stem + ".svg", IconSvg(holder)});
 }

@@ -84,29 +84,6 @@ const std::array<LabelPlacement, 8> kLabels{{
     {"Label9", "小数設定", {339, 244}, look::kYellow, nullptr},
 }};
 
-struct TilePlacement {
-  std::string_view name;
-  Tile shows;
-  QRect box;
-};
-
-// Kind tiles down the left of each block, operation tiles beside them, each
-// row of operation tiles followed by its count buttons.
-const std::array<TilePlacement, 12> kTiles{{
-    {"Image1", Tile::Integers, {15, 39, 35, 161}},
-    {"Image18", Tile::Fractions, {375, 39, 35, 162}},
-    {"Image8", Tile::Decimals, {15, 215, 34, 160}},
-    {"Image2", Tile::PlusMinus, {56, 39, 145, 49}},
-    {"Image5", Tile::PlusMinus, {416, 39, 145, 49}},
-    {"Image22", Tile::PlusMinus, {56, 216, 145, 49}},
-    {"Image3", Tile::TimesDivide, {56, 95, 145, 49}},
-    {"Image6", Tile::TimesDivide, {417, 95, 145, 49}},
-    {"Image23", Tile::TimesDivide, {56, 272, 145, 49}},
-    {"Image4", Tile::Mixed, {56, 151, 145, 49}},
-    {"Image7", Tile::Mixed, {416, 151, 145, 49}},
-    {"Image24", Tile::Mixed, {56, 328, 145, 49}},
-}};
-
 // The one tile that is not disabled; it has no click action all the same.
 constexpr std::string_view kEnabledTile = "Image18";
 
@@ -287,7 +264,7 @@ void TForm1::createSettings() {
 }
 
 void TForm1::createTiles() {
-  for (const TilePlacement& place : kTiles) {
+  for (const TilePlacement& place : kWindowTiles) {
     auto* tile = new PictureTile(this);
     tile->setObjectName(FromView(place.name));
     tile->setGeometry(place.box);
@@ -300,7 +277,7 @@ void TForm1::setGlyphHolder(const GlyphHolder* holder) {
   if (holder_ == nullptr) {
     return;
   }
-  for (const TilePlacement& place : kTiles) {
+  for (const TilePlacement& place : kWindowTiles) {
     if (auto* tile = findChild<PictureTile*>(FromView(place.name))) {
       tile->setPicture(TilePicture(place.shows, place.box.size(), *holder_));
     }

@@ -175,19 +175,9 @@ void DrawIcon(QPainter& painter, int side, const GlyphHolder& pictures) {
 }  // namespace
 
 QSize TileSize(Tile tile) {
-  switch (tile) {
-    case Tile::Integers:
-      return {35, 161};
-    case Tile::Fractions:
-      return {35, 162};
-    case Tile::Decimals:
-      return {34, 160};
-    case Tile::PlusMinus:
-    case Tile::TimesDivide:
-    case Tile::Mixed:
-      return {145, 49};
-  }
-  return {145, 49};
+  const auto* place = std::find_if(kWindowTiles.begin(), kWindowTiles.end(),
+                                   [tile](const TilePlacement& p) { return p.shows == tile; });
+  return place != kWindowTiles.end() ? place->box.size() : QSize();
 }
 
 QImage TileImage(Tile tile, QSize size, const GlyphHolder& pictures) {

@@ -14,8 +14,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <array>
+#include <string_view>
 
 namespace torimoa {
 
@@ -33,6 +35,30 @@ enum class Tile {
 inline constexpr std::array<Tile, 6> kAllTiles = {Tile::Integers,    Tile::Fractions,
                                                   Tile::Decimals,    Tile::PlusMinus,
                                                   Tile::TimesDivide, Tile::Mixed};
+
+struct TilePlacement {
+  std::string_view name;  // the window's object name for it
+  Tile shows;
+  QRect box;  // in the window, in pixels
+};
+
+// The tiles where the window shows them: kind tiles down the left of each
+// block, operation tiles beside them, each row of operation tiles followed by
+// its count buttons.
+inline constexpr std::array<TilePlacement, 12> kWindowTiles{{
+    {"Image1", Tile::Integers, {15, 39, 35, 161}},
+    {"Image18", Tile::Fractions, {375, 39, 35, 162}},
+    {"Image8", Tile::Decimals, {15, 215, 34, 160}},
+    {"Image2", Tile::PlusMinus, {56, 39, 145, 49}},
+    {"Image5", Tile::PlusMinus, {416, 39, 145, 49}},
+    {"Image22", Tile::PlusMinus, {56, 216, 145, 49}},
+    {"Image3", Tile::TimesDivide, {56, 95, 145, 49}},
+    {"Image6", Tile::TimesDivide, {417, 95, 145, 49}},
+    {"Image23", Tile::TimesDivide, {56, 272, 145, 49}},
+    {"Image4", Tile::Mixed, {56, 151, 145, 49}},
+    {"Image7", Tile::Mixed, {416, 151, 145, 49}},
+    {"Image24", Tile::Mixed, {56, 328, 145, 49}},
+}};
 
 // The tile's size in the window, in pixels: 35 x 161 (整数), 35 x 162 (分数),
 // 34 x 160 (小数), 145 x 49 (the sign and 混合 tiles).

@@ -4,8 +4,8 @@
 
 #include <QTest>
 #include <climits>
-#include <memory>
 
+#include "FilledGlyphs.h"
 #include "GlyphRender.h"
 
 using namespace torimoa;
@@ -28,15 +28,10 @@ class DrawGlyphTest : public QObject {
   Q_OBJECT
 
   // The pictures, parsed once for all the test functions.
-  std::unique_ptr<GlyphHolder> holder_;
-  GlyphTable table_;
+  test::FilledGlyphs glyphs_;
+  const GlyphTable& table_ = glyphs_.table();
 
  private slots:
-  void initTestCase() {
-    holder_ = std::make_unique<GlyphHolder>();
-    Button2Click(table_, *holder_);
-  }
-
   void onlyInkInsideTheRectangleChanges_data() {
     QTest::addColumn<int>("k");
     QTest::addColumn<QRect>("rect");  // left, top, width, height

@@ -4,8 +4,8 @@
 // decimal point on the baseline, the circle round the problem number).
 
 #include <QTest>
-#include <memory>
 
+#include "FilledGlyphs.h"
 #include "GlyphRender.h"
 
 using namespace torimoa;
@@ -15,8 +15,8 @@ class GlyphPlacementTest : public QObject {
   Q_OBJECT
 
   // The pictures, parsed once for all the test functions.
-  std::unique_ptr<GlyphHolder> holder_;
-  GlyphTable table_;
+  test::FilledGlyphs glyphs_;
+  const GlyphTable& table_ = glyphs_.table();
 
   QImage Render(int k) const { return RenderGlyph(table_, k, SourceSize(*table_.entries[k])); }
 
@@ -33,11 +33,6 @@ class GlyphPlacementTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    holder_ = std::make_unique<GlyphHolder>();
-    Button2Click(table_, *holder_);
-  }
-
   void everyPictureIsStrokesOnly_data() {
     QTest::addColumn<int>("k");
     for (int k = 0; k < glyph::kCount; ++k) {

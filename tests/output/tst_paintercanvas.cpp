@@ -5,8 +5,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <memory>
 
+#include "FilledGlyphs.h"
 #include "GlyphTable.h"
 #include "PainterCanvas.h"
 #include "PdfProbe.h"
@@ -18,8 +18,8 @@ using torimoa::test::InkIn;
 class PainterCanvasTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<GlyphHolder> holder_;
-  GlyphTable table_;
+  test::FilledGlyphs glyphs_;
+  const GlyphTable& table_ = glyphs_.table();
 
   static QImage BlankPage() {
     QImage image(600, 400, QImage::Format_Grayscale8);
@@ -28,11 +28,6 @@ class PainterCanvasTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    holder_ = std::make_unique<GlyphHolder>();
-    Button2Click(table_, *holder_);
-  }
-
   void barCoversItsPixelsOnly_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<QRect>("expected");  // the pixels of a bar from (100, 50) to (300, 50)

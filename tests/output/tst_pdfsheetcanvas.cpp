@@ -5,8 +5,8 @@
 
 #include <QBuffer>
 #include <QPainterPath>
-#include <memory>
 
+#include "FilledGlyphs.h"
 #include "GlyphPicture.h"
 #include "GlyphTable.h"
 #include "PdfFile.h"
@@ -17,15 +17,10 @@ using namespace torimoa;
 class PdfSheetCanvasTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<GlyphHolder> holder_;
-  GlyphTable table_;
+  test::FilledGlyphs glyphs_;
+  const GlyphTable& table_ = glyphs_.table();
 
  private slots:
-  void initTestCase() {
-    holder_ = std::make_unique<GlyphHolder>();
-    Button2Click(table_, *holder_);
-  }
-
   // A form shows nothing outside its box: every stroke of every glyph, with
   // its round pen ends, lies inside.
   void formBoxHoldsEveryStroke() {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "FilledGlyphs.h"
 #include "GeneratorRows.h"
 #include "GlyphTable.h"
 #include "PdfProbe.h"
@@ -38,16 +39,12 @@ QString ObjectKey(const QJsonValue& reference) {
 class PdfStructureTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<GlyphHolder> holder_;
-  GlyphTable table_;
+  test::FilledGlyphs glyphs_;
+  const GlyphTable& table_ = glyphs_.table();
   QTemporaryDir dir_;
 
  private slots:
-  void initTestCase() {
-    holder_ = std::make_unique<GlyphHolder>();
-    Button2Click(table_, *holder_);
-    QVERIFY(dir_.isValid());
-  }
+  void initTestCase() { QVERIFY(dir_.isValid()); }
 
   void pressedSheetsReadCleanly_data() {
     QTest::addColumn<int>("sheets");

@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <array>
-#include <memory>
 
+#include "FilledGlyphs.h"
 #include "GlyphTable.h"
 #include "PdfProbe.h"
 #include "PdfTarget.h"
@@ -25,20 +25,16 @@ using torimoa::test::PrintSheets;
 using torimoa::test::RasterisePage;
 using torimoa::test::ReadPdfInfo;
 
-namespace {}  // namespace
-
 class PdfTargetTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<GlyphHolder> holder_;
-  GlyphTable table_;
+  test::FilledGlyphs glyphs_;
+  const GlyphTable& table_ = glyphs_.table();
   QTemporaryDir dir_;
   qint64 threeSheets_ = 0;  // bytes of three sheets of marks
 
  private slots:
   void initTestCase() {
-    holder_ = std::make_unique<GlyphHolder>();
-    Button2Click(table_, *holder_);
     QVERIFY(dir_.isValid());
     const QString file = dir_.filePath(QStringLiteral("three.pdf"));
     PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);

@@ -7,10 +7,10 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <memory>
 
 #include "CupsQueue.h"
 #include "CupsTestServer.h"
+#include "FilledGlyphs.h"
 #include "GlyphTable.h"
 #include "PdfProbe.h"
 #include "PrinterTarget.h"
@@ -47,14 +47,12 @@ int CountBars(const QImage& page) {
 class PrinterTargetTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<GlyphHolder> holder_;
-  GlyphTable table_;
+  test::FilledGlyphs glyphs_;
+  const GlyphTable& table_ = glyphs_.table();
 
  private slots:
   void initTestCase() {
     QVERIFY2(CupsTestServer::configured(), "run through CTest: needs the cups fixture");
-    holder_ = std::make_unique<GlyphHolder>();
-    Button2Click(table_, *holder_);
   }
 
   void init() { CupsTestServer::clearOut(); }

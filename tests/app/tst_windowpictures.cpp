@@ -141,6 +141,7 @@ class WindowPicturesTest : public QObject {
   void theWindowProgramSetsItsIconAfterTheFirstPaint() {
     QApplication::setWindowIcon(QIcon());
     WindowProgram program;
+    QVERIFY(QApplication::windowIcon().isNull());  // not drawn while the window is made
     QVERIFY(QTest::qWaitForWindowExposed(&program.form1()));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();

@@ -6,11 +6,11 @@ namespace torimoa {
 
 PainterCanvas::PainterCanvas(QPainter& painter, const GlyphTable& table)
     : painter_(painter),
-      table_(table),
+      glyphs_(table),
       pen_(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) {}
 
 void PainterCanvas::drawGlyph(int k, int left, int top, int right, int bottom) {
-  DrawGlyph(painter_, table_, k, left, top, right, bottom);
+  glyphs_.draw(painter_, k, left, top, right, bottom);
 }
 
 void PainterCanvas::setPenWidth(int width) {

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QPoint>
 
+#include "GlyphPainting.h"
 #include "GlyphTable.h"
 #include "SheetCanvas.h"
 
@@ -25,7 +26,7 @@ class PainterCanvas final : public SheetCanvas {
 
  private:
   QPainter& painter_;
-  const GlyphTable& table_;
+  GlyphPainter glyphs_;
   // Black, as a printer's pen starts, one device pixel wide until set. Lines
   // end exactly at their end points (flat caps), so a fraction bar spans
   // the pixels the layout gives it and no more.

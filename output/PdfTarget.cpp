@@ -1,5 +1,7 @@
 #include "PdfTarget.h"
 
+#include <QSize>
+
 namespace torimoa {
 
 PdfTarget::PdfTarget(std::string path, const QPageSize& pageSize, const GlyphTable& table,
@@ -32,7 +34,8 @@ TargetStatus PdfTarget::prepare() {
   if (!file_.open()) {
     return failure("cannot be written");
   }
-  document_ = std::make_unique<PdfDocument>(file_.device(), pageSize_.sizePoints(),
+  const QSize points = pageSize_.sizePoints();
+  document_ = std::make_unique<PdfDocument>(sink_, PageSize{points.width(), points.height()},
                                             kSheetDotsPerInch, table_, mostBytes_);
   if (!document_->failure().empty()) {
     return failure("cannot be written");
@@ -44,7 +47,7 @@ PageSize PdfTarget::pageSize() {
   if (!document_) {
     return {};
   }
-  return {document_->pagePixels().width(), document_->pagePixels().height()};
+  return document_->pagePixels();
 }
 
 TargetStatus PdfTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCount) {

@@ -45,7 +45,20 @@ class PdfTarget final : public PrintTarget {
   // file system's word on it when there is one.
   TargetStatus failure(const std::string& what);
 
+  // The document's bytes go into the file.
+  class FileSink final : public ByteSink {
+   public:
+    explicit FileSink(OutputFile& file) : file_(file) {}
+    bool write(std::string_view bytes) override {
+      return file_.write(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+
+   private:
+    OutputFile& file_;
+  };
+
   OutputFile file_;
+  FileSink sink_{file_};
   QPageSize pageSize_;
   const GlyphTable& table_;
   std::int64_t mostBytes_;

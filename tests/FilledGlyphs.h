@@ -1,10 +1,7 @@
 #pragma once
 
-// The glyph pictures and a table filled from them, as a press fills it: what
-// every test that draws glyphs starts from. Make it once the application
-// object exists (a member of a QtTest object is made after it).
-
-#include <memory>
+// A glyph table filled from the program's pictures, as every press has it:
+// what every test that draws glyphs starts from.
 
 #include "GlyphTable.h"
 
@@ -12,13 +9,11 @@ namespace torimoa::test {
 
 class FilledGlyphs {
  public:
-  FilledGlyphs() : holder_(std::make_unique<GlyphHolder>()) { Button2Click(table_, *holder_); }
+  FilledGlyphs() { FillGlyphTable(table_); }
 
   const GlyphTable& table() const { return table_; }
 
  private:
-  // On the heap: the table points into it.
-  std::unique_ptr<GlyphHolder> holder_;
   GlyphTable table_;
 };
 

@@ -77,10 +77,10 @@ inline std::string CheckSet(const Case& c, const ProblemStore& store) {
   std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
                       std::int32_t, std::int32_t>>
       problems;
-  if (store.RowCount != store.ProblemCount || store.ProblemCount < 0 || store.ProblemCount > 8000) {
-    return "counters " + std::to_string(store.RowCount) + "/" + std::to_string(store.ProblemCount);
+  if (store.rowCount != store.problemCount || store.problemCount < 0 || store.problemCount > 8000) {
+    return "counters " + std::to_string(store.rowCount) + "/" + std::to_string(store.problemCount);
   }
-  for (std::int32_t n = 1; n <= store.ProblemCount; ++n) {
+  for (std::int32_t n = 1; n <= store.problemCount; ++n) {
     const ProblemRow& r = store.table.row(n);
     const std::string where = "row " + std::to_string(n) + " [" + Describe(r) + "]: ";
     const std::int32_t marker = kind == Kind::Decimal ? DecimalBlankMarker : BlankMarker;
@@ -194,7 +194,7 @@ inline std::string CheckSet(const Case& c, const ProblemStore& store) {
       return where + "repeats an earlier problem";
     }
   }
-  for (std::int32_t n = std::max(store.ProblemCount, 0) + 1; n <= kTableRows; ++n) {
+  for (std::int32_t n = std::max(store.problemCount, 0) + 1; n <= kTableRows; ++n) {
     if (store.table.row(n) != ProblemRow{}) {
       return "row " + std::to_string(n) + " after the set is not zero";
     }

@@ -53,15 +53,15 @@ const QColor kYellow(255, 255, 0);
 const QColor kAqua(0, 255, 255);
 const QColor kGreen(0, 128, 0);
 
-// What the rows 1 .. ProblemCount of the table hold; empty when they fit the
+// What the rows 1 .. problemCount of the table hold; empty when they fit the
 // kind and the group, otherwise the first misfit.
 QString CheckSet(const ProblemStore& store, Kind kind, Group group) {
-  if (store.ProblemCount <= 0) {
+  if (store.problemCount <= 0) {
     return QStringLiteral("no rows");
   }
   std::set<std::int32_t> operators;
   bool properFraction = false;
-  for (std::int32_t n = 1; n <= store.ProblemCount; ++n) {
+  for (std::int32_t n = 1; n <= store.problemCount; ++n) {
     const ProblemRow& r = store.table.row(n);
     const QString where = QStringLiteral("row %1: ").arg(n);
     operators.insert(r[6]);
@@ -162,7 +162,7 @@ class TestMainWindow : public QObject {
   std::unique_ptr<GlyphHolder> holder_;
   QTemporaryDir home_;
   Recording recording_;
-  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<MainWindow> window_;
 
   template <typename T>
   T& control(const char* name) {
@@ -186,7 +186,7 @@ class TestMainWindow : public QObject {
 
   void init() {
     recording_ = {};
-    window_ = std::make_unique<TForm1>(RecordInto(recording_));
+    window_ = std::make_unique<MainWindow>(RecordInto(recording_));
     window_->setGlyphHolder(holder_.get());
     window_->show();
     window_->activateWindow();
@@ -198,30 +198,30 @@ class TestMainWindow : public QObject {
   // Runs first, while the process is as fresh as a program start.
   void startsWithDefaultsAnEmptyTableAndNoMark() {
     ProblemStore& store = TheProblemStore();
-    QCOMPARE(store.ProblemCount, 0);
-    QCOMPARE(store.RowCount, 0);
+    QCOMPARE(store.problemCount, 0);
+    QCOMPARE(store.rowCount, 0);
 
     // What the user sees at start; the settings read back as the controls show them.
-    QCOMPARE(control<SpinEdit>("SpinEdit1").text(), QStringLiteral("1"));
-    QCOMPARE(control<SpinEdit>("SpinEdit6").text(), QStringLiteral("1000"));
-    QCOMPARE(control<SpinEdit>("SpinEdit4").text(), QStringLiteral("36"));
-    QCOMPARE(control<SpinEdit>("SpinEdit5").text(), QStringLiteral("25"));
-    QVERIFY(!control<QCheckBox>("CheckBox1").isChecked());
-    QVERIFY(control<RadioGroup>("RadioGroup2").item(1)->isChecked());
-    QVERIFY(control<RadioGroup>("RadioGroup1").item(0)->isChecked());
-    QCOMPARE(control<RadioGroup>("RadioGroup2").item(1)->text(), QStringLiteral("小数第２位まで"));
-    QCOMPARE(control<RadioGroup>("RadioGroup1").item(0)->text(), QStringLiteral("小数第２位まで"));
-    QVERIFY(control<SpinEdit>("SpinEdit2").isHidden());
+    QCOMPARE(control<SpinEdit>("sheetCount").text(), QStringLiteral("1"));
+    QCOMPARE(control<SpinEdit>("maxInteger").text(), QStringLiteral("1000"));
+    QCOMPARE(control<SpinEdit>("maxDenominator").text(), QStringLiteral("36"));
+    QCOMPARE(control<SpinEdit>("maxWhole").text(), QStringLiteral("25"));
+    QVERIFY(!control<QCheckBox>("withAnswers").isChecked());
+    QVERIFY(control<RadioGroup>("addSubPlaces").item(1)->isChecked());
+    QVERIFY(control<RadioGroup>("mulDivPlaces").item(0)->isChecked());
+    QCOMPARE(control<RadioGroup>("addSubPlaces").item(1)->text(), QStringLiteral("小数第２位まで"));
+    QCOMPARE(control<RadioGroup>("mulDivPlaces").item(0)->text(), QStringLiteral("小数第２位まで"));
+    QVERIFY(control<SpinEdit>("perSheet").isHidden());
     QCOMPARE(window_->statusMark(), StatusMark::Idle);
     QCOMPARE(MarkOnScreen(*window_), kNavy);
 
     // Creating the window clears whatever the table holds.
     store.table.row(1)[0] = 7;
     store.table.row(kTableRows)[15] = 9;
-    const TForm1 another(RecordInto(recording_));
+    const MainWindow another(RecordInto(recording_));
     QCOMPARE(store.table.row(1)[0], 0);
     QCOMPARE(store.table.row(kTableRows)[15], 0);
-    QCOMPARE(store.ProblemCount, 0);
+    QCOMPARE(store.problemCount, 0);
     QVERIFY(recording_.runs.empty());
   }
 
@@ -240,7 +240,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(window_->palette().color(QPalette::Window), kNavy);
     QCOMPARE(window_->font().pixelSize(), 12);
     // The Japanese captions are drawn with a font that has their characters.
-    const QFontMetrics metrics(control<QLabel>("Label1").font());
+    const QFontMetrics metrics(control<QLabel>("maxDenominatorLabel").font());
     for (const QChar c : QStringLiteral("トリモア作成枚数整設定最大分母小第位答えつきプンタ●")) {
       QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
     }
@@ -256,30 +256,30 @@ class TestMainWindow : public QObject {
                         const QString& caption) {
       QTest::newRow(name) << QString::fromLatin1(name) << box << pixels << colour << caption;
     };
-    row("Label6", {56, 8, 0, 0}, 19, kYellow, QStringLiteral("トリモア"));
-    row("Label3", {700, 19, 0, 0}, 19, kWhite, QStringLiteral("作 成 枚 数"));
-    row("Label7", {700, 58, 0, 0}, 19, kYellow, QStringLiteral("整数設定"));
-    row("Label5", {699, 83, 0, 0}, 19, kWhite, QStringLiteral("最 大 整 数"));
-    row("Label8", {701, 125, 0, 0}, 19, kYellow, QStringLiteral("分数設定"));
-    row("Label1", {699, 150, 0, 0}, 19, kWhite, QStringLiteral("分数最大分母"));
-    row("Label2", {698, 182, 0, 0}, 19, kWhite, QStringLiteral("分数最大整数"));
-    row("Label9", {339, 244, 0, 0}, 19, kYellow, QStringLiteral("小数設定"));
-    row("SpinEdit1", {822, 18, 57, 26}, 16, kNavy, QStringLiteral("1"));
-    row("SpinEdit6", {806, 83, 73, 26}, 16, kNavy, QStringLiteral("1000"));
-    row("SpinEdit4", {822, 150, 56, 26}, 16, kNavy, QStringLiteral("36"));
-    row("SpinEdit5", {822, 182, 57, 26}, 16, kNavy, QStringLiteral("25"));
-    row("CheckBox1", {710, 284, 97, 17}, 19, kWhite, QStringLiteral("答えつき"));
-    row("RadioGroup2", {339, 269, 301, 51}, 16, kWhite, QStringLiteral("小数加減"));
-    row("RadioGroup1", {339, 326, 301, 51}, 16, kWhite, QStringLiteral("小数乗除"));
-    row("BitBtn25", {729, 313, 150, 49}, 21, kNavy, QStringLiteral("プリンタ設定"));
-    row("BitBtn1", {208, 39, 33, 49}, 24, kGreen, QStringLiteral("5"));
-    row("BitBtn8", {325, 95, 33, 49}, 24, kGreen, QStringLiteral("30"));
-    row("BitBtn11", {286, 151, 33, 49}, 24, kGreen, QStringLiteral("20"));
-    row("BitBtn27", {607, 39, 33, 49}, 24, kGreen, QStringLiteral("10"));
-    row("BitBtn36", {648, 151, 33, 49}, 24, kGreen, QStringLiteral("20"));
-    row("BitBtn13", {207, 215, 33, 49}, 24, kGreen, QStringLiteral("5"));
-    row("BitBtn19", {285, 271, 33, 49}, 24, kGreen, QStringLiteral("20"));
-    row("BitBtn22", {246, 327, 33, 49}, 24, kGreen, QStringLiteral("10"));
+    row("titleLabel", {56, 8, 0, 0}, 19, kYellow, QStringLiteral("トリモア"));
+    row("sheetCountLabel", {700, 19, 0, 0}, 19, kWhite, QStringLiteral("作 成 枚 数"));
+    row("integerHeading", {700, 58, 0, 0}, 19, kYellow, QStringLiteral("整数設定"));
+    row("maxIntegerLabel", {699, 83, 0, 0}, 19, kWhite, QStringLiteral("最 大 整 数"));
+    row("fractionHeading", {701, 125, 0, 0}, 19, kYellow, QStringLiteral("分数設定"));
+    row("maxDenominatorLabel", {699, 150, 0, 0}, 19, kWhite, QStringLiteral("分数最大分母"));
+    row("maxWholeLabel", {698, 182, 0, 0}, 19, kWhite, QStringLiteral("分数最大整数"));
+    row("decimalHeading", {339, 244, 0, 0}, 19, kYellow, QStringLiteral("小数設定"));
+    row("sheetCount", {822, 18, 57, 26}, 16, kNavy, QStringLiteral("1"));
+    row("maxInteger", {806, 83, 73, 26}, 16, kNavy, QStringLiteral("1000"));
+    row("maxDenominator", {822, 150, 56, 26}, 16, kNavy, QStringLiteral("36"));
+    row("maxWhole", {822, 182, 57, 26}, 16, kNavy, QStringLiteral("25"));
+    row("withAnswers", {710, 284, 97, 17}, 19, kWhite, QStringLiteral("答えつき"));
+    row("addSubPlaces", {339, 269, 301, 51}, 16, kWhite, QStringLiteral("小数加減"));
+    row("mulDivPlaces", {339, 326, 301, 51}, 16, kWhite, QStringLiteral("小数乗除"));
+    row("printerSetup", {729, 313, 150, 49}, 21, kNavy, QStringLiteral("プリンタ設定"));
+    row("int-addsub-5", {208, 39, 33, 49}, 24, kGreen, QStringLiteral("5"));
+    row("int-muldiv-30", {325, 95, 33, 49}, 24, kGreen, QStringLiteral("30"));
+    row("int-mixed-20", {286, 151, 33, 49}, 24, kGreen, QStringLiteral("20"));
+    row("frac-addsub-10", {607, 39, 33, 49}, 24, kGreen, QStringLiteral("10"));
+    row("frac-mixed-20", {648, 151, 33, 49}, 24, kGreen, QStringLiteral("20"));
+    row("dec-addsub-5", {207, 215, 33, 49}, 24, kGreen, QStringLiteral("5"));
+    row("dec-muldiv-20", {285, 271, 33, 49}, 24, kGreen, QStringLiteral("20"));
+    row("dec-mixed-10", {246, 327, 33, 49}, 24, kGreen, QStringLiteral("10"));
   }
 
   void controlLooks() {
@@ -317,7 +317,7 @@ class TestMainWindow : public QObject {
   }
 
   void fractionLimitsCarryTheirTooltip() {
-    for (const char* name : {"SpinEdit4", "SpinEdit5", "Label1", "Label2"}) {
+    for (const char* name : {"maxDenominator", "maxWhole", "maxDenominatorLabel", "maxWholeLabel"}) {
       QVERIFY(control<QWidget>(name).toolTip().startsWith(QStringLiteral("10~99\n")));
     }
   }
@@ -325,18 +325,18 @@ class TestMainWindow : public QObject {
   void tilesShowPicturesAndOnlyOneIsEnabled_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("box");
-    QTest::newRow("Image1") << "Image1" << QRect(15, 39, 35, 161);
-    QTest::newRow("Image18") << "Image18" << QRect(375, 39, 35, 162);
-    QTest::newRow("Image8") << "Image8" << QRect(15, 215, 34, 160);
-    QTest::newRow("Image2") << "Image2" << QRect(56, 39, 145, 49);
-    QTest::newRow("Image5") << "Image5" << QRect(416, 39, 145, 49);
-    QTest::newRow("Image22") << "Image22" << QRect(56, 216, 145, 49);
-    QTest::newRow("Image3") << "Image3" << QRect(56, 95, 145, 49);
-    QTest::newRow("Image6") << "Image6" << QRect(417, 95, 145, 49);
-    QTest::newRow("Image23") << "Image23" << QRect(56, 272, 145, 49);
-    QTest::newRow("Image4") << "Image4" << QRect(56, 151, 145, 49);
-    QTest::newRow("Image7") << "Image7" << QRect(416, 151, 145, 49);
-    QTest::newRow("Image24") << "Image24" << QRect(56, 328, 145, 49);
+    QTest::newRow("integersTile") << "integersTile" << QRect(15, 39, 35, 161);
+    QTest::newRow("fractionsTile") << "fractionsTile" << QRect(375, 39, 35, 162);
+    QTest::newRow("decimalsTile") << "decimalsTile" << QRect(15, 215, 34, 160);
+    QTest::newRow("intAddSubTile") << "intAddSubTile" << QRect(56, 39, 145, 49);
+    QTest::newRow("fracAddSubTile") << "fracAddSubTile" << QRect(416, 39, 145, 49);
+    QTest::newRow("decAddSubTile") << "decAddSubTile" << QRect(56, 216, 145, 49);
+    QTest::newRow("intMulDivTile") << "intMulDivTile" << QRect(56, 95, 145, 49);
+    QTest::newRow("fracMulDivTile") << "fracMulDivTile" << QRect(417, 95, 145, 49);
+    QTest::newRow("decMulDivTile") << "decMulDivTile" << QRect(56, 272, 145, 49);
+    QTest::newRow("intMixedTile") << "intMixedTile" << QRect(56, 151, 145, 49);
+    QTest::newRow("fracMixedTile") << "fracMixedTile" << QRect(416, 151, 145, 49);
+    QTest::newRow("decMixedTile") << "decMixedTile" << QRect(56, 328, 145, 49);
   }
 
   void tilesShowPicturesAndOnlyOneIsEnabled() {
@@ -346,7 +346,7 @@ class TestMainWindow : public QObject {
     QVERIFY(tile != nullptr);
     QCOMPARE(tile->geometry(), box);
     QVERIFY(!tile->picture().isNull());
-    QCOMPARE(tile->isEnabled(), name == QStringLiteral("Image18"));
+    QCOMPARE(tile->isEnabled(), name == QStringLiteral("fractionsTile"));
 
     // A tile is a picture: an arrow over it, the same look while pressed,
     // and a click starts nothing.
@@ -372,36 +372,36 @@ class TestMainWindow : public QObject {
       QTest::newRow(name) << QString::fromLatin1(name) << count << static_cast<int>(kind)
                           << static_cast<int>(group);
     };
-    row("BitBtn1", 5, Kind::Integer, Group::AddSub);
-    row("BitBtn2", 10, Kind::Integer, Group::AddSub);
-    row("BitBtn3", 20, Kind::Integer, Group::AddSub);
-    row("BitBtn4", 30, Kind::Integer, Group::AddSub);
-    row("BitBtn5", 5, Kind::Integer, Group::MulDiv);
-    row("BitBtn6", 10, Kind::Integer, Group::MulDiv);
-    row("BitBtn7", 20, Kind::Integer, Group::MulDiv);
-    row("BitBtn8", 30, Kind::Integer, Group::MulDiv);
-    row("BitBtn9", 5, Kind::Integer, Group::Mixed);
-    row("BitBtn10", 10, Kind::Integer, Group::Mixed);
-    row("BitBtn11", 20, Kind::Integer, Group::Mixed);
-    row("BitBtn12", 30, Kind::Integer, Group::Mixed);
-    row("BitBtn26", 5, Kind::Fraction, Group::AddSub);
-    row("BitBtn27", 10, Kind::Fraction, Group::AddSub);
-    row("BitBtn28", 20, Kind::Fraction, Group::AddSub);
-    row("BitBtn30", 5, Kind::Fraction, Group::MulDiv);
-    row("BitBtn31", 10, Kind::Fraction, Group::MulDiv);
-    row("BitBtn32", 20, Kind::Fraction, Group::MulDiv);
-    row("BitBtn34", 5, Kind::Fraction, Group::Mixed);
-    row("BitBtn35", 10, Kind::Fraction, Group::Mixed);
-    row("BitBtn36", 20, Kind::Fraction, Group::Mixed);
-    row("BitBtn13", 5, Kind::Decimal, Group::AddSub);
-    row("BitBtn14", 10, Kind::Decimal, Group::AddSub);
-    row("BitBtn15", 20, Kind::Decimal, Group::AddSub);
-    row("BitBtn17", 5, Kind::Decimal, Group::MulDiv);
-    row("BitBtn18", 10, Kind::Decimal, Group::MulDiv);
-    row("BitBtn19", 20, Kind::Decimal, Group::MulDiv);
-    row("BitBtn21", 5, Kind::Decimal, Group::Mixed);
-    row("BitBtn22", 10, Kind::Decimal, Group::Mixed);
-    row("BitBtn23", 20, Kind::Decimal, Group::Mixed);
+    row("int-addsub-5", 5, Kind::Integer, Group::AddSub);
+    row("int-addsub-10", 10, Kind::Integer, Group::AddSub);
+    row("int-addsub-20", 20, Kind::Integer, Group::AddSub);
+    row("int-addsub-30", 30, Kind::Integer, Group::AddSub);
+    row("int-muldiv-5", 5, Kind::Integer, Group::MulDiv);
+    row("int-muldiv-10", 10, Kind::Integer, Group::MulDiv);
+    row("int-muldiv-20", 20, Kind::Integer, Group::MulDiv);
+    row("int-muldiv-30", 30, Kind::Integer, Group::MulDiv);
+    row("int-mixed-5", 5, Kind::Integer, Group::Mixed);
+    row("int-mixed-10", 10, Kind::Integer, Group::Mixed);
+    row("int-mixed-20", 20, Kind::Integer, Group::Mixed);
+    row("int-mixed-30", 30, Kind::Integer, Group::Mixed);
+    row("frac-addsub-5", 5, Kind::Fraction, Group::AddSub);
+    row("frac-addsub-10", 10, Kind::Fraction, Group::AddSub);
+    row("frac-addsub-20", 20, Kind::Fraction, Group::AddSub);
+    row("frac-muldiv-5", 5, Kind::Fraction, Group::MulDiv);
+    row("frac-muldiv-10", 10, Kind::Fraction, Group::MulDiv);
+    row("frac-muldiv-20", 20, Kind::Fraction, Group::MulDiv);
+    row("frac-mixed-5", 5, Kind::Fraction, Group::Mixed);
+    row("frac-mixed-10", 10, Kind::Fraction, Group::Mixed);
+    row("frac-mixed-20", 20, Kind::Fraction, Group::Mixed);
+    row("dec-addsub-5", 5, Kind::Decimal, Group::AddSub);
+    row("dec-addsub-10", 10, Kind::Decimal, Group::AddSub);
+    row("dec-addsub-20", 20, Kind::Decimal, Group::AddSub);
+    row("dec-muldiv-5", 5, Kind::Decimal, Group::MulDiv);
+    row("dec-muldiv-10", 10, Kind::Decimal, Group::MulDiv);
+    row("dec-muldiv-20", 20, Kind::Decimal, Group::MulDiv);
+    row("dec-mixed-5", 5, Kind::Decimal, Group::Mixed);
+    row("dec-mixed-10", 10, Kind::Decimal, Group::Mixed);
+    row("dec-mixed-20", 20, Kind::Decimal, Group::Mixed);
   }
 
   void countButton() {
@@ -409,7 +409,7 @@ class TestMainWindow : public QObject {
     QFETCH(int, count);
     QFETCH(int, kind);
     QFETCH(int, group);
-    auto& perSheet = control<SpinEdit>("SpinEdit2");
+    auto& perSheet = control<SpinEdit>("perSheet");
     perSheet.setValue(7);  // no button's count
     const MessageCatcher messages;
     QTest::mouseClick(&control<QPushButton>(qPrintable(name)), Qt::LeftButton);
@@ -436,39 +436,39 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("reads");
-    QTest::newRow("5 in SpinEdit4 reads 10") << "SpinEdit4"
+    QTest::newRow("5 in maxDenominator_ reads 10") << "maxDenominator"
                                              << "5"
-                                             << "BitBtn26" << 10;
-    QTest::newRow("150 in SpinEdit4 reads 99") << "SpinEdit4"
+                                             << "frac-addsub-5" << 10;
+    QTest::newRow("150 in maxDenominator_ reads 99") << "maxDenominator"
                                                << "150"
-                                               << "BitBtn26" << 99;
-    QTest::newRow("emptied SpinEdit4 reads 10") << "SpinEdit4"
+                                               << "frac-addsub-5" << 99;
+    QTest::newRow("emptied maxDenominator_ reads 10") << "maxDenominator"
                                                 << ""
-                                                << "BitBtn26" << 10;
-    QTest::newRow("5 in SpinEdit5 reads 10") << "SpinEdit5"
+                                                << "frac-addsub-5" << 10;
+    QTest::newRow("5 in maxWhole_ reads 10") << "maxWhole"
                                              << "5"
-                                             << "BitBtn27" << 10;
-    QTest::newRow("-3 in SpinEdit5 reads 10") << "SpinEdit5"
+                                             << "frac-addsub-10" << 10;
+    QTest::newRow("-3 in maxWhole_ reads 10") << "maxWhole"
                                               << "-3"
-                                              << "BitBtn27" << 10;
-    QTest::newRow("full-width 15 in SpinEdit5") << "SpinEdit5"
+                                              << "frac-addsub-10" << 10;
+    QTest::newRow("full-width 15 in maxWhole_") << "maxWhole"
                                                 << "１５"
-                                                << "BitBtn27" << 15;
-    QTest::newRow("emptied SpinEdit1 reads 0") << "SpinEdit1"
+                                                << "frac-addsub-10" << 15;
+    QTest::newRow("emptied sheetCount_ reads 0") << "sheetCount"
                                                << ""
-                                               << "BitBtn2" << 0;
-    QTest::newRow("lone minus in SpinEdit1 reads 0") << "SpinEdit1"
+                                               << "int-addsub-10" << 0;
+    QTest::newRow("lone minus in sheetCount_ reads 0") << "sheetCount"
                                                      << "-"
-                                                     << "BitBtn2" << 0;
-    QTest::newRow("too many digits in SpinEdit6") << "SpinEdit6"
+                                                     << "int-addsub-10" << 0;
+    QTest::newRow("too many digits in maxInteger_") << "maxInteger"
                                                   << "99999999999"
-                                                  << "BitBtn13" << 0;
-    QTest::newRow("largest 32-bit in SpinEdit6") << "SpinEdit6"
+                                                  << "dec-addsub-5" << 0;
+    QTest::newRow("largest 32-bit in maxInteger_") << "maxInteger"
                                                  << "2147483647"
-                                                 << "BitBtn13" << 2147483647;
-    QTest::newRow("negative in SpinEdit6") << "SpinEdit6"
+                                                 << "dec-addsub-5" << 2147483647;
+    QTest::newRow("negative in maxInteger_") << "maxInteger"
                                            << "-2147483648"
-                                           << "BitBtn13" << -2147483647 - 1;
+                                           << "dec-addsub-5" << -2147483647 - 1;
   }
 
   void typedSettingIsSettledByThePress() {
@@ -488,16 +488,16 @@ class TestMainWindow : public QObject {
   }
 
   void radioGroupsReadByItemIndex() {
-    QTest::mouseClick(control<RadioGroup>("RadioGroup2").item(0), Qt::LeftButton);
-    QTest::mouseClick(control<RadioGroup>("RadioGroup1").item(1), Qt::LeftButton);
+    QTest::mouseClick(control<RadioGroup>("addSubPlaces").item(0), Qt::LeftButton);
+    QTest::mouseClick(control<RadioGroup>("mulDivPlaces").item(1), Qt::LeftButton);
     QCOMPARE(window_->readSettings().addSubPlaces, 0);
     QCOMPARE(window_->readSettings().mulDivPlaces, 1);
     // Up to the first decimal place: every operand of an addition or
     // subtraction is a whole number of tenths (values are kept times 10,000).
-    click("BitBtn13");
+    click("dec-addsub-5");
     const ProblemStore& store = TheProblemStore();
-    QVERIFY(store.ProblemCount > 0);
-    for (std::int32_t n = 1; n <= store.ProblemCount; ++n) {
+    QVERIFY(store.problemCount > 0);
+    for (std::int32_t n = 1; n <= store.problemCount; ++n) {
       const ProblemRow& r = store.table.row(n);
       for (const std::size_t value : {0U, 3U, 7U, 10U}) {
         QVERIFY2(r[value] == DecimalBlankMarker || r[value] % 1000 == 0,
@@ -511,14 +511,14 @@ class TestMainWindow : public QObject {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("reads");
-    QTest::newRow("SpinEdit4 up at 99") << "SpinEdit4" << 99 << int(Qt::Key_Up) << 99;
-    QTest::newRow("SpinEdit5 down at 10") << "SpinEdit5" << 10 << int(Qt::Key_Down) << 10;
-    QTest::newRow("SpinEdit4 up from 36") << "SpinEdit4" << 36 << int(Qt::Key_Up) << 37;
-    QTest::newRow("SpinEdit6 up at the largest")
-        << "SpinEdit6" << 2147483647 << int(Qt::Key_Up) << 2147483647;
-    QTest::newRow("SpinEdit1 down at the smallest")
-        << "SpinEdit1" << -2147483647 - 1 << int(Qt::Key_Down) << -2147483647 - 1;
-    QTest::newRow("SpinEdit1 down from 1") << "SpinEdit1" << 1 << int(Qt::Key_Down) << 0;
+    QTest::newRow("maxDenominator_ up at 99") << "maxDenominator" << 99 << int(Qt::Key_Up) << 99;
+    QTest::newRow("maxWhole_ down at 10") << "maxWhole" << 10 << int(Qt::Key_Down) << 10;
+    QTest::newRow("maxDenominator_ up from 36") << "maxDenominator" << 36 << int(Qt::Key_Up) << 37;
+    QTest::newRow("maxInteger_ up at the largest")
+        << "maxInteger" << 2147483647 << int(Qt::Key_Up) << 2147483647;
+    QTest::newRow("sheetCount_ down at the smallest")
+        << "sheetCount" << -2147483647 - 1 << int(Qt::Key_Down) << -2147483647 - 1;
+    QTest::newRow("sheetCount_ down from 1") << "sheetCount" << 1 << int(Qt::Key_Down) << 0;
   }
 
   void arrowsStopAtTheEnds() {
@@ -534,12 +534,12 @@ class TestMainWindow : public QObject {
   }
 
   void fractionGeneratorSeesTheLimitNotTheTypedValue() {
-    TypeInto(control<SpinEdit>("SpinEdit4"), QStringLiteral("5"));
-    click("BitBtn28");
+    TypeInto(control<SpinEdit>("maxDenominator"), QStringLiteral("5"));
+    click("frac-addsub-20");
     QCOMPARE(window_->readSettings().maxDenominator, 10);
     const ProblemStore& store = TheProblemStore();
-    QVERIFY(store.ProblemCount > 0);
-    for (std::int32_t n = 1; n <= store.ProblemCount; ++n) {
+    QVERIFY(store.problemCount > 0);
+    for (std::int32_t n = 1; n <= store.problemCount; ++n) {
       const ProblemRow& r = store.table.row(n);
       for (const std::size_t denominator : {2U, 5U, 9U, 12U}) {
         QVERIFY2(r[denominator] <= 10, qPrintable(QStringLiteral("row %1").arg(n)));
@@ -548,14 +548,14 @@ class TestMainWindow : public QObject {
   }
 
   void emptiedLargestIntegerReadsZeroAndSaysSo() {
-    TypeInto(control<SpinEdit>("SpinEdit6"), QString());
+    TypeInto(control<SpinEdit>("maxInteger"), QString());
     const MessageCatcher messages;
-    click("BitBtn1");
-    QCOMPARE(control<SpinEdit>("SpinEdit6").text(), QStringLiteral("0"));
+    click("int-addsub-5");
+    QCOMPARE(control<SpinEdit>("maxInteger").text(), QStringLiteral("0"));
     QCOMPARE(window_->readSettings().maxInteger, 0);
     // Nothing can be made under 0, so nothing is printed and the user is told
     // which setting to change.
-    QCOMPARE(TheProblemStore().ProblemCount, 0);
+    QCOMPARE(TheProblemStore().problemCount, 0);
     for (const auto& run : recording_.runs) {
       QVERIFY(run->sheets.empty());
     }
@@ -566,15 +566,15 @@ class TestMainWindow : public QObject {
 
   void negativeSheetCountPrintsNothing_data() {
     QTest::addColumn<QString>("button");
-    QTest::newRow("integers") << "BitBtn2";
-    QTest::newRow("mixed integers") << "BitBtn10";
-    QTest::newRow("fractions") << "BitBtn31";
-    QTest::newRow("decimals") << "BitBtn22";
+    QTest::newRow("integers") << "int-addsub-10";
+    QTest::newRow("mixed integers") << "int-mixed-10";
+    QTest::newRow("fractions") << "frac-muldiv-10";
+    QTest::newRow("decimals") << "dec-mixed-10";
   }
 
   void negativeSheetCountPrintsNothing() {
     QFETCH(QString, button);
-    TypeInto(control<SpinEdit>("SpinEdit1"), QStringLiteral("-2"));
+    TypeInto(control<SpinEdit>("sheetCount"), QStringLiteral("-2"));
     const MessageCatcher messages;
     click(qPrintable(button));
     QCOMPARE(window_->readSettings().sheets, -2);
@@ -586,9 +586,9 @@ class TestMainWindow : public QObject {
   }
 
   void answersAndSheetsReachThePrintRun() {
-    TypeInto(control<SpinEdit>("SpinEdit1"), QStringLiteral("3"));
-    QTest::mouseClick(&control<QCheckBox>("CheckBox1"), Qt::LeftButton);
-    click("BitBtn7");
+    TypeInto(control<SpinEdit>("sheetCount"), QStringLiteral("3"));
+    QTest::mouseClick(&control<QCheckBox>("withAnswers"), Qt::LeftButton);
+    click("int-muldiv-20");
     QCOMPARE(recording_.runs.size(), std::size_t{1});
     QCOMPARE(recording_.runs[0]->sheets.size(), std::size_t{3});
     for (const auto& recorded : recording_.runs[0]->sheets) {
@@ -636,16 +636,16 @@ class TestMainWindow : public QObject {
     QFETCH(QString, head);
     QFETCH(QString, sent);
     Recording recording;
-    TForm1 window(RecordInto(recording, [&](RecordingTarget& target) {
+    MainWindow window(RecordInto(recording, [&](RecordingTarget& target) {
       target = RecordingTarget({4800, 6800}, "Office-2F");
       target.failAt(static_cast<RecordingTarget::Step>(step), sheet, "the server's own words",
                     static_cast<TargetTrouble>(trouble));
     }));
     window.setGlyphHolder(holder_.get());
     window.show();
-    window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(4);
+    window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(4);
     const MessageCatcher messages;
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn3")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")), Qt::LeftButton);
     QCOMPARE(messages.texts().size(), 1);
     const QString& text = messages.texts()[0];
     QVERIFY2(text.contains(head), qPrintable(text));
@@ -659,19 +659,19 @@ class TestMainWindow : public QObject {
   // that they wait for the printer to be resumed. Not a failure.
   void stoppedQueueIsANoticeNotAFailure() {
     Recording recording;
-    TForm1 window(RecordInto(recording, [](RecordingTarget& target) {
+    MainWindow window(RecordInto(recording, [](RecordingTarget& target) {
       target = RecordingTarget({4800, 6800}, "Office-2F");
       target.setNotice(TargetNotice::QueueStopped);
     }));
     window.setGlyphHolder(holder_.get());
     window.show();
-    window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(2);
+    window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(2);
     QString icon;
     const ModalAnswerer<QMessageBox> answer([&icon](QMessageBox& box) {
       icon = box.icon() == QMessageBox::Warning ? QStringLiteral("warning") : box.text();
       box.accept();
     });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn3")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")), Qt::LeftButton);
     QCOMPARE(recording.runs.at(0)->sheets.size(), std::size_t{2});
     QVERIFY2(icon.contains(QStringLiteral("2枚を印刷に回しました")), qPrintable(icon));
     QVERIFY2(icon.contains(QStringLiteral("一時停止")), qPrintable(icon));
@@ -693,10 +693,10 @@ class TestMainWindow : public QObject {
     const QString file = home_.filePath(QStringLiteral("sheets.pdf"));
     QFile::remove(file);
 
-    TForm1 window;
+    MainWindow window;
     window.setGlyphHolder(holder_.get());
     window.show();
-    window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(3);
+    window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(3);
     QString title;
     QString proposed;
     const ModalAnswerer<QFileDialog> answer([&](QFileDialog& dialog) {
@@ -720,7 +720,7 @@ class TestMainWindow : public QObject {
       QCOMPARE(box.buttons().size(), 2);  // OK, and one that opens the folder
       box.accept();
     });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn5")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-muldiv-5")), Qt::LeftButton);
 
     QCOMPARE(title, QStringLiteral("PDFに保存"));
     QCOMPARE(QFileInfo(proposed).absolutePath(), documents);
@@ -754,9 +754,9 @@ class TestMainWindow : public QObject {
     QFETCH(int, sheets);
     QFETCH(bool, print);
     QFETCH(int, pages);
-    control<QCheckBox>("CheckBox2").setChecked(true);
-    control<QCheckBox>("CheckBox1").setChecked(true);
-    control<SpinEdit>("SpinEdit1").setValue(sheets);
+    control<QCheckBox>("previewFirst").setChecked(true);
+    control<QCheckBox>("withAnswers").setChecked(true);
+    control<SpinEdit>("sheetCount").setValue(sheets);
     ProgramRandom().setFixedSeed(42);
     int shown = -1;
     QString text;
@@ -767,7 +767,7 @@ class TestMainWindow : public QObject {
       markWhileOpen = window_->statusMark();
       print ? dialog.accept() : dialog.reject();
     });
-    click("BitBtn6");
+    click("int-muldiv-10");
     QCOMPARE(shown, pages);
     QVERIFY2(text.contains(QStringLiteral("%1枚").arg(sheets)), qPrintable(text));
     QCOMPARE(markWhileOpen, StatusMark::Printing);
@@ -779,8 +779,8 @@ class TestMainWindow : public QObject {
     }
     QCOMPARE(recording_.runs.size(), std::size_t{1});
     QCOMPARE(recording_.runs[0]->sheets.size(), static_cast<std::size_t>(sheets));
-    control<QCheckBox>("CheckBox2").setChecked(false);
-    click("BitBtn6");
+    control<QCheckBox>("previewFirst").setChecked(false);
+    click("int-muldiv-10");
     ProgramRandom().setFixedSeed(std::nullopt);
     QCOMPARE(recording_.runs.size(), std::size_t{2});
     for (int i = 0; i < sheets; ++i) {
@@ -793,12 +793,12 @@ class TestMainWindow : public QObject {
   // between sheets; the message says how many went out.
   void longRunShowsProgressAndCanBeStopped() {
     Recording recording;
-    TForm1 window(RecordInto(recording, [](RecordingTarget& target) {
+    MainWindow window(RecordInto(recording, [](RecordingTarget& target) {
       target.onSheetDone = [](std::int64_t) { QThread::msleep(60); };
     }));
     window.setGlyphHolder(holder_.get());
     window.show();
-    window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(100);
+    window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(100);
     QString title;
     QString label;
     const ModalAnswerer<QProgressDialog> cancel([&](QProgressDialog& dialog) {
@@ -809,7 +809,7 @@ class TestMainWindow : public QObject {
     const MessageCatcher messages;
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-10")), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("印刷中"));
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ / 100 枚$")).match(label).hasMatch(),
              qPrintable(label));
@@ -826,19 +826,19 @@ class TestMainWindow : public QObject {
   // the printer setup; Return presses the focused button; the focus shows as
   // a yellow frame.
   void keyboardReachesEveryButtonInOrder() {
-    control<SpinEdit>("SpinEdit1").setFocus();
+    control<SpinEdit>("sheetCount").setFocus();
     QStringList walked;
     for (int i = 0; i < 60; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* now = QApplication::focusWidget();
-      if (now == &control<SpinEdit>("SpinEdit1")) {
+      if (now == &control<SpinEdit>("sheetCount")) {
         break;
       }
       walked << (qobject_cast<QRadioButton*>(now) != nullptr ? QStringLiteral("radio")
                                                              : now->objectName());
     }
-    QStringList expected{"SpinEdit6", "SpinEdit4", "SpinEdit5", "CheckBox2",
-                         "CheckBox1", "radio",     "radio"};
+    QStringList expected{"maxInteger", "maxDenominator", "maxWhole", "previewFirst",
+                         "withAnswers", "radio",     "radio"};
     for (const GeneratorRow& row : kGeneratorRows) {
       for (const CountButton& button : kCountButtons) {
         if (&kGeneratorRows[button.row] == &row) {
@@ -846,10 +846,10 @@ class TestMainWindow : public QObject {
         }
       }
     }
-    expected << QStringLiteral("BitBtn25");
+    expected << QStringLiteral("printerSetup");
     QCOMPARE(walked, expected);
 
-    auto& twenty = control<QPushButton>("BitBtn3");
+    auto& twenty = control<QPushButton>("int-addsub-20");
     twenty.setFocus();
     const QImage shot = window_->grab().toImage();
     const QRect box = twenty.geometry();
@@ -865,7 +865,7 @@ class TestMainWindow : public QObject {
 
   // The chosen item shows a filled dot, the other an empty ring.
   void radioItemsReadRightOnNavy() {
-    auto& group = control<RadioGroup>("RadioGroup2");
+    auto& group = control<RadioGroup>("addSubPlaces");
     const QImage shot = group.grab().toImage();
     for (int i = 0; i < 2; ++i) {
       QAbstractButton* item = group.item(i);
@@ -882,8 +882,8 @@ class TestMainWindow : public QObject {
   }
 
   void everySettingAndButtonSaysWhatItDoes() {
-    for (const char* name : {"SpinEdit1", "SpinEdit6", "SpinEdit4", "SpinEdit5", "CheckBox1",
-                             "CheckBox2", "RadioGroup1", "RadioGroup2", "BitBtn25"}) {
+    for (const char* name : {"sheetCount", "maxInteger", "maxDenominator", "maxWhole", "withAnswers",
+                             "previewFirst", "mulDivPlaces", "addSubPlaces", "printerSetup"}) {
       QVERIFY2(!control<QWidget>(name).toolTip().isEmpty(), name);
     }
     for (const CountButton& button : kCountButtons) {
@@ -897,11 +897,11 @@ class TestMainWindow : public QObject {
   void markShowsEachStageOfAPressOnTheScreen() {
     QList<StatusMark> states;
     QList<QColor> screen;
-    connect(window_.get(), &TForm1::statusMarkChanged, this, [&](StatusMark mark) {
+    connect(window_.get(), &MainWindow::statusMarkChanged, this, [&](StatusMark mark) {
       states.append(mark);
       screen.append(MarkOnScreen(*window_));
     });
-    click("BitBtn14");
+    click("dec-addsub-10");
     const QList<StatusMark> expectedStates{StatusMark::Idle, StatusMark::Generating,
                                            StatusMark::Printing, StatusMark::Idle};
     QCOMPARE(states, expectedStates);

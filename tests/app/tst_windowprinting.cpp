@@ -132,17 +132,17 @@ class TestWindowPrinting : public QObject {
   // A real click with two sheets and answers: two jobs, one page each, on the
   // default printer.
   void aClickPrintsOneJobPerSheetOnTheDefaultPrinter() {
-    TForm1 window;
+    MainWindow window;
     window.setGlyphHolder(holder_.get());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.printer().printerName(), CupsTestServer::queue());
 
-    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1")), QStringLiteral("2"));
-    QTest::mouseClick(window.findChild<QCheckBox*>(QStringLiteral("CheckBox1")), Qt::LeftButton);
+    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("sheetCount")), QStringLiteral("2"));
+    QTest::mouseClick(window.findChild<QCheckBox*>(QStringLiteral("withAnswers")), Qt::LeftButton);
     const MessageCatcher messages;
-    QTest::mouseClick(&button(window, "BitBtn6"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "int-muldiv-10"), Qt::LeftButton);
     QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
     QCOMPARE(window.statusMark(), StatusMark::Idle);
 
@@ -173,11 +173,11 @@ class TestWindowPrinting : public QObject {
   void printerSetup() {
     QFETCH(bool, accept);
     Recording recording;
-    TForm1 window(RecordInto(recording));
+    MainWindow window(RecordInto(recording));
     window.setGlyphHolder(holder_.get());
     window.show();
 
-    QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "int-addsub-10"), Qt::LeftButton);
     QCOMPARE(recording.runs.size(), std::size_t{1});
     const PageSize before = recording.runs[0]->page();
     QVERIFY(before.width > 0 && before.width < before.height);
@@ -185,12 +185,12 @@ class TestWindowPrinting : public QObject {
     std::vector<DialogScript::Step> steps = TurnToLandscape();
     steps.push_back(Finish(accept));
     const DialogScript script(std::move(steps));
-    QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
     QVERIFY(script.done());
     // The dialog starts no printing.
     QCOMPARE(recording.runs.size(), std::size_t{1});
 
-    QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "int-addsub-10"), Qt::LeftButton);
     QCOMPARE(recording.runs.size(), std::size_t{2});
     const PageSize after = recording.runs[1]->page();
     if (accept) {
@@ -204,7 +204,7 @@ class TestWindowPrinting : public QObject {
   // Choosing a printer that refuses jobs: the next press says which printer
   // failed and why, and nothing arrives.
   void aChosenPrinterThatFailsIsNamed() {
-    TForm1 window;
+    MainWindow window;
     window.setGlyphHolder(holder_.get());
     window.show();
     const QString refusing = CupsTestServer::refusingQueue();
@@ -219,12 +219,12 @@ class TestWindowPrinting : public QObject {
            Queue(&dialog, "accept");
          }},
     });
-    QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
     QVERIFY(script.done());
     QCOMPARE(window.printer().printerName(), refusing);
 
     const MessageCatcher messages;
-    QTest::mouseClick(&button(window, "BitBtn14"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "dec-addsub-10"), Qt::LeftButton);
     QCOMPARE(messages.texts().size(), 1);
     QVERIFY2(messages.texts()[0].contains(QStringLiteral("「%1」").arg(refusing)),
              qPrintable(messages.texts()[0]));
@@ -235,7 +235,7 @@ class TestWindowPrinting : public QObject {
 
   // The setup dialog is Japanese, Qt's own words in it too.
   void setupDialogSpeaksJapanese() {
-    TForm1 window;
+    MainWindow window;
     window.show();
     QString title;
     QString cancel;
@@ -255,7 +255,7 @@ class TestWindowPrinting : public QObject {
             cancel = box->button(QDialogButtonBox::Cancel)->text();
             Queue(&dialog, "reject");
           }}});
-    QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
     QVERIFY(script.done());
     QCOMPARE(title, QStringLiteral("プリンタ設定"));
     QCOMPARE(cancel, QStringLiteral("キャンセル"));
@@ -274,7 +274,7 @@ class TestWindowPrinting : public QObject {
 
   void printToFileFromTheSetup() {
     QFETCH(int, copies);
-    TForm1 window;
+    MainWindow window;
     window.setGlyphHolder(holder_.get());
     window.show();
     const QString file = dir_.filePath(QStringLiteral("chosen-%1.pdf").arg(copies));
@@ -286,14 +286,14 @@ class TestWindowPrinting : public QObject {
             dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
             Queue(&dialog, "accept");
           }}});
-    QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
     QVERIFY(choose.done());
     QVERIFY(PrintsToFile(window.printer()));
 
-    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1")), QStringLiteral("3"));
+    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("sheetCount")), QStringLiteral("3"));
     {
       const MessageCatcher messages;
-      QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
+      QTest::mouseClick(&button(window, "int-addsub-10"), Qt::LeftButton);
       QCOMPARE(messages.texts().size(), 1);
       QVERIFY2(messages.texts()[0].contains(QStringLiteral("保存しました")),
                qPrintable(messages.texts()[0]));
@@ -312,7 +312,7 @@ class TestWindowPrinting : public QObject {
             name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->text();
             Queue(&dialog, "accept");
           }}});
-    QTest::mouseClick(&button(window, "BitBtn25"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
     QVERIFY(reopen.done());
     QCOMPARE(shown, fileEntry);
     QCOMPARE(name, file);
@@ -329,7 +329,7 @@ class TestWindowPrinting : public QObject {
         }
       }
     });
-    QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "int-addsub-10"), Qt::LeftButton);
     QVERIFY2(asked.contains(QStringLiteral("置き換え")), qPrintable(asked));
     QCOMPARE(keep.answered(), 1);
     QCOMPARE(QFileInfo(file).lastModified(), written);
@@ -340,10 +340,10 @@ class TestWindowPrinting : public QObject {
   // sheets sent before the stop arrive as whole jobs, nothing is held, and
   // the message counts them right.
   void stoppingALongRunKeepsWhatWasSent() {
-    TForm1 window;
+    MainWindow window;
     window.setGlyphHolder(holder_.get());
     window.show();
-    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1")), QStringLiteral("200"));
+    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("sheetCount")), QStringLiteral("200"));
     const ModalAnswerer<QProgressDialog> stop([](QProgressDialog& dialog) {
       auto* cancel = dialog.findChild<QPushButton*>();
       QVERIFY(cancel != nullptr);
@@ -351,7 +351,7 @@ class TestWindowPrinting : public QObject {
       cancel->click();
     });
     const MessageCatcher messages;
-    QTest::mouseClick(&button(window, "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "int-addsub-5"), Qt::LeftButton);
     QCOMPARE(stop.answered(), 1);
     QCOMPARE(messages.texts().size(), 1);
     const auto sent =
@@ -374,10 +374,10 @@ class TestWindowPrinting : public QObject {
     QVERIFY(CupsTestServer::run(QStringLiteral("cupsdisable"), {queue}));
     const auto resume =
         qScopeGuard([&queue] { CupsTestServer::run(QStringLiteral("cupsenable"), {queue}); });
-    TForm1 window;
+    MainWindow window;
     window.setGlyphHolder(holder_.get());
     window.show();
-    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1")), QStringLiteral("2"));
+    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("sheetCount")), QStringLiteral("2"));
     QString text;
     bool warning = true;
     const ModalAnswerer<QMessageBox> told([&](QMessageBox& box) {
@@ -385,7 +385,7 @@ class TestWindowPrinting : public QObject {
       warning = box.icon() == QMessageBox::Warning;
       box.accept();
     });
-    QTest::mouseClick(&button(window, "BitBtn2"), Qt::LeftButton);
+    QTest::mouseClick(&button(window, "int-addsub-10"), Qt::LeftButton);
     QVERIFY2(text.contains(QStringLiteral("一時停止")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("再開")), qPrintable(text));
     QVERIFY(!warning);

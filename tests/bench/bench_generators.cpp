@@ -1,4 +1,4 @@
-// One press of each generator (clear, attempts, ProblemCount; no printing)
+// One press of each generator (clear, attempts, problemCount; no printing)
 // against two floors measured in the same run: the same number of bounded
 // random draws in a tight loop, which no generator can beat, and a memset of
 // the whole 6.4 MB table, which is what a clear used to cost. The ratios are
@@ -64,9 +64,9 @@ void BM_Press(benchmark::State& state, const GeneratorRow* row) {
   const Settings settings;
   for (auto _ : state) {
     row->generate(settings, ctx);
-    benchmark::DoNotOptimize(store->ProblemCount);
+    benchmark::DoNotOptimize(store->problemCount);
   }
-  state.counters["rows"] = store->ProblemCount;
+  state.counters["rows"] = store->problemCount;
 }
 
 const int kRegistered = [] {

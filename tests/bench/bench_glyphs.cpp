@@ -42,7 +42,7 @@ struct Pictures {
   std::array<std::unique_ptr<QSvgRenderer>, glyph::kCount> renderers;
 
   Pictures() {
-    Button2Click(table, holder);
+    FillGlyphTable(table, holder);
     for (int k = 0; k < glyph::kCount; ++k) {
       const GlyphPicture* picture = table.entries[static_cast<std::size_t>(k)];
       if (picture == nullptr) {

@@ -59,7 +59,7 @@ struct Shared {
   RecordingCanvas sheet;  // one sheet as recorded, for the floors
 
   Shared() {
-    Button2Click(glyphs, holder);
+    FillGlyphTable(glyphs, holder);
     random.setFixedSeed(7);
     TableContext ctx{*store, random, mark};
     FindGeneratorRow("frac-addsub")->generate(SheetSettings(1), ctx);

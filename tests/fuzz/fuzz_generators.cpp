@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   row.generate(settings, ctx);
   const std::string fault = torimoa::test::CheckSet({std::string(row.name), settings}, *store);
   Require(fault.empty(), std::string(row.name) + ": " + fault);
-  Require(store->ProblemCount >= 0 && store->ProblemCount <= kTableRows,
-          "ProblemCount out of the table");
+  Require(store->problemCount >= 0 && store->problemCount <= kTableRows,
+          "problemCount out of the table");
   return 0;
 }

@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   (void)app;
   Glyphs& glyphs = TheGlyphs();
   glyphs.holder = std::make_unique<GlyphHolder>();
-  Button2Click(glyphs.table, *glyphs.holder);
+  FillGlyphTable(glyphs.table, *glyphs.holder);
   return 0;
 }
 

@@ -179,7 +179,7 @@ class TestAttempts : public QObject {
     SetBuilder set(*store);
     QCOMPARE(run(set, random), stored);
     QCOMPARE(random.drawCount(), static_cast<std::uint64_t>(draws.size()));
-    QCOMPARE(store->RowCount, stored ? 1 : 0);
+    QCOMPARE(store->rowCount, stored ? 1 : 0);
     QCOMPARE(store->table.row(1), row);
   }
 
@@ -213,7 +213,7 @@ class TestAttempts : public QObject {
     random.resetDrawCount();
     QVERIFY(!run(set, random));
     QCOMPARE(random.drawCount(), static_cast<std::uint64_t>(repeatDraws));
-    QCOMPARE(store->RowCount, 1);
+    QCOMPARE(store->rowCount, 1);
     QCOMPARE(store->table.row(2), ProblemRow{});
   }
 

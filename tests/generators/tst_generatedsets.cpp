@@ -146,8 +146,8 @@ class TestGeneratedSets : public QObject {
     NoStatusMark mark;
     TableContext ctx{*store, random, mark};
     FindGeneratorRow(testCase.row)->generate(testCase.settings, ctx);
-    QVERIFY2(store->ProblemCount >= low && store->ProblemCount <= high,
-             qPrintable(QString::number(store->ProblemCount)));
+    QVERIFY2(store->problemCount >= low && store->problemCount <= high,
+             qPrintable(QString::number(store->problemCount)));
   }
 
   void mixedIntegerCounts_data() {
@@ -175,7 +175,7 @@ class TestGeneratedSets : public QObject {
     TableContext ctx{*store, random, mark};
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
       random.setFixedSeed(seed);
-      Image4Click(With([&](Settings& s) {
+      GenerateIntegerMixed(With([&](Settings& s) {
                     s.perSheet = perSheet;
                     s.sheets = sheets;
                   }),
@@ -183,7 +183,7 @@ class TestGeneratedSets : public QObject {
       int additive = 0;
       int multiplicative = 0;
       int firstMultiplicative = 0;
-      for (std::int32_t n = 1; n <= store->ProblemCount; ++n) {
+      for (std::int32_t n = 1; n <= store->problemCount; ++n) {
         const std::int32_t op = store->table.row(n)[6];
         additive += op == 11 || op == 12;
         multiplicative += op == 1 || op == 2;
@@ -193,7 +193,7 @@ class TestGeneratedSets : public QObject {
       }
       QCOMPARE(additive, addSub);
       QCOMPARE(multiplicative, mulDiv);
-      QCOMPARE(store->ProblemCount, addSub + mulDiv);
+      QCOMPARE(store->problemCount, addSub + mulDiv);
     }
   }
 
@@ -202,11 +202,11 @@ class TestGeneratedSets : public QObject {
     RandomSource random;
     NoStatusMark mark;
     TableContext ctx{*store, random, mark};
-    Image2Click({}, ctx);
+    GenerateIntegerAddSub({}, ctx);
     const ProblemRow first = store->table.row(1);
     const ProblemRow second = store->table.row(2);
     QTest::qWait(2);
-    Image2Click({}, ctx);
+    GenerateIntegerAddSub({}, ctx);
     QVERIFY(store->table.row(1) != first || store->table.row(2) != second);
   }
 
@@ -216,10 +216,10 @@ class TestGeneratedSets : public QObject {
     store->table.row(9000).fill(3);  // left over from an earlier set
     RandomSource random;
     TableContext ctx{*store, random, log};
-    Image22Click({}, ctx);
+    GenerateDecimalAddSub({}, ctx);
     QCOMPARE(log.marks, (std::vector<StatusMark>{StatusMark::Idle, StatusMark::Generating}));
-    QVERIFY(store->ProblemCount > 0);
-    QCOMPARE(store->ProblemCount, store->RowCount);
+    QVERIFY(store->problemCount > 0);
+    QCOMPARE(store->problemCount, store->rowCount);
     QCOMPARE(store->table.row(9000), ProblemRow{});
   }
 
@@ -247,7 +247,7 @@ class TestGeneratedSets : public QObject {
     std::int32_t previous = 0;
     for (const auto& [row, settings] : presses) {
       row->generate(settings, ctx);
-      const std::int32_t count = store->ProblemCount;
+      const std::int32_t count = store->problemCount;
       for (std::int32_t n = std::max(count, 0) + 1; n <= kTableRows; ++n) {
         QVERIFY2(std::as_const(store->table).row(n) == ProblemRow{},
                  qPrintable(QStringLiteral("%1 after %2 rows: row %3 of %4")

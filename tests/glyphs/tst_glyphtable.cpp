@@ -1,4 +1,4 @@
-// The glyph table: what Button2Click stores where, as the sheets rely on it.
+// The glyph table: what FillGlyphTable stores where, as the sheets rely on it.
 
 #include <QImage>
 #include <QPainter>
@@ -28,7 +28,7 @@ class GlyphTableTest : public QObject {
 
   void fillSetsEveryEntryButTwentyTwo() {
     GlyphTable table;
-    Button2Click(table, *holder_);
+    FillGlyphTable(table, *holder_);
     for (int k = 0; k < glyph::kCount; ++k) {
       QCOMPARE(table.entries[k] == nullptr, k == glyph::Empty);
       QCOMPARE(table.entries[k], holder_->pictureFor(k));
@@ -44,7 +44,7 @@ class GlyphTableTest : public QObject {
   void digitDIsEntryD() {
     QFETCH(int, d);
     GlyphTable table;
-    Button2Click(table, *holder_);
+    FillGlyphTable(table, *holder_);
     QCOMPARE(FileOf(table, d), QStringLiteral("digit-%1.svg").arg(d));
   }
 
@@ -59,14 +59,14 @@ class GlyphTableTest : public QObject {
     QFETCH(int, n);
     QFETCH(int, entry);
     GlyphTable table;
-    Button2Click(table, *holder_);
+    FillGlyphTable(table, *holder_);
     QCOMPARE(glyph::Circled(n), entry);
     QCOMPARE(FileOf(table, entry), QStringLiteral("circled-%1.svg").arg(n, 2, 10, QChar('0')));
   }
 
   void decimalPointEntriesShareOnePicture() {
     GlyphTable table;
-    Button2Click(table, *holder_);
+    FillGlyphTable(table, *holder_);
     QVERIFY(table.entries[glyph::DecimalPointAlias] != nullptr);
     QCOMPARE(table.entries[glyph::DecimalPointAlias], table.entries[glyph::DecimalPoint]);
     // and no other two entries share a picture
@@ -97,16 +97,16 @@ class GlyphTableTest : public QObject {
     QFETCH(int, k);
     QFETCH(QString, file);
     GlyphTable table;
-    Button2Click(table, *holder_);
+    FillGlyphTable(table, *holder_);
     QCOMPARE(FileOf(table, k), file);
   }
 
   void fillingAgainStoresTheSameReferences() {
     GlyphTable table;
-    Button2Click(table, *holder_);
+    FillGlyphTable(table, *holder_);
     const GlyphTable first = table;
     table.entries[glyph::Empty] = nullptr;
-    Button2Click(table, *holder_);
+    FillGlyphTable(table, *holder_);
     QVERIFY(table.entries == first.entries);
   }
 

@@ -22,7 +22,7 @@ void FillNumberedRows(ProblemStore& store, std::int32_t count) {
   for (std::int32_t n = 1; n <= count; ++n) {
     store.table.row(n) = {n, 0, 1, BlankMarker, 0, 1, 11, 1, 0, 1, n + 1, 0, 1, 15, 0, 0};
   }
-  store.ProblemCount = count;
+  store.problemCount = count;
 }
 
 // For each problem cell of a sheet without answers, in drawing order: its
@@ -98,7 +98,7 @@ class TestPrintRun : public QObject {
       first20 << n;
     }
     QTest::newRow("two sheets continue through the table") << 30 << 2 << 10 << first20 << 20 << 0;
-    QTest::newRow("reaching ProblemCount reshuffles")
+    QTest::newRow("reaching problemCount reshuffles")
         << 8 << 1 << 10 << QList<int>{1, 2, 3, 4, 5, 6, 7, -1, -2, -3} << 3 << 8;
     QTest::newRow("more rows than cells: table order, no shuffle")
         << 50 << 1 << 20 << first20 << 20 << 0;
@@ -137,7 +137,7 @@ class TestPrintRun : public QObject {
       expected << (row > 0 ? row : f.store->table.row(-row)[0]);
     }
     QCOMPARE(shown, expected);
-    QCOMPARE(f.store->RowCount, cursorAfter);
+    QCOMPARE(f.store->rowCount, cursorAfter);
     QCOMPARE(f.random.drawCount(), static_cast<std::uint64_t>(draws));
     QCOMPARE(f.target.pageSizeReads, 1);
     QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Printing, StatusMark::Idle}));
@@ -192,12 +192,12 @@ class TestPrintRun : public QObject {
     QFETCH(int, sheets);
     Fixture f;
     FillNumberedRows(*f.store, 10);
-    f.store->RowCount = 10;
+    f.store->rowCount = 10;
     f.target.failAt(RecordingTarget::Step::Prepare);  // the printer is never asked
     auto ctx = f.context();
     QCOMPARE(Button1Click(Sheets(sheets, 10), ctx).result, PrintResult::NoSheets);
     QVERIFY(f.target.sheets.empty());
-    QCOMPARE(f.store->RowCount, 0);
+    QCOMPARE(f.store->rowCount, 0);
     QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Printing, StatusMark::Idle}));
   }
 

@@ -16,7 +16,7 @@ void FillRows(ProblemStore& store, std::int32_t count) {
   for (std::int32_t n = 1; n <= count; ++n) {
     store.table.row(n).fill(n);
   }
-  store.ProblemCount = count;
+  store.problemCount = count;
 }
 
 std::vector<std::int32_t> RowOrder(const ProblemStore& store, std::int32_t count) {
@@ -43,13 +43,13 @@ class TestProblemTable : public QObject {
     auto store = std::make_unique<ProblemStore>();
     FillRows(*store, 5);
     store->table.row(kTableRows).fill(7);
-    store->RowCount = 3;
+    store->rowCount = 3;
     MarkLog log;
-    Button4Click(*store, log);
+    ClearSet(*store, log);
     QCOMPARE(store->table.row(1), ProblemRow{});
     QCOMPARE(store->table.row(kTableRows), ProblemRow{});
-    QCOMPARE(store->RowCount, 3);
-    QCOMPARE(store->ProblemCount, 5);
+    QCOMPARE(store->rowCount, 3);
+    QCOMPARE(store->problemCount, 5);
     QCOMPARE(log.marks, std::vector<StatusMark>{StatusMark::Idle});
   }
 
@@ -69,11 +69,11 @@ class TestProblemTable : public QObject {
     for (const std::uint64_t seed : {1ULL, 2ULL, 99ULL}) {
       auto store = std::make_unique<ProblemStore>();
       FillRows(*store, count);
-      store->table.row(count + 1).fill(-1);  // beyond ProblemCount: never touched
+      store->table.row(count + 1).fill(-1);  // beyond problemCount: never touched
       RandomSource random;
       random.seed(seed);
       random.resetDrawCount();
-      Button7Click(*store, random);
+      ReshuffleSet(*store, random);
       QCOMPARE(RowOrder(*store, count), expected);
       QCOMPARE(store->table.row(count + 1)[0], -1);
       QCOMPARE(random.drawCount(), static_cast<std::uint64_t>(count));
@@ -83,10 +83,10 @@ class TestProblemTable : public QObject {
   void shuffleNegativeCountDoesNothing() {
     auto store = std::make_unique<ProblemStore>();
     FillRows(*store, 3);
-    store->ProblemCount = -4;
+    store->problemCount = -4;
     RandomSource random;
     random.resetDrawCount();
-    Button7Click(*store, random);
+    ReshuffleSet(*store, random);
     QCOMPARE(RowOrder(*store, 3), (std::vector<std::int32_t>{1, 2, 3}));
     QCOMPARE(random.drawCount(), std::uint64_t{0});
   }
@@ -98,7 +98,7 @@ class TestProblemTable : public QObject {
     RandomSource random;
     const std::array<std::int32_t, 5> draws{2, 0, 1, 0, 2};
     random.script(draws);
-    Button7Click(*store, random);
+    ReshuffleSet(*store, random);
     // i=1<->3: 3 2 1 4 5; i=2<->1: 2 3 1 4 5; i=3<->2: 2 1 3 4 5; i=4<->1: 4 1 3 2 5;
     // i=5<->3: 4 1 5 2 3.
     QCOMPARE(RowOrder(*store, 5), (std::vector<std::int32_t>{4, 1, 5, 2, 3}));

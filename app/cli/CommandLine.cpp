@@ -1,0 +1,364 @@
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace torimoa {
+
+static_assert(kOptions.size() == static_cast<std::size_t>(OptionId::Icons) + 1);
+static_assert(kPaperNames.size() == static_cast<std::size_t>(PaperSize::Legal) + 1);
+
+namespace {
+
+constexpr bool TableIsInOrder() {
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    if (static_cast<std::size_t>(kOptions[i].id) != i) {
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < kWords.size(); ++i) {
+    if (static_cast<std::size_t>(kWords[i].word) != i) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(TableIsInOrder(), "kOptions and kWords are indexed by their enumerators");
+
+// The arguments reach the parser as Latin-1, one character per byte: option
+// names are ASCII and still match, and every value comes back as exactly the
+// bytes it was given, whatever its encoding.
+QString FromBytes(std::string_view bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string ToBytes(const QString& text) {
+  const QByteArray bytes = text.toLatin1();
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// An unknown option as the user wrote it ("-x", "--colour"), without any
+// "=value"; the parser keeps only the name.
+std::string WrittenAs(std::span<const std::string_view> args, std::string_view name) {
+  for (std::string_view arg : args) {
+    if (arg == "--") {
+      break;
+    }
+    const std::string_view written = arg.substr(0, arg.find('='));
+    std::string_view bare = written;
+    for (int dash = 0; dash < 2 && bare.starts_with('-'); ++dash) {
+      bare.remove_prefix(1);
+    }
+    if (bare == name && bare.size() < written.size()) {
+      return std::string(written);
+    }
+  }
+  return "--" + std::string(name);
+}
+
+// The parser's own message ("Missing value after '--sheets'.") in the form
+// of ours: lower case, no full stop.
+std::string ParserMessage(const QString& text) {
+  std::string message = ToBytes(text);
+  if (message.empty()) {
+    return "the command line cannot be read";
+  }
+  if (message.back() == '.') {
+    message.pop_back();
+  }
+  if (message.front() >= 'A' && message.front() <= 'Z') {
+    message.front() = static_cast<char>(message.front() - 'A' + 'a');
+  }
+  return message;
+}
+
+// The bytes of the UTF-8 character at the start of `text`, or 0 when the
+// first byte does not begin a valid one (overlong forms and surrogates
+// included).
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) {
+    return 1;
+  }
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // the range of the second byte
+  unsigned char high = 0xbf;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    low = lead == 0xe0 ? 0xa0 : 0x80;
+    high = lead == 0xed ? 0x9f : 0xbf;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    low = lead == 0xf0 ? 0x90 : 0x80;
+    high = lead == 0xf4 ? 0x8f : 0xbf;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) {
+    return 0;
+  }
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xbf) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+// Whether a piece of an argument would steer the terminal rather than show:
+// C0 and C1 control characters, DEL, the line and paragraph separators, and
+// lone bytes of 0x80 to 0x9F, which terminals set for 8-bit controls obey.
+// `length` is the piece's UTF-8 length, 0 for a lone byte.
+bool IsControl(std::string_view piece, std::size_t length) {
+  const auto first = static_cast<unsigned char>(piece.front());
+  if (length == 0) {
+    return first >= 0x80 && first < 0xa0;
+  }
+  if (length == 1) {
+    return first < 0x20 || first == 0x7f;
+  }
+  const auto second = static_cast<unsigned char>(piece[1]);
+  if (length == 2) {
+    return first == 0xc2 && second < 0xa0;  // U+0080 to U+009F
+  }
+  return length == 3 && piece.substr(0, 2) == "\xe2\x80" &&
+         (piece[2] == '\xa8' || piece[2] == '\xa9');  // U+2028, U+2029
+}
+
+void AppendHexEscape(std::string& out, unsigned char byte) {
+  constexpr std::string_view kHex = "0123456789abcdef";
+  out += "\\x";
+  out += kHex[byte >> 4U];
+  out += kHex[byte & 0xfU];
+}
+
+}  // namespace
+
+std::string JoinWords(std::span<const std::string_view> items, std::string_view between,
+                      std::string_view beforeLast) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) {
+      text += i + 1 == items.size() ? beforeLast : between;
+    }
+    text += items[i];
+  }
+  return text;
+}
+
+std::string Dashed(OptionId id) {
+  return "--" + std::string(Option(id).name);
+}
+
+std::string ValueName(const CommandOption& entry) {
+  if (!entry.valueName.empty()) {
+    return std::string(entry.valueName);
+  }
+  return JoinWords(entry.choices, "|", "|");
+}
+
+bool WordTakes(Word word, OptionGroup group) {
+  const auto groups = WordOf(word).groups;
+  return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+std::optional<std::string> ReadWordOptions(std::span<const std::string_view> args, Word word,
+                                           GivenOptions& given) {
+  QCommandLineParser parser;
+  // Every option is long; "-row" reads as "--row" rather than as -r -o -w.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const CommandOption& entry : kOptions) {
+    if (WordTakes(word, entry.group)) {
+      parser.addOption(
+          QCommandLineOption(FromBytes(entry.name), QString(),
+                             TakesValue(entry) ? FromBytes(ValueName(entry)) : QString()));
+    }
+  }
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(args.size()) + 1);
+  list.append(QStringLiteral("torimoa"));  // the parser skips the program's name
+  for (std::string_view arg : args) {
+    list.append(FromBytes(arg));
+  }
+  const bool parsed = parser.parse(list);
+  if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+    return "unknown option " + Quoted(WrittenAs(args, ToBytes(unknown.front())));
+  }
+  if (!parsed) {
+    return ParserMessage(parser.errorText());
+  }
+  if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+    return "unexpected argument " + Quoted(ToBytes(extra.front()));
+  }
+  for (const CommandOption& entry : kOptions) {
+    if (!WordTakes(word, entry.group)) {
+      continue;
+    }
+    const QString name = FromBytes(entry.name);
+    GivenOption& option = given[static_cast<std::size_t>(entry.id)];
+    option.given = parser.isSet(name);
+    for (const QString& value : parser.values(name)) {
+      option.values.push_back(ToBytes(value));
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Quoted(std::string_view argument) {
+  std::string quoted = "'";
+  quoted.reserve(argument.size() + 2);
+  for (std::size_t i = 0; i < argument.size();) {
+    const std::size_t length = Utf8Length(argument.substr(i));
+    const std::string_view piece = argument.substr(i, std::max<std::size_t>(length, 1));
+    i += piece.size();
+    const char first = piece.front();
+    if (first == '\\') {
+      quoted += "\\\\";
+    } else if (first == '\n') {
+      quoted += "\\n";
+    } else if (first == '\t') {
+      quoted += "\\t";
+    } else if (first == '\r') {
+      quoted += "\\r";
+    } else if (IsControl(piece, length)) {
+      for (const char byte : piece) {
+        AppendHexEscape(quoted, static_cast<unsigned char>(byte));
+      }
+    } else {
+      quoted += piece;
+    }
+  }
+  quoted += '\'';
+  return quoted;
+}
+
+std::string FileInMessages(std::string_view path) {
+  return path == kStandardOutputName ? std::string("standard output") : Quoted(path);
+}
+
+std::optional<std::string> ReadWholeNumber(OptionId id, std::string_view value, std::int32_t& out) {
+  const auto parsed = ParseWholeNumber(value);
+  if (!parsed) {
+    return Dashed(id) + ": " + Quoted(value) + " is not a whole number from " +
+           std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
+           std::to_string(std::numeric_limits<std::int32_t>::max());
+  }
+  out = *parsed;
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadChoice(OptionId id, std::string_view value, std::size_t& item) {
+  const auto choices = Option(id).choices;
+  const auto found = std::find(choices.begin(), choices.end(), value);
+  if (found == choices.end()) {
+    return Dashed(id) + ": " + Quoted(value) +
+           (choices.size() == 2 ? " is neither " + JoinWords(choices, "", " nor ")
+                                : " is not one of " + JoinWords(choices, ", ", ", "));
+  }
+  item = static_cast<std::size_t>(found - choices.begin());
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadFileName(OptionId id, std::string_view value, std::string& out) {
+  if (value.empty()) {
+    return Dashed(id) + ": the file name is empty";
+  }
+  out = std::string(value);
+  return std::nullopt;
+}
+
+std::string RowNames() {
+  std::string names;
+  for (const auto& row : kGeneratorRows) {
+    names += names.empty() ? "" : ", ";
+    names += row.name;
+  }
+  return names;
+}
+
+std::string RowRequired() {
+  return Dashed(OptionId::Row) + " is required (one of " + RowNames() + ")";
+}
+
+std::optional<std::string> ApplySettingsOptions(const GivenOptions& given,
+                                                GenerateRequest& request) {
+  for (const std::string& v : Given(given, OptionId::Row).values) {
+    request.row = FindGeneratorRow(v);
+    if (request.row == nullptr) {
+      return Dashed(OptionId::Row) + ": unknown row " + Quoted(v) + " (one of " + RowNames() + ")";
+    }
+  }
+  for (const SettingField& setting : kSettingFields) {
+    std::int32_t& field = request.settings.*setting.field;
+    for (const std::string& v : Given(given, setting.id).values) {
+      if (Option(setting.id).choices.empty()) {
+        if (auto error = ReadWholeNumber(setting.id, v, field)) {
+          return error;
+        }
+        continue;
+      }
+      std::size_t item = 0;
+      if (auto error = ReadChoice(setting.id, v, item)) {
+        return error;
+      }
+      field = static_cast<std::int32_t>(item);
+    }
+    if (setting.limits) {
+      field = ClampToLimits(field, *setting.limits);
+    }
+  }
+  for (const std::string& v : Given(given, OptionId::Seed).values) {
+    std::uint64_t seed = 0;
+    const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+    if (v.empty() || ec != std::errc{} || ptr != v.data() + v.size()) {
+      return Dashed(OptionId::Seed) + ": " + Quoted(v) + " is not a whole number from 0 to " +
+             std::to_string(std::numeric_limits<std::uint64_t>::max());
+    }
+    request.seed = seed;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ParseGenerateRequest(std::span<const std::string_view> args,
+                                                GenerateRequest& request) {
+  GivenOptions given;
+  if (auto error = ReadWordOptions(args, Word::Generate, given)) {
+    return error;
+  }
+  if (auto error = ApplySettingsOptions(given, request)) {
+    return error;
+  }
+  if (request.row == nullptr) {
+    return RowRequired();
+  }
+  return std::nullopt;
+}
+
+std::string FormatProblemTable(const ProblemStore& store) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(std::max(store.problemCount, 0)) * 64);
+  char buffer[16];
+  for (std::int32_t n = 1; n <= store.problemCount; ++n) {
+    const ProblemRow& row = store.table.row(n);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) {
+        out += ',';
+      }
+      const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, row[i]);
+      out.append(buffer, end);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace torimoa

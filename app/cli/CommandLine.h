@@ -1,0 +1,254 @@
+#pragma once
+
+// The command-line words that work without a window: one table of their
+// options, read by the parser, the error messages and the help alike, and the
+// generate word's request. QCommandLineParser splits the arguments inside
+// CommandLine.cpp; this header is plain C++.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GeneratorRows.h"
+#include "Settings.h"
+
+namespace torimoa {
+
+// Exit status for a command line the program cannot take.
+inline constexpr int kUsageError = 2;
+
+// The options of every word. The enumerators index kOptions.
+enum class OptionId {
+  Row,
+  PerSheet,
+  Sheets,
+  MaxInt,
+  MaxDen,
+  MaxWhole,
+  AddSubPlaces,
+  MulDivPlaces,
+  Seed,
+  Answers,
+  Page,
+  Pdf,
+  Printer,
+  Png,
+  Cell,
+  Window,
+  Icons,
+};
+inline constexpr std::size_t kOptionCount = 17;
+
+// Which words take an option; the help lists each group under a heading.
+enum class OptionGroup {
+  Settings,  // the window's settings: generate and print
+  Print,     // print only: answers, paper and where the sheets go
+  Glyphs,    // the glyphs word
+};
+
+// How a word's synopsis in the help shows an option.
+enum class Synopsis {
+  Named,       // "--row ROW": the word is used with it
+  Bracketed,   // "[--answers]"
+  OrPrevious,  // "| --printer NAME", inside the previous option's brackets
+  InOptions,   // summed up with others as "[OPTIONS]"
+};
+
+// The page sizes the print word offers, always portrait, in the order of
+// kPaperNames. B5 is the JIS B5 (182 x 257 mm) that Japanese schools and
+// printer drivers mean by "B5".
+enum class PaperSize { A4, B5, A3, Letter, Legal };
+inline constexpr std::array<std::string_view, 5> kPaperNames{"A4", "B5", "A3", "Letter", "Legal"};
+
+// The decimal places the window's two radio groups offer, indexed by the
+// item that Settings::addSubPlaces and Settings::mulDivPlaces hold.
+inline constexpr std::array<std::string_view, 2> kAddSubPlaceChoices{"1", "2"};
+inline constexpr std::array<std::string_view, 2> kMulDivPlaceChoices{"2", "4"};
+
+struct CommandOption {
+  OptionId id = OptionId::Row;
+  OptionGroup group = OptionGroup::Settings;
+  std::string_view name;  // what follows "--"
+  // The value's name in the help ("N", "FILE"). Empty: the choices joined by
+  // '|' stand for it, or, without choices, the option is a flag.
+  std::string_view valueName;
+  Synopsis synopsis = Synopsis::InOptions;
+  std::string_view help;  // what it does; ranges and defaults are added from the code
+  std::span<const std::string_view> choices = {};  // the only values taken; empty: any
+};
+
+inline constexpr std::array<CommandOption, kOptionCount> kOptions{{
+    {OptionId::Row, OptionGroup::Settings, "row", "ROW", Synopsis::Named,
+     "the row of count buttons that makes the set"},
+    {OptionId::PerSheet, OptionGroup::Settings, "per-sheet", "P", Synopsis::InOptions,
+     "problems per sheet, as set by a count button; print takes only the counts of the row's "
+     "buttons"},
+    {OptionId::Sheets, OptionGroup::Settings, "sheets", "S", Synopsis::InOptions,
+     "number of sheets"},
+    {OptionId::MaxInt, OptionGroup::Settings, "max-int", "N", Synopsis::InOptions,
+     "largest integer"},
+    {OptionId::MaxDen, OptionGroup::Settings, "max-den", "N", Synopsis::InOptions,
+     "largest denominator"},
+    {OptionId::MaxWhole, OptionGroup::Settings, "max-whole", "N", Synopsis::InOptions,
+     "largest whole part of a fraction"},
+    {OptionId::AddSubPlaces, OptionGroup::Settings, "addsub-places", "", Synopsis::InOptions,
+     "decimal places of decimal sums and differences", kAddSubPlaceChoices},
+    {OptionId::MulDivPlaces, OptionGroup::Settings, "muldiv-places", "", Synopsis::InOptions,
+     "decimal places of decimal products and quotients", kMulDivPlaceChoices},
+    {OptionId::Seed, OptionGroup::Settings, "seed", "N", Synopsis::InOptions,
+     "the same set every time; without it every run differs"},
+    {OptionId::Answers, OptionGroup::Print, "answers", "", Synopsis::Bracketed,
+     "answers in the band at the bottom of every sheet"},
+    {OptionId::Page, OptionGroup::Print, "page", "SIZE", Synopsis::Bracketed,
+     "the paper, portrait (B5 is the JIS B5)", kPaperNames},
+    {OptionId::Pdf, OptionGroup::Print, "pdf", "FILE", Synopsis::Bracketed,
+     "all sheets into one PDF file, a page per sheet; - for standard output"},
+    {OptionId::Printer, OptionGroup::Print, "printer", "NAME", Synopsis::OrPrevious,
+     "a print queue, one print job per sheet (without --pdf or --printer: the default "
+     "printer)"},
+    {OptionId::Png, OptionGroup::Glyphs, "png", "FILE", Synopsis::Named,
+     "every glyph picture in a labelled grid, one PNG file"},
+    {OptionId::Cell, OptionGroup::Glyphs, "cell", "N", Synopsis::Bracketed,
+     "the side of a grid cell in pixels"},
+    {OptionId::Window, OptionGroup::Glyphs, "window", "FILE", Synopsis::Bracketed,
+     "the window's tiles where the window shows them and the application icon at every "
+     "size, one PNG file"},
+    {OptionId::Icons, OptionGroup::Glyphs, "icons", "DIR", Synopsis::Bracketed,
+     "the application icon for the desktop's icon theme: torimoa-SIZE.png at every theme "
+     "size and the scalable torimoa.svg, written into DIR (made if missing)"},
+}};
+
+constexpr const CommandOption& Option(OptionId id) {
+  return kOptions[static_cast<std::size_t>(id)];
+}
+
+// The window's settings that options set. An option with choices sets the
+// item of a radio group; a limited field is brought into its limits as the
+// window's spin edit brings it.
+struct SettingField {
+  OptionId id = OptionId::PerSheet;
+  std::int32_t Settings::*field = nullptr;
+  std::optional<SpinLimits> limits;
+};
+
+inline constexpr std::array<SettingField, 7> kSettingFields{{
+    {OptionId::PerSheet, &Settings::perSheet, std::nullopt},
+    {OptionId::Sheets, &Settings::sheets, std::nullopt},
+    {OptionId::MaxInt, &Settings::maxInteger, std::nullopt},
+    {OptionId::MaxDen, &Settings::maxDenominator, kFractionLimits},
+    {OptionId::MaxWhole, &Settings::maxWhole, kFractionLimits},
+    {OptionId::AddSubPlaces, &Settings::addSubPlaces, std::nullopt},
+    {OptionId::MulDivPlaces, &Settings::mulDivPlaces, std::nullopt},
+}};
+
+// The items with `between` between them and `beforeLast` before the last.
+std::string JoinWords(std::span<const std::string_view> items, std::string_view between,
+                      std::string_view beforeLast);
+
+// "--name", as the user types it.
+std::string Dashed(OptionId id);
+
+// The name of an option's value in the help: "N", or "1|2" for choices.
+std::string ValueName(const CommandOption& entry);
+
+constexpr bool TakesValue(const CommandOption& entry) {
+  return !entry.valueName.empty() || !entry.choices.empty();
+}
+
+// The command-line words, in the order the help shows them.
+enum class Word { Window, Generate, Print, Glyphs, Help, Version };
+
+inline constexpr std::array<OptionGroup, 1> kGenerateGroups{OptionGroup::Settings};
+inline constexpr std::array<OptionGroup, 2> kPrintGroups{OptionGroup::Settings, OptionGroup::Print};
+inline constexpr std::array<OptionGroup, 1> kGlyphsGroups{OptionGroup::Glyphs};
+
+struct CommandWord {
+  Word word;
+  std::string_view name;  // after "torimoa"; empty for the window
+  std::span<const OptionGroup> groups;
+  std::string_view summary;  // what it does, for the help
+};
+
+inline constexpr std::array<CommandWord, 6> kWords{{
+    {Word::Window, "", {}, "start the window"},
+    {Word::Generate, "generate", kGenerateGroups,
+     "make a set of problems and print its rows as CSV"},
+    {Word::Print, "print", kPrintGroups, "make a set and print its worksheets"},
+    {Word::Glyphs, "glyphs", kGlyphsGroups, "draw the glyph pictures into PNG files"},
+    {Word::Help, "--help", {}, "show this text"},
+    {Word::Version, "--version", {}, "show the program's name and version"},
+}};
+
+constexpr const CommandWord& WordOf(Word word) {
+  return kWords[static_cast<std::size_t>(word)];
+}
+
+bool WordTakes(Word word, OptionGroup group);
+
+// What the command line gave for one option: whether it was given, and every
+// value in the order given, each exactly the bytes of its argument (a file
+// name keeps whatever encoding it came in).
+struct GivenOption {
+  bool given = false;
+  std::vector<std::string> values;
+};
+using GivenOptions = std::array<GivenOption, kOptionCount>;
+
+constexpr const GivenOption& Given(const GivenOptions& options, OptionId id) {
+  return options[static_cast<std::size_t>(id)];
+}
+
+// Splits the arguments after a word into its options. An error message when
+// an option is unknown, a value is missing or not wanted, or an argument is
+// not an option at all. The values are not checked here.
+std::optional<std::string> ReadWordOptions(std::span<const std::string_view> args, Word word,
+                                           GivenOptions& given);
+
+// A piece of the command line in an error message, in quotes, with control
+// characters (and backslashes) escaped, so that the message stays one line
+// and nothing in it steers the terminal.
+std::string Quoted(std::string_view argument);
+
+// The file name that stands for standard output in --pdf, --png and --window.
+inline constexpr std::string_view kStandardOutputName = "-";
+
+// A file given on the command line, as messages name it: quoted, or
+// "standard output".
+std::string FileInMessages(std::string_view path);
+
+// Checked readers of one value; an error message names the option.
+std::optional<std::string> ReadWholeNumber(OptionId id, std::string_view value, std::int32_t& out);
+std::optional<std::string> ReadChoice(OptionId id, std::string_view value, std::size_t& item);
+std::optional<std::string> ReadFileName(OptionId id, std::string_view value, std::string& out);
+
+// "int-addsub, int-muldiv, ...", every row the table has.
+std::string RowNames();
+
+// What the generate word (and the print word, which generates the same way) needs.
+struct GenerateRequest {
+  const GeneratorRow* row = nullptr;
+  Settings settings;
+  std::optional<std::uint64_t> seed;
+};
+
+// Checks and takes the values of the settings options, the last of each
+// winning, as the window would read them.
+std::optional<std::string> ApplySettingsOptions(const GivenOptions& given,
+                                                GenerateRequest& request);
+
+// The message for a request without a row.
+std::string RowRequired();
+
+// Parses the generate word's options; an error message on failure.
+std::optional<std::string> ParseGenerateRequest(std::span<const std::string_view> args,
+                                                GenerateRequest& request);
+
+// Rows 1 .. problemCount of the store, one line each, 16 comma-separated slots.
+std::string FormatProblemTable(const ProblemStore& store);
+
+}  // namespace torimoa

@@ -1,0 +1,110 @@
+#pragma once
+
+// The main window: the settings, the count buttons, the printer setup button
+// and the status mark, over the workbench that holds the set. Every press
+// runs inside its click event, on this thread, from the generator to the last
+// sheet; between sheets a long run shows its progress and can be stopped.
+
+#include <QPrinter>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "CountButtons.h"
+#include "PrintRun.h"
+#include "RunTargets.h"
+#include "Settings.h"
+#include "StatusMark.h"
+#include "Workbench.h"
+
+class QCheckBox;
+class QFocusFrame;
+class QLabel;
+class QPushButton;
+
+namespace torimoa {
+
+class PictureTile;
+class RadioGroup;
+class SpinEdit;
+class WindowStyle;
+
+class MainWindow final : public QWidget, public StatusMarkSink {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(TargetFactory targets = WindowTargets(), QWidget* parent = nullptr);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // The set of the last press and what made it.
+  Workbench& workbench() { return workbench_; }
+
+  // The controls as a generator or printer sees them now.
+  Settings readSettings() const;
+
+  StatusMark statusMark() const { return mark_; }
+  void setStatusMark(StatusMark mark) override;
+
+  // The printer the window prints on, made when first needed (a press or the
+  // printer setup): asking the print system for it takes a while, and the
+  // window should appear at once.
+  QPrinter& printer();
+
+  // The printer setup dialog: whatever the user confirms applies to later
+  // runs; cancelling changes nothing.
+  Q_SLOT void openPrinterSetup();
+
+ signals:
+  // After the mark has been repainted on the screen.
+  void statusMarkChanged(torimoa::StatusMark mark);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void createLabels();
+  void createSettings();
+  void createTiles();
+  void createButtons();
+  void setTabOrder();
+  void followFocus(QWidget* now);
+  void pressCountButton(const CountButton& button);
+  // What a run reported, and whether it went into a file (named by the
+  // outcome's printer).
+  struct WindowRun {
+    PrintOutcome outcome;
+    bool toFile = false;
+  };
+  // The set onto the destination of this press.
+  WindowRun printSheets(const GeneratorRow& row, const Settings& settings);
+  // The set just made, in a preview; whether the user chose to print it.
+  bool previewAccepted(const GeneratorRow& row, const Settings& settings);
+  void report(const PrintOutcome& outcome, const GeneratorRow& row, const Settings& settings,
+              bool toFile);
+
+  Workbench workbench_{*this};
+  TargetFactory targets_;
+  std::unique_ptr<QPrinter> printer_;
+  StatusMark mark_ = StatusMark::Idle;
+  WindowStyle* style_ = nullptr;
+  QFocusFrame* focusFrame_ = nullptr;
+  QMetaObject::Connection followFocus_;
+
+  SpinEdit* sheetCount_ = nullptr;
+  SpinEdit* perSheet_ = nullptr;
+  SpinEdit* maxDenominator_ = nullptr;
+  SpinEdit* maxWhole_ = nullptr;
+  SpinEdit* maxInteger_ = nullptr;
+  QCheckBox* withAnswers_ = nullptr;
+  QCheckBox* previewFirst_ = nullptr;
+  RadioGroup* mulDivPlaces_ = nullptr;
+  RadioGroup* addSubPlaces_ = nullptr;
+  QPushButton* printerSetup_ = nullptr;
+  std::array<QPushButton*, kCountButtons.size()> countButtons_{};
+};
+
+}  // namespace torimoa

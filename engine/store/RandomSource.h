@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace torimoa {
+
+// The pseudo-random source of a workbench. Generators and the shuffle draw from
+// it; every generation reseeds it from the clock, unless a fixed seed was set
+// (tests and the --seed option). Tests may also script the exact draws.
+class RandomSource {
+  __extension__ using Wide = unsigned __int128;
+
+ public:
+  RandomSource();
+
+  // Uniform over 0 .. n-1. For n of 0 or less it returns 0 and still advances
+  // the sequence, so every call is exactly one draw.
+  std::int32_t RandomBelow(std::int32_t n) {
+    ++draws_;
+    if (scripted_) [[unlikely]] {
+      return nextScripted();
+    }
+    const std::uint32_t x = next32();
+    if (n <= 0) {
+      return 0;
+    }
+    return boundedFrom(x, static_cast<std::uint32_t>(n));
+  }
+
+  // Reseeds for a new generation: from the fixed seed when one is set, from the
+  // system clock otherwise.
+  void reseed();
+  void setFixedSeed(std::optional<std::uint64_t> seed) { fixedSeed_ = seed; }
+  std::optional<std::uint64_t> fixedSeed() const { return fixedSeed_; }
+  void seed(std::uint64_t value);
+
+  // From now on RandomBelow returns these values in order, whatever n is, and
+  // 0 once they run out. Reseeding does not end the script.
+  void script(std::span<const std::int32_t> draws);
+  void endScript();
+  bool scriptExhausted() const { return scripted_ && next_ >= script_.size(); }
+
+  // Draws made since construction or the last resetDrawCount().
+  std::uint64_t drawCount() const { return draws_; }
+  void resetDrawCount() { draws_ = 0; }
+
+ private:
+  // wyrand: the state only advances by a constant, so consecutive draws do
+  // not wait on one another; the 128-bit product does the mixing.
+  std::uint32_t next32() {
+    state_ += 0xA0761D6478BD642FULL;
+    const Wide product = static_cast<Wide>(state_) * (state_ ^ 0xE7037ED1A0B428DBULL);
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(product >> 64U) ^
+                                      static_cast<std::uint64_t>(product));
+  }
+
+  // Lemire's multiply-and-reject: unbiased, rarely divides.
+  std::int32_t boundedFrom(std::uint32_t x, std::uint32_t n) {
+    std::uint64_t m = static_cast<std::uint64_t>(x) * n;
+    auto low = static_cast<std::uint32_t>(m);
+    if (low < n) {
+      const std::uint32_t threshold = (0U - n) % n;
+      while (low < threshold) {
+        m = static_cast<std::uint64_t>(next32()) * n;
+        low = static_cast<std::uint32_t>(m);
+      }
+    }
+    return static_cast<std::int32_t>(m >> 32U);
+  }
+
+  std::int32_t nextScripted();
+
+  std::uint64_t state_ = 0;
+  std::uint64_t draws_ = 0;
+  std::optional<std::uint64_t> fixedSeed_;
+  bool scripted_ = false;
+  std::vector<std::int32_t> script_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace torimoa

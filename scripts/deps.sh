@@ -25,8 +25,16 @@ packages=(
   # tests: the fuzz targets are built with clang and linked with its libFuzzer
   # runtime (libclang-rt-14-dev holds libclang_rt.fuzzer)
   clang libclang-rt-14-dev
+  # the WebAssembly build of the engine (preset wasm) and its checks under node
+  emscripten
+  # the browser page's tests: a real Chromium driven through WebDriver
+  chromium chromium-driver python3-selenium
   "$@"
 )
+# node runs the WebAssembly checks; Debian's package only where none is there
+if ! command -v node >/dev/null 2>&1; then
+  packages+=(nodejs)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,9 +2,10 @@
 # Installs what is missing, makes the Debian package and checks it with
 # lintian (scripts/package.sh), then builds and runs every test twice: once in
 # the optimised build and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Then builds the libFuzzer targets with clang and
-# runs each for a bounded time (TORIMOA_FUZZ_SECONDS, 30 by default), from the
-# committed corpus.
+# UndefinedBehaviorSanitizer; then the engine's checks as WebAssembly under
+# node. Then builds the libFuzzer targets with clang and runs each for a
+# bounded time (TORIMOA_FUZZ_SECONDS, 30 by default), from the committed
+# corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -16,6 +17,11 @@ for preset in default asan; do
   echo "=== $preset tests ==="
   ctest --preset "$preset"
 done
+echo "=== wasm build (the engine as WebAssembly) ==="
+export NODE_PATH=/usr/share/nodejs
+scripts/build.sh wasm
+echo "=== wasm tests, under node ==="
+ctest --preset wasm
 echo "=== fuzz build ==="
 scripts/build.sh fuzz
 echo "=== fuzz targets, ${TORIMOA_FUZZ_SECONDS:-30} s each ==="

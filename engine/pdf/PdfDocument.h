@@ -28,6 +28,8 @@ class PdfDocument {
 
   // Whether glyphs are shared forms; set before the first page.
   void shareGlyphs(bool share) { canvas_.shareGlyphs(share); }
+  // Streams without compression (see PdfFile::writePlainStreams).
+  void writePlainStreams() { file_.writePlainStreams(); }
 
   // Each returns false once anything could not be written; failure() tells why.
   bool beginPage();

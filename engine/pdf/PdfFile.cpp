@@ -112,6 +112,12 @@ bool PdfFile::writeStream(int id, std::string_view entries, std::string_view con
   if (!ok()) {
     return false;
   }
+  if (plainStreams_) {
+    std::string head = "<<";
+    head.append(entries);
+    pdf::AppendLine(head, "/Length ", content.size(), ">>\nstream\n");
+    return startObject(id) && write(head) && write(content) && write("\nendstream\nendobj\n");
+  }
   const std::optional<std::string_view> data = deflater_.deflate(content, Level(compression));
   if (!data || data->empty()) {
     fail("a stream could not be compressed");

@@ -53,6 +53,10 @@ class PdfFile {
   // `entries` (which may be empty) and goes on with its filter and length.
   bool writeStream(int id, std::string_view entries, std::string_view content,
                    Compression compression);
+  // From now on streams are written as they are, without a filter: a file
+  // whose bytes do not depend on the compressor (the engine checks compare
+  // the native and the WebAssembly build through it).
+  void writePlainStreams() { plainStreams_ = true; }
   // The cross-reference table and the trailer, naming the catalogue `root`
   // and the document information `info`.
   bool finish(int root, int info);
@@ -73,6 +77,7 @@ class PdfFile {
   std::int64_t written_ = 0;
   std::string failure_;
   std::vector<std::int64_t> offsets_;  // of object n at n - 1; 0 until written
+  bool plainStreams_ = false;
   Deflater deflater_;
 };
 

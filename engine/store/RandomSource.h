@@ -10,9 +10,41 @@ namespace torimoa {
 // The pseudo-random source of a workbench. Generators and the shuffle draw from
 // it; every generation reseeds it from the clock, unless a fixed seed was set
 // (tests and the --seed option). Tests may also script the exact draws.
-class RandomSource {
-  __extension__ using Wide = unsigned __int128;
+// The 128-bit product of a and b folded to 64 bits (high half xor low half),
+// the mixing step of the random source. Natively through the compiler's
+// 128-bit integers; WebAssembly has none and would call a library routine for
+// every draw, so there it is put together from four 32-bit products, which
+// gives the same bits (a check compares the two over many values).
+constexpr std::uint64_t FoldedProductFrom32(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kLow32 = 0xFFFFFFFFULL;
+  const std::uint64_t aLow = a & kLow32;
+  const std::uint64_t aHigh = a >> 32U;
+  const std::uint64_t bLow = b & kLow32;
+  const std::uint64_t bHigh = b >> 32U;
+  const std::uint64_t lowLow = aLow * bLow;
+  const std::uint64_t highLow = aHigh * bLow;
+  const std::uint64_t lowHigh = aLow * bHigh;
+  const std::uint64_t highHigh = aHigh * bHigh;
+  // The middle column: the carries out of bits 32..63 of the full product.
+  const std::uint64_t middle = (lowLow >> 32U) + (highLow & kLow32) + (lowHigh & kLow32);
+  const std::uint64_t high = highHigh + (highLow >> 32U) + (lowHigh >> 32U) + (middle >> 32U);
+  const std::uint64_t low = a * b;
+  return high ^ low;
+}
 
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
+inline std::uint64_t FoldedProduct(std::uint64_t a, std::uint64_t b) {
+  __extension__ using Wide = unsigned __int128;
+  const Wide product = static_cast<Wide>(a) * b;
+  return static_cast<std::uint64_t>(product >> 64U) ^ static_cast<std::uint64_t>(product);
+}
+#else
+constexpr std::uint64_t FoldedProduct(std::uint64_t a, std::uint64_t b) {
+  return FoldedProductFrom32(a, b);
+}
+#endif
+
+class RandomSource {
  public:
   RandomSource();
 
@@ -52,9 +84,7 @@ class RandomSource {
   // not wait on one another; the 128-bit product does the mixing.
   std::uint32_t next32() {
     state_ += 0xA0761D6478BD642FULL;
-    const Wide product = static_cast<Wide>(state_) * (state_ ^ 0xE7037ED1A0B428DBULL);
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(product >> 64U) ^
-                                      static_cast<std::uint64_t>(product));
+    return static_cast<std::uint32_t>(FoldedProduct(state_, state_ ^ 0xE7037ED1A0B428DBULL));
   }
 
   // Lemire's multiply-and-reject: unbiased, rarely divides.

@@ -159,7 +159,6 @@ QColor MarkOnScreen(QWidget& window) {
 class TestMainWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<GlyphHolder> holder_;
   QTemporaryDir home_;
   Recording recording_;
   std::unique_ptr<MainWindow> window_;
@@ -177,7 +176,6 @@ class TestMainWindow : public QObject {
 
  private slots:
   void initTestCase() {
-    holder_ = std::make_unique<GlyphHolder>();
     // Files a press saves land in this test's own home.
     QVERIFY(home_.isValid());
     qputenv("HOME", home_.path().toLocal8Bit());
@@ -187,7 +185,6 @@ class TestMainWindow : public QObject {
   void init() {
     recording_ = {};
     window_ = std::make_unique<MainWindow>(RecordInto(recording_));
-    window_->setGlyphHolder(holder_.get());
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -197,7 +194,7 @@ class TestMainWindow : public QObject {
 
   // Runs first, while the process is as fresh as a program start.
   void startsWithDefaultsAnEmptyTableAndNoMark() {
-    ProblemStore& store = TheProblemStore();
+    ProblemStore& store = window_->workbench().store();
     QCOMPARE(store.problemCount, 0);
     QCOMPARE(store.rowCount, 0);
 
@@ -214,14 +211,8 @@ class TestMainWindow : public QObject {
     QVERIFY(control<SpinEdit>("perSheet").isHidden());
     QCOMPARE(window_->statusMark(), StatusMark::Idle);
     QCOMPARE(MarkOnScreen(*window_), kNavy);
-
-    // Creating the window clears whatever the table holds.
-    store.table.row(1)[0] = 7;
-    store.table.row(kTableRows)[15] = 9;
-    const MainWindow another(RecordInto(recording_));
     QCOMPARE(store.table.row(1)[0], 0);
     QCOMPARE(store.table.row(kTableRows)[15], 0);
-    QCOMPARE(store.problemCount, 0);
     QVERIFY(recording_.runs.empty());
   }
 
@@ -417,7 +408,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(perSheet.value(), count);
     QCOMPARE(window_->readSettings().perSheet, count);
     const QString misfit =
-        CheckSet(TheProblemStore(), static_cast<Kind>(kind), static_cast<Group>(group));
+        CheckSet(window_->workbench().store(), static_cast<Kind>(kind), static_cast<Group>(group));
     QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
     // One sheet (the default), its cells numbered 1 .. count.
     QCOMPARE(recording_.runs.size(), std::size_t{1});
@@ -495,7 +486,7 @@ class TestMainWindow : public QObject {
     // Up to the first decimal place: every operand of an addition or
     // subtraction is a whole number of tenths (values are kept times 10,000).
     click("dec-addsub-5");
-    const ProblemStore& store = TheProblemStore();
+    const ProblemStore& store = window_->workbench().store();
     QVERIFY(store.problemCount > 0);
     for (std::int32_t n = 1; n <= store.problemCount; ++n) {
       const ProblemRow& r = store.table.row(n);
@@ -537,7 +528,7 @@ class TestMainWindow : public QObject {
     TypeInto(control<SpinEdit>("maxDenominator"), QStringLiteral("5"));
     click("frac-addsub-20");
     QCOMPARE(window_->readSettings().maxDenominator, 10);
-    const ProblemStore& store = TheProblemStore();
+    const ProblemStore& store = window_->workbench().store();
     QVERIFY(store.problemCount > 0);
     for (std::int32_t n = 1; n <= store.problemCount; ++n) {
       const ProblemRow& r = store.table.row(n);
@@ -555,7 +546,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(window_->readSettings().maxInteger, 0);
     // Nothing can be made under 0, so nothing is printed and the user is told
     // which setting to change.
-    QCOMPARE(TheProblemStore().problemCount, 0);
+    QCOMPARE(window_->workbench().store().problemCount, 0);
     for (const auto& run : recording_.runs) {
       QVERIFY(run->sheets.empty());
     }
@@ -641,7 +632,6 @@ class TestMainWindow : public QObject {
       target.failAt(static_cast<RecordingTarget::Step>(step), sheet, "the server's own words",
                     static_cast<TargetTrouble>(trouble));
     }));
-    window.setGlyphHolder(holder_.get());
     window.show();
     window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(4);
     const MessageCatcher messages;
@@ -663,7 +653,6 @@ class TestMainWindow : public QObject {
       target = RecordingTarget({4800, 6800}, "Office-2F");
       target.setNotice(TargetNotice::QueueStopped);
     }));
-    window.setGlyphHolder(holder_.get());
     window.show();
     window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(2);
     QString icon;
@@ -694,7 +683,6 @@ class TestMainWindow : public QObject {
     QFile::remove(file);
 
     MainWindow window;
-    window.setGlyphHolder(holder_.get());
     window.show();
     window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(3);
     QString title;
@@ -757,7 +745,7 @@ class TestMainWindow : public QObject {
     control<QCheckBox>("previewFirst").setChecked(true);
     control<QCheckBox>("withAnswers").setChecked(true);
     control<SpinEdit>("sheetCount").setValue(sheets);
-    ProgramRandom().setFixedSeed(42);
+    window_->workbench().setFixedSeed(42);
     int shown = -1;
     QString text;
     StatusMark markWhileOpen = StatusMark::Idle;
@@ -774,14 +762,14 @@ class TestMainWindow : public QObject {
     QCOMPARE(window_->statusMark(), StatusMark::Idle);
     if (!print) {
       QVERIFY(recording_.runs.empty());
-      ProgramRandom().setFixedSeed(std::nullopt);
+      window_->workbench().setFixedSeed(std::nullopt);
       return;
     }
     QCOMPARE(recording_.runs.size(), std::size_t{1});
     QCOMPARE(recording_.runs[0]->sheets.size(), static_cast<std::size_t>(sheets));
     control<QCheckBox>("previewFirst").setChecked(false);
     click("int-muldiv-10");
-    ProgramRandom().setFixedSeed(std::nullopt);
+    window_->workbench().setFixedSeed(std::nullopt);
     QCOMPARE(recording_.runs.size(), std::size_t{2});
     for (int i = 0; i < sheets; ++i) {
       QCOMPARE(recording_.runs[0]->sheets[i].glyphs, recording_.runs[1]->sheets[i].glyphs);
@@ -796,7 +784,6 @@ class TestMainWindow : public QObject {
     MainWindow window(RecordInto(recording, [](RecordingTarget& target) {
       target.onSheetDone = [](std::int64_t) { QThread::msleep(60); };
     }));
-    window.setGlyphHolder(holder_.get());
     window.show();
     window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(100);
     QString title;

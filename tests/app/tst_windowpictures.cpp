@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "FilledGlyphs.h"
 #include "GlyphTable.h"
 #include "WindowPictures.h"
 #include "WindowProgram.h"
@@ -42,10 +43,9 @@ int Count(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
 class WindowPicturesTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<GlyphHolder> holder_;
+  test::FilledGlyphs glyphs_;
 
  private slots:
-  void initTestCase() { holder_ = std::make_unique<GlyphHolder>(); }
 
   void tilesHaveTheWindowsSizes_data() {
     QTest::addColumn<Tile>("tile");
@@ -61,8 +61,8 @@ class WindowPicturesTest : public QObject {
     QFETCH(Tile, tile);
     QFETCH(QSize, size);
     QCOMPARE(TileSize(tile), size);
-    QCOMPARE(TileImage(tile, size, *holder_).size(), size);
-    QCOMPARE(TilePicture(tile, size, *holder_).size(), size);
+    QCOMPARE(TileImage(tile, size, glyphs_.table()).size(), size);
+    QCOMPARE(TilePicture(tile, size, glyphs_.table()).size(), size);
   }
 
   void tilesAreWhiteLetteringOnBlue_data() {
@@ -74,7 +74,7 @@ class WindowPicturesTest : public QObject {
   void tilesAreWhiteLetteringOnBlue() {
     QFETCH(Tile, tile);
     const QSize size = TileSize(tile);
-    const QImage image = TileImage(tile, size, *holder_);
+    const QImage image = TileImage(tile, size, glyphs_.table());
     const QRect all = image.rect();
     const int area = size.width() * size.height();
     for (int y = 0; y < image.height(); ++y) {
@@ -96,11 +96,11 @@ class WindowPicturesTest : public QObject {
   }
 
   void tilesDrawAtOtherSizes() {
-    const QImage large = TileImage(Tile::Mixed, QSize(290, 98), *holder_);
+    const QImage large = TileImage(Tile::Mixed, QSize(290, 98), glyphs_.table());
     QCOMPARE(large.size(), QSize(290, 98));
     QVERIFY(Count(large, large.rect(), IsWhite) > 290 * 98 / 30);
-    QVERIFY(TileImage(Tile::Mixed, QSize(0, 49), *holder_).isNull());
-    QVERIFY(TileImage(Tile::Integers, QSize(-3, -3), *holder_).isNull());
+    QVERIFY(TileImage(Tile::Mixed, QSize(0, 49), glyphs_.table()).isNull());
+    QVERIFY(TileImage(Tile::Integers, QSize(-3, -3), glyphs_.table()).isNull());
   }
 
   // The window's sizes and the icon theme's (which add 256).
@@ -112,7 +112,7 @@ class WindowPicturesTest : public QObject {
   }
   void iconImagesAtEverySize() {
     QFETCH(int, side);
-    const QImage image = IconImage(side, *holder_);
+    const QImage image = IconImage(side, glyphs_.table());
     QCOMPARE(image.size(), QSize(side, side));
     QCOMPARE(image.depth(), 32);
     QVERIFY(image.hasAlphaChannel());
@@ -128,12 +128,12 @@ class WindowPicturesTest : public QObject {
   }
 
   void applicationIconOffersEverySize() {
-    const QIcon icon = ApplicationIcon(*holder_);
+    const QIcon icon = ApplicationIcon(glyphs_.table());
     const QList<QSize> sizes = icon.availableSizes();
     for (const int side : kIconSizes) {
       QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
-    QVERIFY(IconImage(0, *holder_).isNull());
+    QVERIFY(IconImage(0, glyphs_.table()).isNull());
   }
 
   // The program sets the icon only after its window has painted, so that the
@@ -142,7 +142,7 @@ class WindowPicturesTest : public QObject {
     QApplication::setWindowIcon(QIcon());
     WindowProgram program;
     QVERIFY(QApplication::windowIcon().isNull());  // not drawn while the window is made
-    QVERIFY(QTest::qWaitForWindowExposed(&program.form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(&program.window()));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     for (const int side : kIconSizes) {
@@ -161,7 +161,7 @@ class WindowPicturesTest : public QObject {
   // The SVG, rendered as the desktop renders it, is the large icon's picture:
   // the same shapes in the same places, in the 128-unit view box.
   void scalableIconDrawsTheSamePicture() {
-    QSvgRenderer svg(IconSvg(*holder_));
+    QSvgRenderer svg(IconSvg(glyphs_.table()));
     QVERIFY(svg.isValid());
     QCOMPARE(svg.viewBox(), QRect(0, 0, 128, 128));
     constexpr int kSide = 128;
@@ -172,7 +172,7 @@ class WindowPicturesTest : public QObject {
       painter.setRenderHint(QPainter::Antialiasing);
       svg.render(&painter);
     }
-    const QImage drawn = IconImage(kSide, *holder_).convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = IconImage(kSide, glyphs_.table()).convertToFormat(QImage::Format_ARGB32);
     int differing = 0;
     int opaque = 0;
     for (int y = 0; y < kSide; ++y) {

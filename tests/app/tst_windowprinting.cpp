@@ -105,7 +105,6 @@ DialogScript::Step Finish(bool confirm) {
 class TestWindowPrinting : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<GlyphHolder> holder_;
   QTemporaryDir dir_;
 
   static QPushButton& button(QWidget& window, const char* name) {
@@ -121,7 +120,6 @@ class TestWindowPrinting : public QObject {
     if (!CupsTestServer::configured()) {
       QSKIP("needs the private CUPS server of the test fixture");
     }
-    holder_ = std::make_unique<GlyphHolder>();
     // As the program does at start: Qt's dialogs speak Japanese.
     QVERIFY(InstallJapaneseTranslations(*QCoreApplication::instance()));
     QVERIFY(dir_.isValid());
@@ -133,7 +131,6 @@ class TestWindowPrinting : public QObject {
   // default printer.
   void aClickPrintsOneJobPerSheetOnTheDefaultPrinter() {
     MainWindow window;
-    window.setGlyphHolder(holder_.get());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -174,7 +171,6 @@ class TestWindowPrinting : public QObject {
     QFETCH(bool, accept);
     Recording recording;
     MainWindow window(RecordInto(recording));
-    window.setGlyphHolder(holder_.get());
     window.show();
 
     QTest::mouseClick(&button(window, "int-addsub-10"), Qt::LeftButton);
@@ -205,7 +201,6 @@ class TestWindowPrinting : public QObject {
   // failed and why, and nothing arrives.
   void aChosenPrinterThatFailsIsNamed() {
     MainWindow window;
-    window.setGlyphHolder(holder_.get());
     window.show();
     const QString refusing = CupsTestServer::refusingQueue();
     const DialogScript script({
@@ -275,7 +270,6 @@ class TestWindowPrinting : public QObject {
   void printToFileFromTheSetup() {
     QFETCH(int, copies);
     MainWindow window;
-    window.setGlyphHolder(holder_.get());
     window.show();
     const QString file = dir_.filePath(QStringLiteral("chosen-%1.pdf").arg(copies));
     const DialogScript choose(
@@ -341,7 +335,6 @@ class TestWindowPrinting : public QObject {
   // the message counts them right.
   void stoppingALongRunKeepsWhatWasSent() {
     MainWindow window;
-    window.setGlyphHolder(holder_.get());
     window.show();
     TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("sheetCount")), QStringLiteral("200"));
     const ModalAnswerer<QProgressDialog> stop([](QProgressDialog& dialog) {
@@ -375,7 +368,6 @@ class TestWindowPrinting : public QObject {
     const auto resume =
         qScopeGuard([&queue] { CupsTestServer::run(QStringLiteral("cupsenable"), {queue}); });
     MainWindow window;
-    window.setGlyphHolder(holder_.get());
     window.show();
     TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("sheetCount")), QStringLiteral("2"));
     QString text;

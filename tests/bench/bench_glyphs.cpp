@@ -2,9 +2,9 @@
 // each against a plain stroked rectangle of the same size drawn the same way;
 // and a whole sheet of 600 glyphs on one PDF page, with the bytes it costs.
 //
-// Three ways of drawing a picture are compared: replaying its parsed paths
-// (what DrawGlyph does), replaying a QPicture recorded from the SVG, and
-// rendering the SVG with QSvgRenderer at every draw.
+// Three ways of drawing a picture are compared: replaying its strokes from
+// the stroke table (what the painter canvas does), replaying a QPicture
+// recorded from the SVG, and rendering the SVG with QSvgRenderer at every draw.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+#include "FilledGlyphs.h"
+#include "GlyphPainting.h"
 #include "GlyphPicture.h"
 #include "GlyphTable.h"
 #include "OffscreenPlatform.h"
@@ -36,22 +38,24 @@ constexpr int kDpi = 600;
 enum class Technique { Paths, Picture, Svg };
 
 struct Pictures {
-  GlyphHolder holder;
-  GlyphTable table;
+  torimoa::test::FilledGlyphs glyphs;
+  const GlyphTable& table = glyphs.table();
+  GlyphPainter strokes{table};
   std::array<QPicture, glyph::kCount> recorded;
   std::array<std::unique_ptr<QSvgRenderer>, glyph::kCount> renderers;
 
   Pictures() {
-    FillGlyphTable(table, holder);
     for (int k = 0; k < glyph::kCount; ++k) {
       const GlyphPicture* picture = table.entries[static_cast<std::size_t>(k)];
       if (picture == nullptr) {
         continue;
       }
-      renderers[static_cast<std::size_t>(k)] = std::make_unique<QSvgRenderer>(picture->fileName());
+      renderers[static_cast<std::size_t>(k)] = std::make_unique<QSvgRenderer>(
+          QStringLiteral(TORIMOA_GLYPH_PICTURES "/") +
+          QString::fromUtf8(picture->file.data(), static_cast<qsizetype>(picture->file.size())));
       QPainter painter(&recorded[static_cast<std::size_t>(k)]);
       renderers[static_cast<std::size_t>(k)]->render(&painter,
-                                                     QRectF(QPointF(0, 0), picture->sourceSize()));
+                                                     QRectF(0, 0, picture->width, picture->height));
     }
   }
 
@@ -59,11 +63,11 @@ struct Pictures {
     const auto i = static_cast<std::size_t>(k);
     switch (technique) {
       case Technique::Paths:
-        DrawGlyph(painter, table, k, cell.left(), cell.top(), cell.left() + cell.width(),
-                  cell.top() + cell.height());
+        strokes.draw(painter, k, cell.left(), cell.top(), cell.left() + cell.width(),
+                     cell.top() + cell.height());
         break;
       case Technique::Picture: {
-        const QSizeF source = table.entries[i]->sourceSize();
+        const QSizeF source(table.entries[i]->width, table.entries[i]->height);
         painter.save();
         painter.translate(cell.topLeft());
         painter.scale(cell.width() / source.width(), cell.height() / source.height());

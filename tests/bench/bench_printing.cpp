@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+#include "FilledGlyphs.h"
 #include "GeneratorRows.h"
 #include "GlyphTable.h"
 #include "OffscreenPlatform.h"
@@ -54,12 +55,11 @@ struct Shared {
   std::unique_ptr<ProblemStore> store = std::make_unique<ProblemStore>();
   RandomSource random;
   NoStatusMark mark;
-  GlyphHolder holder;
-  GlyphTable glyphs;
+  torimoa::test::FilledGlyphs filled;
+  const GlyphTable& glyphs = filled.table();
   RecordingCanvas sheet;  // one sheet as recorded, for the floors
 
   Shared() {
-    FillGlyphTable(glyphs, holder);
     random.setFixedSeed(7);
     TableContext ctx{*store, random, mark};
     FindGeneratorRow("frac-addsub")->generate(SheetSettings(1), ctx);
@@ -73,7 +73,7 @@ struct Shared {
 
   PrintOutcome print(PrintTarget& target) {
     PrintRunContext ctx{{*store, random, mark}, target};
-    return Button1Click(SheetSettings(1), ctx);
+    return PrintSet(NumberKind::Integer, SheetSettings(1), ctx);
   }
 
   void drawFloor(QPainter& painter) const {

@@ -10,10 +10,8 @@
 // a byte of flags (shared glyphs; a small byte limit, then 32 bits of it),
 // then canvas calls, each a byte choosing the call and its arguments.
 
-#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
-#include <QGuiApplication>
-#include <QSize>
 
 #include <zlib.h>
 
@@ -23,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "ByteSink.h"
+#include "FilledGlyphs.h"
 #include "FuzzInput.h"
 #include "GlyphTable.h"
 #include "PdfDocument.h"
@@ -39,14 +39,9 @@ constexpr std::uint32_t kSmallLimit = 200'000;  // bytes
 constexpr int kMostDpi = 2400;
 constexpr std::uint16_t kMostPoints = 14'400;  // 200 inches, the most PDF readers take
 
-struct Glyphs {
-  std::unique_ptr<GlyphHolder> holder;
-  GlyphTable table;
-};
-
-Glyphs& TheGlyphs() {
-  static Glyphs glyphs;
-  return glyphs;
+const GlyphTable& Glyphs() {
+  static const torimoa::test::FilledGlyphs glyphs;
+  return glyphs.table();
 }
 
 // Object `id`, the bytes from `offset` to `end` (where the next object or
@@ -107,25 +102,10 @@ void CheckDocument(const QByteArray& pdf, int pages) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "fuzz_pdf";
-  static char* argv[] = {name, nullptr};
-  // The application lives as long as the process: destroyed by the exit
-  // handlers, after Qt's own statics are gone, it would crash on the way out.
-  static QGuiApplication* const app = std::make_unique<QGuiApplication>(argc, argv).release();
-  (void)app;
-  Glyphs& glyphs = TheGlyphs();
-  glyphs.holder = std::make_unique<GlyphHolder>();
-  FillGlyphTable(glyphs.table, *glyphs.holder);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
-  const QSize points(input.take<std::uint16_t>() % (kMostPoints + 1),
-                     input.take<std::uint16_t>() % (kMostPoints + 1));
+  const PageSize points{input.take<std::uint16_t>() % (kMostPoints + 1),
+                       input.take<std::uint16_t>() % (kMostPoints + 1)};
   const int dpi = 1 + input.take<std::uint16_t>() % kMostDpi;
   const auto flags = input.take<std::uint8_t>();
   const bool share = (flags & 1U) != 0;
@@ -133,10 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int64_t mostBytes =
       limited ? input.take<std::uint32_t>() % kSmallLimit : PdfFile::kMostBytes;
 
-  QByteArray pdf;
-  QBuffer buffer(&pdf);
-  buffer.open(QIODevice::WriteOnly);
-  PdfDocument document(buffer, points, dpi, TheGlyphs().table, mostBytes);
+  StringSink buffer;
+  PdfDocument document(buffer, points, dpi, Glyphs(), mostBytes);
   document.shareGlyphs(share);
   SheetCanvas& canvas = document.canvas();
   int pages = 0;
@@ -179,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pages += document.endPage() ? 1 : 0;
   }
   const bool finished = document.finish();
+  const QByteArray pdf = QByteArray::fromStdString(buffer.bytes());
   Require(pdf.size() <= mostBytes, "the file grew past its limit");
   if (!limited) {
     Require(finished && document.failure().empty(),

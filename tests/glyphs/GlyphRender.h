@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <cmath>
 
+#include "GlyphPainting.h"
 #include "GlyphPicture.h"
 #include "GlyphTable.h"
 #include "InkMeasure.h"
@@ -27,9 +28,8 @@ inline QImage RenderGlyph(const GlyphTable& table, int k, QSize size) {
 
 // The picture's own size in whole pixels.
 inline QSize SourceSize(const GlyphPicture& picture) {
-  const QSizeF size = picture.sourceSize();
-  return {static_cast<int>(std::lround(size.width())),
-          static_cast<int>(std::lround(size.height()))};
+  return {static_cast<int>(std::lround(picture.width)),
+          static_cast<int>(std::lround(picture.height))};
 }
 
 }  // namespace torimoa::test

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "FilledGlyphs.h"
+#include "GlyphPainting.h"
 #include "GlyphRender.h"
 
 using namespace torimoa;

@@ -45,13 +45,10 @@ class GlyphPlacementTest : public QObject {
     QFETCH(int, k);
     const GlyphPicture* picture = table_.entries[k];
     QVERIFY(picture != nullptr);
-    QVERIFY2(picture->ok(), qPrintable(picture->fileName()));
-    for (const GlyphPicture::Ink& ink : picture->inks()) {
-      QCOMPARE(ink.pen.capStyle(), Qt::RoundCap);
-      QCOMPARE(ink.pen.joinStyle(), Qt::RoundJoin);
+    QVERIFY(!picture->inks.empty());
+    for (const GlyphInk& ink : picture->inks) {
       // felt tip about 9 units, thin pen about 3, at the picture's own size
-      const double width =
-          ink.pen.widthF() * picture->sourceSize().width() / picture->frame().width();
+      const double width = ink.penWidth * picture->width / picture->frameWidth;
       QVERIFY2(width >= 2.5 && width <= 10.0, qPrintable(QString::number(width)));
     }
     // Only ink reaches the page: every pixel is clear or black.

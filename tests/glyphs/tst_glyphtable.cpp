@@ -1,10 +1,6 @@
 // The glyph table: what FillGlyphTable stores where, as the sheets rely on it.
 
-#include <QImage>
-#include <QPainter>
-#include <QRegularExpression>
 #include <QTest>
-#include <memory>
 #include <set>
 
 #include "GlyphPicture.h"
@@ -15,23 +11,20 @@ using namespace torimoa;
 class GlyphTableTest : public QObject {
   Q_OBJECT
 
-  // The pictures, parsed once for all the test functions.
-  std::unique_ptr<GlyphHolder> holder_;
-
   static QString FileOf(const GlyphTable& table, int k) {
     const GlyphPicture* picture = table.entries[static_cast<std::size_t>(k)];
-    return picture == nullptr ? QString() : picture->fileName().section('/', -1);
+    return picture == nullptr
+               ? QString()
+               : QString::fromUtf8(picture->file.data(), static_cast<qsizetype>(picture->file.size()));
   }
 
  private slots:
-  void initTestCase() { holder_ = std::make_unique<GlyphHolder>(); }
-
   void fillSetsEveryEntryButTwentyTwo() {
     GlyphTable table;
-    FillGlyphTable(table, *holder_);
+    FillGlyphTable(table);
     for (int k = 0; k < glyph::kCount; ++k) {
       QCOMPARE(table.entries[k] == nullptr, k == glyph::Empty);
-      QCOMPARE(table.entries[k], holder_->pictureFor(k));
+      QCOMPARE(GlyphEntry(table, k), table.entries[k]);
     }
   }
 
@@ -44,7 +37,7 @@ class GlyphTableTest : public QObject {
   void digitDIsEntryD() {
     QFETCH(int, d);
     GlyphTable table;
-    FillGlyphTable(table, *holder_);
+    FillGlyphTable(table);
     QCOMPARE(FileOf(table, d), QStringLiteral("digit-%1.svg").arg(d));
   }
 
@@ -59,14 +52,14 @@ class GlyphTableTest : public QObject {
     QFETCH(int, n);
     QFETCH(int, entry);
     GlyphTable table;
-    FillGlyphTable(table, *holder_);
+    FillGlyphTable(table);
     QCOMPARE(glyph::Circled(n), entry);
     QCOMPARE(FileOf(table, entry), QStringLiteral("circled-%1.svg").arg(n, 2, 10, QChar('0')));
   }
 
   void decimalPointEntriesShareOnePicture() {
     GlyphTable table;
-    FillGlyphTable(table, *holder_);
+    FillGlyphTable(table);
     QVERIFY(table.entries[glyph::DecimalPointAlias] != nullptr);
     QCOMPARE(table.entries[glyph::DecimalPointAlias], table.entries[glyph::DecimalPoint]);
     // and no other two entries share a picture
@@ -97,37 +90,60 @@ class GlyphTableTest : public QObject {
     QFETCH(int, k);
     QFETCH(QString, file);
     GlyphTable table;
-    FillGlyphTable(table, *holder_);
+    FillGlyphTable(table);
     QCOMPARE(FileOf(table, k), file);
   }
 
   void fillingAgainStoresTheSameReferences() {
     GlyphTable table;
-    FillGlyphTable(table, *holder_);
+    FillGlyphTable(table);
     const GlyphTable first = table;
     table.entries[glyph::Empty] = nullptr;
-    FillGlyphTable(table, *holder_);
+    FillGlyphTable(table);
     QVERIFY(table.entries == first.entries);
   }
 
-  void holderHasNothingOutsideTheTable() {
-    QVERIFY(holder_->pictureFor(-1) == nullptr);
-    QVERIFY(holder_->pictureFor(glyph::kCount) == nullptr);
-    QVERIFY(holder_->pictureFor(glyph::Empty) == nullptr);
+  void nothingOutsideTheTable() {
+    GlyphTable table;
+    FillGlyphTable(table);
+    QVERIFY(GlyphEntry(table, -1) == nullptr);
+    QVERIFY(GlyphEntry(table, glyph::kCount) == nullptr);
+    QVERIFY(GlyphEntry(table, glyph::Empty) == nullptr);
+    QVERIFY(FindGlyphPicture("no-such-picture.svg") == nullptr);
   }
 
-  // A picture that cannot be read gives no ink and draws nothing, and says so.
-  void unreadablePictureDrawsNothing() {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read|no size"));
-    const GlyphPicture missing(QStringLiteral(":/glyphs/no-such-picture.svg"));
-    QVERIFY(!missing.ok());
-    QImage page(20, 20, QImage::Format_ARGB32_Premultiplied);
-    page.fill(Qt::white);
-    const QImage before = page;
-    QPainter painter(&page);
-    missing.draw(painter, QRectF(0, 0, 20, 20));
-    painter.end();
-    QCOMPARE(page, before);
+  // Every picture made from the SVG files is strokes in its frame: moves and
+  // curves whose points all lie inside the frame, a pen for each ink, and
+  // the size the sheet layouts expect.
+  void everyPictureIsWholeStrokes() {
+    const auto pictures = GlyphPictures();
+    QCOMPARE(pictures.size(), std::size_t{51});
+    for (const GlyphPicture& picture : pictures) {
+      const QByteArray name(picture.file.data(), static_cast<qsizetype>(picture.file.size()));
+      QVERIFY2(picture.width > 0 && picture.height > 0, name);
+      QVERIFY2(picture.frameWidth >= picture.width && picture.frameHeight >= picture.height, name);
+      QVERIFY2(!picture.inks.empty(), name);
+      for (const GlyphInk& ink : picture.inks) {
+        QVERIFY2(ink.penWidth > 0, name);
+        QVERIFY2(!ink.verbs.empty() && ink.verbs.front() == PathVerb::MoveTo, name);
+        std::size_t points = 0;
+        for (const PathVerb verb : ink.verbs) {
+          points += verb == PathVerb::MoveTo ? 1 : 3;
+        }
+        QCOMPARE(points, ink.points.size());
+        for (const PathPoint& p : ink.points) {
+          QVERIFY2(p.x >= 0 && p.x <= picture.frameWidth && p.y >= 0 && p.y <= picture.frameHeight,
+                   name);
+        }
+      }
+    }
+  }
+
+  // The files are found by name, in the order the table is made in.
+  void picturesAreFoundByFileName() {
+    for (const GlyphPicture& picture : GlyphPictures()) {
+      QCOMPARE(FindGlyphPicture(picture.file), &picture);
+    }
   }
 };
 

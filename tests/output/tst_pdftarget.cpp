@@ -12,6 +12,7 @@
 #include <array>
 
 #include "FilledGlyphs.h"
+#include "GlyphPainting.h"
 #include "GlyphTable.h"
 #include "PdfProbe.h"
 #include "PdfTarget.h"

@@ -10,7 +10,7 @@
 #include "CanvasToString.h"
 #include "GlyphIndex.h"
 #include "PageGeometry.h"
-#include "Press.h"
+#include "Workbench.h"
 #include "RecordingTarget.h"
 
 using namespace torimoa;
@@ -118,7 +118,7 @@ class TestPrintRun : public QObject {
     f.random.seed(11);
     f.random.resetDrawCount();
     auto ctx = f.context();
-    const PrintOutcome outcome = Button1Click(Sheets(sheets, perSheet), ctx);
+    const PrintOutcome outcome = PrintSet(NumberKind::Integer, Sheets(sheets, perSheet), ctx);
     QCOMPARE(outcome.result, PrintResult::Printed);
     QCOMPARE(outcome.sheetsPrinted, std::int64_t{sheets});
     QCOMPARE(f.target.sheets.size(), static_cast<std::size_t>(sheets));
@@ -147,7 +147,7 @@ class TestPrintRun : public QObject {
     Fixture f;
     FillNumberedRows(*f.store, 40);
     auto ctx = f.context();
-    Button1Click(Sheets(1, 30, true), ctx);
+    PrintSet(NumberKind::Integer, Sheets(1, 30, true), ctx);
     const RecordingCanvas& sheet = f.target.sheets.at(0);
     const PageGeometry g = ComputePageGeometry({4800, 6800}, 30, true);
     int bandSlots = 0;
@@ -162,7 +162,7 @@ class TestPrintRun : public QObject {
     Fixture plain;
     FillNumberedRows(*plain.store, 40);
     auto plainCtx = plain.context();
-    Button1Click(Sheets(1, 30, false), plainCtx);
+    PrintSet(NumberKind::Integer, Sheets(1, 30, false), plainCtx);
     const PageGeometry pg = ComputePageGeometry({4800, 6800}, 30, false);
     for (const GlyphCall& call : plain.target.sheets.at(0).glyphs) {
       QVERIFY(call.bottom <= pg.PageHeight - pg.BottomBand + pg.GlyphHeight);
@@ -173,7 +173,7 @@ class TestPrintRun : public QObject {
     Fixture f;
     FillNumberedRows(*f.store, 12);
     auto ctx = f.context();
-    Button8Click(Sheets(3, 5), ctx);
+    PrintSet(NumberKind::Decimal, Sheets(3, 5), ctx);
     QCOMPARE(f.target.sheets.size(), std::size_t{3});
     for (const RecordingCanvas& sheet : f.target.sheets) {
       QCOMPARE(sheet.glyphs.at(0).k, glyph::NameLabel);
@@ -195,7 +195,7 @@ class TestPrintRun : public QObject {
     f.store->rowCount = 10;
     f.target.failAt(RecordingTarget::Step::Prepare);  // the printer is never asked
     auto ctx = f.context();
-    QCOMPARE(Button1Click(Sheets(sheets, 10), ctx).result, PrintResult::NoSheets);
+    QCOMPARE(PrintSet(NumberKind::Integer, Sheets(sheets, 10), ctx).result, PrintResult::NoSheets);
     QVERIFY(f.target.sheets.empty());
     QCOMPARE(f.store->rowCount, 0);
     QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Printing, StatusMark::Idle}));
@@ -204,7 +204,7 @@ class TestPrintRun : public QObject {
   void emptySetPrintsNothingAndSaysSo() {
     Fixture f;
     auto ctx = f.context();
-    const PrintOutcome outcome = Button1Click(Sheets(2, 10), ctx);
+    const PrintOutcome outcome = PrintSet(NumberKind::Integer, Sheets(2, 10), ctx);
     QCOMPARE(outcome.result, PrintResult::EmptySet);
     QVERIFY(f.target.sheets.empty());
     QCOMPARE(f.target.pageSizeReads, 0);
@@ -229,7 +229,7 @@ class TestPrintRun : public QObject {
     FillNumberedRows(*f.store, 30);
     f.target.failAt(static_cast<RecordingTarget::Step>(step), sheet);
     auto ctx = f.context();
-    const PrintOutcome outcome = Button1Click(Sheets(4, 10), ctx);
+    const PrintOutcome outcome = PrintSet(NumberKind::Integer, Sheets(4, 10), ctx);
     QCOMPARE(outcome.result, PrintResult::PrinterFailed);
     QCOMPARE(outcome.sheetsPrinted, std::int64_t{printed});
     QCOMPARE(outcome.printer, std::string("recording"));
@@ -245,7 +245,7 @@ class TestPrintRun : public QObject {
     f.target = RecordingTarget({0, 0});
     FillNumberedRows(*f.store, 30);
     auto ctx = f.context();
-    const PrintOutcome outcome = Button1Click(Sheets(1, 10), ctx);
+    const PrintOutcome outcome = PrintSet(NumberKind::Integer, Sheets(1, 10), ctx);
     QCOMPARE(outcome.result, PrintResult::PrinterFailed);
     QVERIFY(f.target.sheets.empty());
   }
@@ -264,9 +264,10 @@ class TestPrintRun : public QObject {
     QFETCH(int, perSheet);
     QFETCH(bool, decimal);
     Fixture f;
-    auto ctx = f.context();
+    Workbench workbench(f.mark);
     const Settings settings = Sheets(2, perSheet, true);
-    const PrintOutcome outcome = Press(*FindGeneratorRow(row.toStdString()), settings, ctx);
+    const PrintOutcome outcome =
+        workbench.press(*FindGeneratorRow(row.toStdString()), settings, f.target);
     QCOMPARE(outcome.result, PrintResult::Printed);
     QCOMPARE(f.target.sheets.size(), std::size_t{2});
     QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Idle, StatusMark::Generating,
@@ -284,7 +285,7 @@ class TestPrintRun : public QObject {
     FillNumberedRows(*f.store, 30);
     StopAfter stop(2);
     auto ctx = f.context(&stop);
-    const PrintOutcome outcome = Button1Click(Sheets(5, 10), ctx);
+    const PrintOutcome outcome = PrintSet(NumberKind::Integer, Sheets(5, 10), ctx);
     QCOMPARE(outcome.result, PrintResult::Stopped);
     QCOMPARE(outcome.sheetsPrinted, std::int64_t{2});
     QCOMPARE(f.target.sheets.size(), std::size_t{2});
@@ -298,7 +299,7 @@ class TestPrintRun : public QObject {
     FillNumberedRows(*g.store, 30);
     StopAfter last(1);
     auto lastCtx = g.context(&last);
-    QCOMPARE(Button1Click(Sheets(1, 10), lastCtx).result, PrintResult::Printed);
+    QCOMPARE(PrintSet(NumberKind::Integer, Sheets(1, 10), lastCtx).result, PrintResult::Printed);
   }
 };
 

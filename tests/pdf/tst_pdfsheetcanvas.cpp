@@ -3,10 +3,10 @@
 
 #include <QtTest>
 
-#include <QBuffer>
-#include <QPainterPath>
+#include "ByteSink.h"
 
 #include "FilledGlyphs.h"
+#include "GlyphPainting.h"
 #include "GlyphPicture.h"
 #include "GlyphTable.h"
 #include "PdfFile.h"
@@ -30,12 +30,12 @@ class PdfSheetCanvasTest : public QObject {
       if (picture == nullptr) {
         continue;
       }
-      QVERIFY2(picture->ok(), qPrintable(picture->fileName()));
-      const QRectF box = GlyphFormBox(*picture);
-      QVERIFY(box.contains(picture->frame()));
-      for (const GlyphPicture::Ink& ink : picture->inks()) {
-        const double half = ink.pen.widthF() / 2;
-        const QRectF ends = ink.path.boundingRect().adjusted(-half, -half, half, half);
+      const FrameBox ink = InkBox(*picture);
+      const QRectF box(QPointF(ink.left, ink.top), QPointF(ink.right, ink.bottom));
+      QVERIFY(box.contains(QRectF(0, 0, picture->frameWidth, picture->frameHeight)));
+      for (const GlyphInk& pen : picture->inks) {
+        const double half = pen.penWidth / 2;
+        const QRectF ends = InkPath(pen).boundingRect().adjusted(-half, -half, half, half);
         QString where;
         QDebug(&where) << "glyph" << k << "ink" << ends << "outside" << box;
         QVERIFY2(box.contains(ends), qPrintable(where));
@@ -46,19 +46,18 @@ class PdfSheetCanvasTest : public QObject {
   }
 
   void noPageWithoutABegin() {
-    QBuffer buffer;
-    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    StringSink buffer;
     PdfFile file(buffer);
-    PdfSheetCanvas canvas(file, table_, QSize(595, 842), 600);
+    PdfSheetCanvas canvas(file, table_, PageSize{595, 842}, 600);
     canvas.drawGlyph(8, 100, 100, 200, 300);
-    const qsizetype header = buffer.data().size();
+    const std::size_t header = buffer.bytes().size();
     QCOMPARE(canvas.endPage(1), 0);
-    QCOMPARE(buffer.data().size(), header);
+    QCOMPARE(buffer.bytes().size(), header);
     canvas.beginPage();
     QVERIFY(canvas.endPage(1) > 0);
     QCOMPARE(canvas.endPage(1), 0);  // that page is done
   }
 };
 
-QTEST_MAIN(PdfSheetCanvasTest)
+QTEST_APPLESS_MAIN(PdfSheetCanvasTest)
 #include "tst_pdfsheetcanvas.moc"

@@ -4,13 +4,13 @@
 
 #include <QtTest>
 
-#include <QBuffer>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "ByteSink.h"
 #include "PdfFile.h"
 #include "PdfProbe.h"
 #include "PdfXref.h"
@@ -40,12 +40,15 @@ bool WriteSmallDocument(PdfFile& file) {
   return file.finish(catalogue, info);
 }
 
+QByteArray Bytes(const StringSink& sink) {
+  return QByteArray::fromStdString(sink.bytes());
+}
+
 QByteArray SmallDocument(std::int64_t mostBytes) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  PdfFile file(buffer, mostBytes);
+  StringSink sink;
+  PdfFile file(sink, mostBytes);
   WriteSmallDocument(file);
-  return buffer.data();
+  return Bytes(sink);
 }
 
 QString LimitReason(std::int64_t mostBytes) {
@@ -59,41 +62,38 @@ QString LimitReason(std::int64_t mostBytes) {
 // `capacity` bytes that refuses what does not fit. Writes shorter than a
 // mebibyte after the last longer one are kept, so the end of a file can be
 // read.
-class SinkDevice final : public QIODevice {
+class SinkDevice final : public ByteSink {
  public:
   explicit SinkDevice(std::int64_t capacity = std::numeric_limits<std::int64_t>::max())
-      : capacity_(capacity) {
-    open(QIODevice::WriteOnly);
-  }
+      : capacity_(capacity) {}
   std::int64_t taken() const { return taken_; }
   const QByteArray& tail() const { return tail_; }
   std::int64_t tailStart() const { return taken_ - tail_.size(); }
 
- protected:
-  qint64 readData(char* /*data*/, qint64 /*size*/) override { return -1; }
-  qint64 writeData(const char* data, qint64 size) override {
+  bool write(std::string_view bytes) override {
+    const auto size = static_cast<std::int64_t>(bytes.size());
     if (size > capacity_ - taken_) {
-      return -1;
+      return false;
     }
     taken_ += size;
     if (size < kKept) {
-      tail_.append(data, static_cast<qsizetype>(size));
+      tail_.append(bytes.data(), static_cast<qsizetype>(size));
     } else {
       tail_.clear();
     }
-    return size;
+    return true;
   }
 
  private:
-  static constexpr qint64 kKept = qint64{1} << 20;
+  static constexpr std::int64_t kKept = std::int64_t{1} << 20;
   std::int64_t capacity_;
   std::int64_t taken_ = 0;
   QByteArray tail_;
 };
 
 // Objects of 128 MiB each: some 75 of them reach the ten-digit limit.
-const QByteArray& Block() {
-  static const QByteArray block(qsizetype{128} << 20, ' ');
+std::string_view Block() {
+  static const std::string block(std::size_t{128} << 20, ' ');
   return block;
 }
 
@@ -136,21 +136,20 @@ class PdfFileTest : public QObject {
     const QByteArray whole = SmallDocument(PdfFile::kMostBytes);
     QVERIFY(ReadXref(whole).problem.isEmpty());
     for (std::int64_t limit = 0; limit <= whole.size() + 1; ++limit) {
-      QBuffer buffer;
-      QVERIFY(buffer.open(QIODevice::WriteOnly));
+      StringSink buffer;
       PdfFile file(buffer, limit);
       const bool written = WriteSmallDocument(file);
       const QString at = QStringLiteral("limit %1").arg(limit);
       if (limit >= whole.size()) {
         QVERIFY2(written && file.ok(), qPrintable(at));
-        QCOMPARE(buffer.data(), whole);
+        QCOMPARE(Bytes(buffer), whole);
         continue;
       }
       QVERIFY2(!written && !file.ok(), qPrintable(at));
       QCOMPARE(QString::fromStdString(file.failure()), LimitReason(limit));
-      QVERIFY2(buffer.data().size() <= limit, qPrintable(at));
-      QVERIFY2(whole.startsWith(buffer.data()), qPrintable(at));
-      QCOMPARE(file.size(), buffer.data().size());
+      QVERIFY2(Bytes(buffer).size() <= limit, qPrintable(at));
+      QVERIFY2(whole.startsWith(Bytes(buffer)), qPrintable(at));
+      QCOMPARE(file.size(), Bytes(buffer).size());
     }
   }
 
@@ -214,8 +213,7 @@ class PdfFileTest : public QObject {
   void everyObjectWrittenOnce() {
     QFETCH(int, mistake);
     QFETCH(QString, reason);
-    QBuffer buffer;
-    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    StringSink buffer;
     PdfFile file(buffer);
     const int first = file.newObject();
     const int second = file.newObject();
@@ -225,10 +223,10 @@ class PdfFileTest : public QObject {
     } else if (mistake == 2) {
       QVERIFY(!file.writeStream(second + 1, {}, "0 0 m", PdfFile::Compression::Fast));
     }
-    const qsizetype before = buffer.data().size();
+    const std::size_t before = buffer.bytes().size();
     QVERIFY(!file.finish(first, second));
     QCOMPARE(QString::fromStdString(file.failure()), reason);
-    QCOMPARE(buffer.data().size(), before);
+    QCOMPARE(buffer.bytes().size(), before);
   }
 
   // A device that stops taking bytes (a full disk) fails the file for good.
@@ -236,7 +234,7 @@ class PdfFileTest : public QObject {
     SinkDevice device(100);
     PdfFile file(device);
     const int first = file.newObject();
-    QVERIFY(!file.writeObject(first, QByteArray(200, ' ')));
+    QVERIFY(!file.writeObject(first, std::string(200, ' ')));
     QCOMPARE(QString::fromStdString(file.failure()), QStringLiteral("cannot be written"));
     const std::int64_t taken = device.taken();
     QVERIFY(!file.writeObject(file.newObject(), "<<>>"));

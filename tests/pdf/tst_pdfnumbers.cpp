@@ -80,19 +80,19 @@ class PdfNumbersTest : public QObject {
   }
 
   void linesOfMixedPieces() {
-    QByteArray out = "x";
+    std::string out = "x";
     pdf::AppendLine(out, "q ", 0.25, " 0 0 ", -3.0, ' ', 12, ' ', std::int64_t{-7}, " cm\n");
-    QCOMPARE(out, QByteArray("xq 0.25 0 0 -3 12 -7 cm\n"));
+    QCOMPARE(QByteArray::fromStdString(out), QByteArray("xq 0.25 0 0 -3 12 -7 cm\n"));
   }
 
   // Integers at the ends of their types: a buffer one character short would
   // cut them.
   void widestIntegersWhole() {
-    QByteArray out;
+    std::string out;
     pdf::AppendLine(out, std::numeric_limits<int>::min(), ' ',
                     std::numeric_limits<std::int64_t>::min(), ' ',
                     std::numeric_limits<std::uint64_t>::max(), ' ', std::int16_t{-32768});
-    QCOMPARE(out, QByteArray("-2147483648 -9223372036854775808 18446744073709551615 -32768"));
+    QCOMPARE(QByteArray::fromStdString(out), QByteArray("-2147483648 -9223372036854775808 18446744073709551615 -32768"));
     static_assert(pdf::MostChars<int>() == 11);
     static_assert(pdf::MostChars<std::int64_t>() == 20);
     static_assert(pdf::MostChars<std::uint64_t>() == 20);
@@ -114,7 +114,7 @@ class PdfNumbersTest : public QObject {
   void operatorLines() {
     QFETCH(int, count);
     QFETCH(QByteArray, line);
-    QByteArray out;
+    std::string out;
     constexpr double kWide = -9999999999.99999;
     switch (count) {
       case 1:
@@ -127,12 +127,12 @@ class PdfNumbersTest : public QObject {
         pdf::AppendNumbers(out, {kWide, kWide, kWide, kWide, kWide, kWide}, "c");
         break;
     }
-    QCOMPARE(out, line);
+    QCOMPARE(QByteArray::fromStdString(out), line);
   }
 
   void references() {
-    QCOMPARE(pdf::Ref(1), QByteArray("1 0 R"));
-    QCOMPARE(pdf::Ref(2147483647), QByteArray("2147483647 0 R"));
+    QCOMPARE(pdf::Ref(1), std::string("1 0 R"));
+    QCOMPARE(pdf::Ref(2147483647), std::string("2147483647 0 R"));
   }
 };
 

@@ -1,0 +1,137 @@
+"""What the browser page's tests share: dist/web served on 127.0.0.1 by a
+server of the test's own, and Debian's Chromium driven through WebDriver,
+headless, with downloads going into a folder of the test's own."""
+
+import functools
+import http.server
+import os
+import pathlib
+import subprocess
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+REPO = pathlib.Path(__file__).resolve().parents[2]
+DIST = pathlib.Path(os.environ.get("TORIMOA_WEB", REPO / "dist" / "web"))
+TORIMOA = pathlib.Path(os.environ.get("TORIMOA", REPO / "build" / "app" / "torimoa"))
+SHOTS = pathlib.Path(os.environ.get("TORIMOA_WEB_SHOTS", REPO / "build" / "web-shots"))
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".mjs": "text/javascript",
+        ".js": "text/javascript",
+        ".wasm": "application/wasm",
+        ".webmanifest": "application/manifest+json",
+        ".svg": "image/svg+xml",
+    }
+
+    def log_message(self, *args):
+        pass
+
+
+class PageServer:
+    """dist/web on 127.0.0.1, a free port, in a thread; it can go away and
+    come back on the same port (the same origin for the service worker)."""
+
+    def __init__(self, folder):
+        self.handler = functools.partial(QuietHandler, directory=str(folder))
+        self.port = 0
+        self.start()
+        self.url = f"http://127.0.0.1:{self.port}/"
+
+    def start(self):
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), self.handler)
+        self.port = self.server.server_address[1]
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def start_chromium(downloads, width=1280, height=800):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    profile = tempfile.mkdtemp(prefix="torimoa-chromium-")
+    for arg in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync",
+                "--disable-dev-shm-usage", f"--user-data-dir={profile}",
+                f"--window-size={width},{height}", "--lang=ja"):
+        options.add_argument(arg)
+    options.add_experimental_option("prefs", {
+        "download.default_directory": str(downloads),
+        "download.prompt_for_download": False,
+        "plugins.always_open_pdf_externally": False,
+    })
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                           {"behavior": "allow", "downloadPath": str(downloads)})
+    driver.profile_folder = profile
+    return driver
+
+
+def wait_for(driver, condition, seconds=30, message=""):
+    return WebDriverWait(driver, seconds, poll_frequency=0.05).until(
+        lambda d: condition(d), message)
+
+
+def wait_for_engine(driver):
+    """The worker is up once the tiles show the engine's sign glyphs."""
+    wait_for(driver, lambda d: d.execute_script(
+        "return document.querySelectorAll('.sign svg').length") == 12,
+        message="the engine's worker never drew the tiles' signs")
+
+
+def set_field(driver, field_id, value):
+    driver.execute_script(
+        "const f = document.getElementById(arguments[0]); f.value = arguments[1];"
+        "f.dispatchEvent(new Event('change'));", field_id, str(value))
+
+
+def set_checked(driver, box_id, checked):
+    box = driver.find_element(By.ID, box_id)
+    if box.is_selected() != checked:
+        box.click()
+
+
+def is_open(driver, dialog_id):
+    return driver.execute_script(
+        "return document.getElementById(arguments[0]).open", dialog_id)
+
+
+def wait_for_download(folder, seconds=60):
+    """The one finished PDF in folder."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        done = [p for p in folder.iterdir() if p.suffix == ".pdf"]
+        partial = [p for p in folder.iterdir() if p.suffix == ".crdownload"]
+        if done and not partial:
+            return done[0]
+        time.sleep(0.05)
+    raise AssertionError(f"no PDF arrived in {folder}")
+
+
+def qdf(pdf, out):
+    """The PDF in qpdf's normal form: objects one by one, streams unpacked,
+    a document ID made from the contents (not from the clock)."""
+    subprocess.run(["qpdf", "--qdf", "--object-streams=disable", "--stream-data=uncompress",
+                    "--deterministic-id", str(pdf), str(out)], check=True)
+    return out.read_bytes()
+
+
+def command_line_pdf(row, per_sheet, sheets, answers, seed, out):
+    args = [str(TORIMOA), "print", "--row", row, "--per-sheet", str(per_sheet),
+            "--sheets", str(sheets), "--seed", str(seed), "--pdf", str(out)]
+    if answers:
+        args.insert(-2, "--answers")
+    subprocess.run(args, check=True)
+    return out

@@ -1,0 +1,279 @@
+"""The browser page in a real Chromium, against dist/web served on
+127.0.0.1: every row's PDF equals the command line's for the same seed,
+answers, offline through the service worker, a long run cancelled, the
+keyboard, a phone's width. Screenshots of the page wide and narrow and of
+the preview go to build/web-shots/ (TORIMOA_WEB_SHOTS) to be looked at.
+
+  /usr/bin/python3 tests/web/test_page.py     (after scripts/web.sh)
+"""
+
+import pathlib
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from page_fixture import (DIST, SHOTS, TORIMOA, PageServer, command_line_pdf, is_open, qdf,
+                          set_checked, set_field, start_chromium, wait_for, wait_for_download,
+                          wait_for_engine)
+
+# The rows, the count each is pressed with, and the seed: the command line's
+# largest count for the integer rows, 20 for the others.
+ROWS = [("int-addsub", 30), ("int-muldiv", 30), ("int-mixed", 30),
+        ("frac-addsub", 20), ("frac-muldiv", 20), ("frac-mixed", 20),
+        ("dec-addsub", 20), ("dec-muldiv", 20), ("dec-mixed", 20)]
+SEED = 4242
+LONG_RUN = 20000
+FILE_NAME = re.compile(r"^トリモア-\d{8}-\d{4}\.pdf$")
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        for needed in (DIST / "index.html", TORIMOA):
+            if not needed.exists():
+                raise unittest.SkipTest(f"{needed} is missing: run scripts/web.sh first")
+        cls.work = pathlib.Path(tempfile.mkdtemp(prefix="torimoa-web-test-"))
+        cls.downloads = cls.work / "downloads"
+        cls.downloads.mkdir()
+        SHOTS.mkdir(parents=True, exist_ok=True)
+        cls.server = PageServer(DIST)
+        cls.driver = start_chromium(cls.downloads)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.driver.profile_folder, ignore_errors=True)
+        cls.server.stop()
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def setUp(self):
+        for old in self.downloads.iterdir():
+            old.unlink()
+        # A wide screen's page: 1280 x 800 CSS pixels.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+
+    def open_page(self, query=f"?seed={SEED}"):
+        self.driver.get(self.server.url + query)
+        wait_for_engine(self.driver)
+
+    def save_previewed_pdf(self, button_id):
+        """Presses with 印刷前に確認 ticked and saves the preview's PDF."""
+        d = self.driver
+        set_checked(d, "previewFirst", True)
+        d.find_element(By.ID, button_id).click()
+        wait_for(d, lambda d: is_open(d, "preview"), message="no preview")
+        d.find_element(By.ID, "savePdf").click()
+        pdf = wait_for_download(self.downloads)
+        d.find_element(By.ID, "closePreview").click()
+        self.assertRegex(pdf.name, FILE_NAME)
+        return pdf
+
+    def assert_same_as_command_line(self, pdf, row, count, sheets, answers):
+        qpdf_check = subprocess.run(["qpdf", "--check", str(pdf)], capture_output=True, text=True)
+        self.assertEqual(qpdf_check.returncode, 0, qpdf_check.stdout + qpdf_check.stderr)
+        pages = subprocess.run(["qpdf", "--show-npages", str(pdf)], capture_output=True,
+                               text=True, check=True).stdout.strip()
+        self.assertEqual(pages, str(sheets))
+        fonts = subprocess.run(["pdffonts", str(pdf)], capture_output=True, text=True,
+                               check=True).stdout.splitlines()
+        self.assertEqual(len(fonts), 2, "pdffonts lists fonts:\n" + "\n".join(fonts))
+        reference = command_line_pdf(row, count, sheets, answers, SEED,
+                                     self.work / f"cli-{row}.pdf")
+        self.assertEqual(qdf(pdf, self.work / "page.qdf"), qdf(reference, self.work / "cli.qdf"),
+                         f"{row} {count}: the page's PDF differs from the command line's")
+
+    def test_every_row_equals_the_command_line(self):
+        self.open_page()
+        set_field(self.driver, "sheetCount", 3)
+        for row, count in ROWS:
+            with self.subTest(row=row):
+                for old in self.downloads.iterdir():
+                    old.unlink()
+                pdf = self.save_previewed_pdf(f"{row}-{count}")
+                self.assert_same_as_command_line(pdf, row, count, 3, answers=False)
+
+    def test_answers(self):
+        self.open_page()
+        set_field(self.driver, "sheetCount", 3)
+        set_checked(self.driver, "withAnswers", True)
+        pdf = self.save_previewed_pdf("frac-addsub-20")
+        self.assert_same_as_command_line(pdf, "frac-addsub", 20, 3, answers=True)
+        # The answers band makes the sheets differ from those without it.
+        without = command_line_pdf("frac-addsub", 20, 3, False, SEED, self.work / "plain.pdf")
+        self.assertNotEqual(qdf(pdf, self.work / "a.qdf"), qdf(without, self.work / "b.qdf"))
+
+    def test_preview_screenshot_and_print_without_preview(self):
+        d = self.driver
+        self.open_page()
+        set_field(d, "sheetCount", 2)
+        set_checked(d, "withAnswers", True)
+        set_checked(d, "previewFirst", True)
+        d.find_element(By.ID, "frac-addsub-20").click()
+        wait_for(d, lambda d: is_open(d, "preview"), message="no preview")
+        self.assertIn("2枚", d.find_element(By.ID, "previewText").text)
+        self.assertEqual([b.text for b in d.find_elements(By.CSS_SELECTOR, "#preview button")],
+                         ["印刷", "PDFで保存", "閉じる"])
+        time.sleep(1.5)  # the PDF viewer draws the first page
+        d.save_screenshot(str(SHOTS / "preview-1280x800.png"))
+        d.find_element(By.ID, "closePreview").click()
+        # Without the preview the sheets go straight to the print frame.
+        set_checked(d, "previewFirst", False)
+        d.find_element(By.ID, "int-addsub-10").click()
+        wait_for(d, lambda d: d.execute_script(
+            "return document.getElementById('printFrame').src").startswith("blob:"),
+            message="the sheets never reached the print frame")
+        self.assertFalse(is_open(d, "preview"))
+
+    def test_empty_set_message(self):
+        d = self.driver
+        self.open_page()
+        set_field(d, "maxInteger", 1)
+        d.find_element(By.ID, "int-addsub-5").click()
+        wait_for(d, lambda d: is_open(d, "message"), message="no message for an empty set")
+        self.assertEqual(
+            d.find_element(By.ID, "messageText").text,
+            "問題が1つも作れなかったので、印刷しませんでした。\n"
+            "「最 大 整 数」（いまは 1）を大きくしてから、もう一度押してください。")
+        d.find_element(By.ID, "closeMessage").click()
+
+    def test_offline(self):
+        d = self.driver
+        self.open_page()
+        wait_for(d, lambda d: d.execute_script(
+            "return navigator.serviceWorker.controller !== null"), seconds=30,
+            message="the service worker never took the page")
+        # Offline as DevTools sets it for the page; and the server gone too,
+        # since the service worker's own requests do not follow the page's
+        # emulated network.
+        d.execute_cdp_cmd("Network.enable", {})
+        d.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        self.server.stop()
+        try:
+            # The network is really gone: a file the page never kept fails.
+            failed = d.execute_async_script(
+                "fetch('/not-kept-' + Date.now()).then(() => arguments[0](false),"
+                " () => arguments[0](true))")
+            self.assertTrue(failed)
+            d.refresh()
+            wait_for_engine(d)
+            set_field(d, "sheetCount", 3)
+            pdf = self.save_previewed_pdf("dec-mixed-10")
+            self.assert_same_as_command_line(pdf, "dec-mixed", 10, 3, answers=False)
+        finally:
+            d.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1,
+                "uploadThroughput": -1})
+            self.server.start()
+
+    def test_cancel_a_long_run(self):
+        # 20,000 sheets: a run of 1,000 may end within a second, before
+        # a click on キャンセル could reach it.
+        d = self.driver
+        self.open_page()
+        set_field(d, "sheetCount", LONG_RUN)
+        set_checked(d, "withAnswers", True)
+        set_checked(d, "previewFirst", True)
+        d.find_element(By.ID, "int-addsub-30").click()
+        wait_for(d, lambda d: is_open(d, "progress"), seconds=10, message="no progress shown")
+        self.assertEqual(d.find_element(By.ID, "progressTitle").text, "印刷中")
+        wait_for(d, lambda d: re.fullmatch(rf"[1-9]\d* / {LONG_RUN} 枚", d.execute_script(
+            "return document.getElementById('progressText').textContent")),
+            message="the progress never counted sheets")
+        d.save_screenshot(str(SHOTS / "progress-1280x800.png"))
+        d.find_element(By.ID, "cancelRun").click()
+        wait_for(d, lambda d: not is_open(d, "progress"), message="the progress stayed")
+        time.sleep(2)  # what a run that went on would have shown by now
+        self.assertFalse(is_open(d, "preview"))
+        self.assertFalse(is_open(d, "message"))
+        self.assertEqual(list(self.downloads.iterdir()), [])
+        self.assertEqual(d.execute_script("return document.getElementById('printFrame').src"), "")
+        # The page goes on: the next press works.
+        set_field(d, "sheetCount", 1)
+        d.find_element(By.ID, "int-addsub-5").click()
+        wait_for(d, lambda d: is_open(d, "preview"), message="no press after the cancel")
+        d.find_element(By.ID, "closePreview").click()
+
+    def test_keyboard(self):
+        d = self.driver
+        self.open_page()
+        set_checked(d, "previewFirst", True)
+        d.execute_script("document.activeElement.blur(); window.focus()")
+        body = d.find_element(By.TAG_NAME, "body")
+        body.send_keys(Keys.TAB)
+        for _ in range(60):
+            if d.execute_script("return document.activeElement.classList.contains('count')"):
+                break
+            d.switch_to.active_element.send_keys(Keys.TAB)
+        focused = d.switch_to.active_element
+        self.assertIn("count", focused.get_attribute("class"))
+        self.assertEqual(focused.get_attribute("aria-label"), "整数のたし算とひき算 5問")
+        # The focus shows: a yellow outline round the button.
+        outline = d.execute_script(
+            "const s = getComputedStyle(document.activeElement);"
+            "return [s.outlineStyle, s.outlineColor]")
+        self.assertEqual(outline, ["solid", "rgb(255, 255, 0)"])
+        focused.send_keys(Keys.ENTER)
+        wait_for(d, lambda d: is_open(d, "preview"), message="Enter did not press the button")
+        d.find_element(By.ID, "closePreview").click()
+
+    def test_names(self):
+        d = self.driver
+        self.open_page()
+        names = d.execute_script(
+            "return [...document.querySelectorAll('button.count')].map(b => b.ariaLabel)")
+        self.assertEqual(len(names), 30)
+        for name in ("整数のたし算とひき算 30問", "整数のかけ算とわり算 5問", "整数の混合 10問",
+                     "分数の混合 20問", "分数のかけ算とわり算 5問", "小数のたし算とひき算 20問",
+                     "小数の混合 5問"):
+            self.assertIn(name, names)
+        self.assertNotIn("分数の混合 30問", names)
+        # Every field and check box is named by its caption.
+        labels = d.execute_script(
+            "return Object.fromEntries([...document.querySelectorAll('input')]"
+            ".filter(i => i.type !== 'radio')"
+            ".map(i => [i.id, i.labels[0].textContent.trim()]))")
+        self.assertEqual(labels, {"sheetCount": "作成枚数", "maxInteger": "最大整数",
+                                  "maxDenominator": "分数最大分母", "maxWhole": "分数最大整数",
+                                  "previewFirst": "印刷前に確認", "withAnswers": "答えつき"})
+        defaults = d.execute_script(
+            "return ['sheetCount','maxInteger','maxDenominator','maxWhole']"
+            ".map(id => document.getElementById(id).value)")
+        self.assertEqual(defaults, ["1", "1000", "36", "25"])
+        d.save_screenshot(str(SHOTS / "page-1280x800.png"))
+
+    def test_narrow(self):
+        d = self.driver
+        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True})
+        try:
+            self.open_page()
+            scroll = d.execute_script(
+                "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+            self.assertLessEqual(scroll[0], scroll[1], "the page scrolls sideways")
+            outside = d.execute_script(
+                "return [...document.querySelectorAll('button, input, label, .tile')]"
+                ".filter(e => { const r = e.getBoundingClientRect();"
+                " return r.left < 0 || r.right > document.documentElement.clientWidth; })"
+                ".map(e => e.id || e.textContent)")
+            self.assertEqual(outside, [])
+            height = d.execute_script("return document.documentElement.scrollHeight")
+            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 390, "height": height, "deviceScaleFactor": 2, "mobile": True})
+            d.save_screenshot(str(SHOTS / "page-390-full.png"))
+            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True})
+            d.save_screenshot(str(SHOTS / "page-390x844.png"))
+        finally:
+            d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,220 @@
+// The engine as the browser page's worker calls it: a small C interface over
+// one Workbench, built only as WebAssembly (preset wasm). A press generates
+// the row's set and writes all of its sheets as one PDF in memory, through
+// the same PDF writer as `torimoa print --pdf`; the worker copies the bytes
+// out and releases them.
+//
+// Every call runs to its end on the worker's thread; after each sheet the
+// engine tells the worker how far it is (torimoa_sheet_done, a function the
+// worker script provides), which passes it on to the page.
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <charconv>
+#include <memory>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "PdfMemoryTarget.h"
+#include "PdfNumbers.h"
+#include "Workbench.h"
+
+// Calls the worker's Module.sheetDone(done, count), if it has one.
+// clang-format off
+EM_JS(void, torimoa_sheet_done, (double done, double count), {
+  if (Module["sheetDone"]) {
+    Module["sheetDone"](done, count);
+  }
+});
+// clang-format on
+
+namespace torimoa {
+namespace {
+
+// The largest PDF a press may write in the browser's memory, in bytes: the
+// WebAssembly memory (at most 2 GB) holds the file while it grows, and the
+// page a copy of it. About 80,000 sheets; a run that would be larger stops
+// with the PDF writer's reason.
+constexpr std::int64_t kMostPdfBytes = 400'000'000;
+
+// What a press left: the finished PDF, or why there is none.
+struct Press {
+  Workbench bench;
+  std::string pdf;
+  std::string reason;
+  std::int32_t problems = 0;
+  std::string glyphSvg;
+};
+
+// A number in an SVG attribute, as the PDF writer writes it: no exponent,
+// at most five decimals.
+void AppendNumber(std::string& out, double value) {
+  std::array<char, pdf::kRealChars> buffer{};
+  const char* end = pdf::WriteReal(buffer.data(), value);
+  out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+class ReportToWorker final : public PrintProgress {
+ public:
+  void sheetsBegin(std::int64_t count) override {
+    torimoa_sheet_done(0, static_cast<double>(count));
+  }
+  bool sheetDone(std::int64_t done, std::int64_t count) override {
+    torimoa_sheet_done(static_cast<double>(done), static_cast<double>(count));
+    return true;
+  }
+};
+
+// The outcome as the worker reads it.
+enum class PressResult : int {
+  Printed = 0,
+  NoSheets = 1,
+  EmptySet = 2,
+  Failed = 3,
+  NoSuchRow = 4,
+};
+
+}  // namespace
+}  // namespace torimoa
+
+extern "C" {
+
+// The engine of one worker: every other call takes what this returns.
+EMSCRIPTEN_KEEPALIVE torimoa::Press* torimoa_open() {
+  return std::make_unique<torimoa::Press>().release();
+}
+
+EMSCRIPTEN_KEEPALIVE void torimoa_close(torimoa::Press* press) {
+  const std::unique_ptr<torimoa::Press> closed(press);
+}
+
+// One press on `handle` of row `rowName` (as the command line names it) with the
+// window's settings; `seed` is a whole number from 0 to 2^64 - 1 as --seed
+// takes it, or empty for a new set every time. Returns a PressResult.
+EMSCRIPTEN_KEEPALIVE int torimoa_press(torimoa::Press* handle, const char* rowName, int perSheet, int sheets,
+                                       int maxInteger, int maxDenominator, int maxWhole,
+                                       int answers, int addSubPlaces, int mulDivPlaces,
+                                       const char* seed) {
+  using namespace torimoa;
+  Press& press = *handle;
+  press.pdf.clear();
+  press.pdf.shrink_to_fit();
+  press.reason.clear();
+  const GeneratorRow* row = FindGeneratorRow(rowName);
+  if (row == nullptr) {
+    return static_cast<int>(PressResult::NoSuchRow);
+  }
+  const std::string_view seedText(seed);
+  std::optional<std::uint64_t> fixed;
+  if (!seedText.empty()) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(seedText.begin(), seedText.end(), value);
+    if (error == std::errc{} && end == seedText.end()) {
+      fixed = value;
+    }
+  }
+  press.bench.setFixedSeed(fixed);
+
+  const Settings settings{.sheets = sheets,
+                          .perSheet = perSheet,
+                          .maxInteger = maxInteger,
+                          .maxDenominator = ClampToLimits(maxDenominator, kFractionLimits),
+                          .maxWhole = ClampToLimits(maxWhole, kFractionLimits),
+                          .answers = answers != 0,
+                          .addSubPlaces = addSubPlaces,
+                          .mulDivPlaces = mulDivPlaces};
+  PdfMemoryTarget target(kA4Points, press.bench.glyphs(), PdfMemoryTarget::Streams::Compressed,
+                         kMostPdfBytes);
+  ReportToWorker progress;
+  const PrintOutcome outcome = press.bench.press(*row, settings, target, &progress);
+  press.problems = press.bench.store().problemCount;
+  switch (outcome.result) {
+    case PrintResult::Printed:
+      press.pdf = target.takeBytes();
+      return static_cast<int>(PressResult::Printed);
+    case PrintResult::NoSheets:
+      return static_cast<int>(PressResult::NoSheets);
+    case PrintResult::EmptySet:
+      return static_cast<int>(PressResult::EmptySet);
+    case PrintResult::PrinterFailed:
+    case PrintResult::Stopped:
+    case PrintResult::Declined:
+      break;
+  }
+  press.reason = outcome.reason;
+  return static_cast<int>(PressResult::Failed);
+}
+
+// The PDF of the last press that printed, and its length in bytes.
+EMSCRIPTEN_KEEPALIVE const char* torimoa_pdf_bytes(const torimoa::Press* press) {
+  return press->pdf.data();
+}
+EMSCRIPTEN_KEEPALIVE double torimoa_pdf_size(const torimoa::Press* press) {
+  return static_cast<double>(press->pdf.size());
+}
+
+// Gives the PDF's memory back once the worker has copied it out.
+EMSCRIPTEN_KEEPALIVE void torimoa_release_pdf(torimoa::Press* press) {
+  std::string& pdf = press->pdf;
+  pdf.clear();
+  pdf.shrink_to_fit();
+}
+
+// Why the last press failed, in English (the window shows it in brackets).
+EMSCRIPTEN_KEEPALIVE const char* torimoa_failure_reason(const torimoa::Press* press) {
+  return press->reason.c_str();
+}
+
+// Glyph k of the table as an SVG document in its picture's frame, its
+// strokes in currentColor with round ends, each pen `penScale` times its
+// width; empty for an empty entry.
+EMSCRIPTEN_KEEPALIVE const char* torimoa_glyph_svg(torimoa::Press* press, int k,
+                                                   double penScale) {
+  using namespace torimoa;
+  std::string& svg = press->glyphSvg;
+  svg.clear();
+  const GlyphPicture* picture = GlyphEntry(press->bench.glyphs(), k);
+  if (picture == nullptr) {
+    return svg.c_str();
+  }
+  svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
+  AppendNumber(svg, picture->frameWidth);
+  svg += ' ';
+  AppendNumber(svg, picture->frameHeight);
+  svg +=
+      "\" fill=\"none\" stroke=\"currentColor\" stroke-linecap=\"round\" "
+      "stroke-linejoin=\"round\">";
+  for (const GlyphInk& ink : picture->inks) {
+    svg += "<path stroke-width=\"";
+    AppendNumber(svg, ink.penWidth * penScale);
+    svg += "\" d=\"";
+    std::size_t p = 0;
+    for (const PathVerb verb : ink.verbs) {
+      const std::size_t points = verb == PathVerb::MoveTo ? 1 : 3;
+      if (p + points > ink.points.size()) {
+        break;
+      }
+      svg += verb == PathVerb::MoveTo ? 'M' : 'C';
+      for (std::size_t i = 0; i < points; ++i) {
+        AppendNumber(svg, ink.points[p + i].x);
+        svg += ' ';
+        AppendNumber(svg, ink.points[p + i].y);
+        svg += ' ';
+      }
+      p += points;
+    }
+    svg += "\"/>";
+  }
+  svg += "</svg>";
+  return svg.c_str();
+}
+
+// Problems in the last press's set.
+EMSCRIPTEN_KEEPALIVE int torimoa_problem_count(const torimoa::Press* press) {
+  return press->problems;
+}
+
+}  // extern "C"

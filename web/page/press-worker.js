@@ -1,0 +1,66 @@
+// The engine in a Web Worker, so that the page never waits on a press. The
+// page sends {press: {...}}; the worker answers with progress messages
+// {sheets: [done, count]} while the sheets are drawn, then one outcome:
+// {printed: ArrayBuffer}, {noSheets}, {emptySet}, or {failed: reason}.
+// At the start it sends {ready, glyphs}: the SVG of the glyphs the page's
+// tiles show, drawn from the engine's stroke table.
+// Stopping a run is the page's: it ends the worker and starts another.
+
+import createEngine from './torimoa-engine.mjs';
+
+// What torimoa_press answers (PressResult in EngineApi.cpp).
+const Result = Object.freeze({ printed: 0, noSheets: 1, emptySet: 2, failed: 3, noSuchRow: 4 });
+
+const engine = await createEngine({
+  sheetDone(done, count) {
+    self.postMessage({ sheets: [done, count] });
+  },
+});
+const press = engine._torimoa_open();
+
+function runPress(request) {
+  const result = engine.ccall(
+    'torimoa_press', 'number',
+    ['number', 'string', 'number', 'number', 'number', 'number', 'number', 'number', 'number',
+      'number', 'string'],
+    [press, request.row, request.perSheet, request.sheets, request.maxInteger,
+      request.maxDenominator, request.maxWhole, request.answers ? 1 : 0, request.addSubPlaces,
+      request.mulDivPlaces, request.seed ?? '']);
+  switch (result) {
+    case Result.printed: {
+      const at = engine._torimoa_pdf_bytes(press);
+      const size = engine._torimoa_pdf_size(press);
+      // A copy of its own, handed over without another copy.
+      const pdf = engine.HEAPU8.slice(at, at + size).buffer;
+      engine._torimoa_release_pdf(press);
+      self.postMessage({ printed: pdf }, [pdf]);
+      return;
+    }
+    case Result.noSheets:
+      self.postMessage({ noSheets: true });
+      return;
+    case Result.emptySet:
+      self.postMessage({ emptySet: true });
+      return;
+    default:
+      self.postMessage({
+        failed: result === Result.failed
+          ? engine.UTF8ToString(engine._torimoa_failure_reason(press))
+          : `no row named ${request.row}`,
+      });
+  }
+}
+
+// The glyphs of the tiles by their table index (plus, minus, times, divide).
+const tileGlyphs = [11, 12, 13, 14];
+
+self.addEventListener('message', (event) => {
+  if (event.data.press) {
+    runPress(event.data.press);
+  }
+});
+self.postMessage({
+  ready: true,
+  glyphs: Object.fromEntries(tileGlyphs.map(
+    (k) => [k, engine.UTF8ToString(engine._torimoa_glyph_svg(press, k, 1.5))])),
+});

@@ -3,7 +3,7 @@
 # lintian (scripts/package.sh), then builds and runs every test twice: once in
 # the optimised build and once under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then the engine's checks as WebAssembly under
-# node. Then builds the libFuzzer targets with clang and runs each for a
+# node, and the browser page (scripts/web.sh) in a headless Chromium. Then builds the libFuzzer targets with clang and runs each for a
 # bounded time (TORIMOA_FUZZ_SECONDS, 30 by default), from the committed
 # corpus.
 set -euo pipefail
@@ -22,6 +22,9 @@ export NODE_PATH=/usr/share/nodejs
 scripts/build.sh wasm
 echo "=== wasm tests, under node ==="
 ctest --preset wasm
+echo "=== the browser page, in Chromium ==="
+scripts/web.sh
+/usr/bin/python3 tests/web/test_page.py
 echo "=== fuzz build ==="
 scripts/build.sh fuzz
 echo "=== fuzz targets, ${TORIMOA_FUZZ_SECONDS:-30} s each ==="

@@ -12,8 +12,8 @@
 
 #include <array>
 #include <charconv>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +57,31 @@ void AppendNumber(std::string& out, double value) {
   out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
+// A seed as --seed takes it: a whole number from 0 to 2^64 - 1; anything
+// else (the empty text too) is no seed, and every set is a new one.
+std::optional<std::uint64_t> SeedFrom(std::string_view text) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+  if (text.empty() || error != std::errc{} || end != text.end()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The window's settings; the fraction limits brought within 10 to 99 as its
+// fields do.
+Settings SettingsFrom(int perSheet, int sheets, int maxInteger, int maxDenominator, int maxWhole,
+                      bool answers, int addSubPlaces, int mulDivPlaces) {
+  return {.sheets = sheets,
+          .perSheet = perSheet,
+          .maxInteger = maxInteger,
+          .maxDenominator = ClampToLimits(maxDenominator, kFractionLimits),
+          .maxWhole = ClampToLimits(maxWhole, kFractionLimits),
+          .answers = answers,
+          .addSubPlaces = addSubPlaces,
+          .mulDivPlaces = mulDivPlaces};
+}
+
 class ReportToWorker final : public PrintProgress {
  public:
   void sheetsBegin(std::int64_t count) override {
@@ -91,11 +116,29 @@ EMSCRIPTEN_KEEPALIVE void torimoa_close(torimoa::Press* press) {
   const std::unique_ptr<torimoa::Press> closed(press);
 }
 
+// Generation only, on `handle`, with the settings as torimoa_press takes
+// them: the problems in the set, or -1 for a row of no such name. The first
+// step of a press, for timing it against the native engine.
+EMSCRIPTEN_KEEPALIVE int torimoa_generate(torimoa::Press* handle, const char* rowName, int perSheet,
+                                          int sheets, int maxInteger, int maxDenominator,
+                                          int maxWhole, int addSubPlaces, int mulDivPlaces,
+                                          const char* seed) {
+  using namespace torimoa;
+  const GeneratorRow* row = FindGeneratorRow(rowName);
+  if (row == nullptr) {
+    return -1;
+  }
+  handle->bench.setFixedSeed(SeedFrom(seed));
+  handle->bench.generate(*row, SettingsFrom(perSheet, sheets, maxInteger, maxDenominator, maxWhole,
+                                            false, addSubPlaces, mulDivPlaces));
+  return handle->bench.store().problemCount;
+}
+
 // One press on `handle` of row `rowName` (as the command line names it) with the
 // window's settings; `seed` is a whole number from 0 to 2^64 - 1 as --seed
 // takes it, or empty for a new set every time. Returns a PressResult.
-EMSCRIPTEN_KEEPALIVE int torimoa_press(torimoa::Press* handle, const char* rowName, int perSheet, int sheets,
-                                       int maxInteger, int maxDenominator, int maxWhole,
+EMSCRIPTEN_KEEPALIVE int torimoa_press(torimoa::Press* handle, const char* rowName, int perSheet,
+                                       int sheets, int maxInteger, int maxDenominator, int maxWhole,
                                        int answers, int addSubPlaces, int mulDivPlaces,
                                        const char* seed) {
   using namespace torimoa;
@@ -107,25 +150,9 @@ EMSCRIPTEN_KEEPALIVE int torimoa_press(torimoa::Press* handle, const char* rowNa
   if (row == nullptr) {
     return static_cast<int>(PressResult::NoSuchRow);
   }
-  const std::string_view seedText(seed);
-  std::optional<std::uint64_t> fixed;
-  if (!seedText.empty()) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(seedText.begin(), seedText.end(), value);
-    if (error == std::errc{} && end == seedText.end()) {
-      fixed = value;
-    }
-  }
-  press.bench.setFixedSeed(fixed);
-
-  const Settings settings{.sheets = sheets,
-                          .perSheet = perSheet,
-                          .maxInteger = maxInteger,
-                          .maxDenominator = ClampToLimits(maxDenominator, kFractionLimits),
-                          .maxWhole = ClampToLimits(maxWhole, kFractionLimits),
-                          .answers = answers != 0,
-                          .addSubPlaces = addSubPlaces,
-                          .mulDivPlaces = mulDivPlaces};
+  press.bench.setFixedSeed(SeedFrom(seed));
+  const Settings settings = SettingsFrom(perSheet, sheets, maxInteger, maxDenominator, maxWhole,
+                                         answers != 0, addSubPlaces, mulDivPlaces);
   PdfMemoryTarget target(kA4Points, press.bench.glyphs(), PdfMemoryTarget::Streams::Compressed,
                          kMostPdfBytes);
   ReportToWorker progress;
@@ -171,8 +198,7 @@ EMSCRIPTEN_KEEPALIVE const char* torimoa_failure_reason(const torimoa::Press* pr
 // Glyph k of the table as an SVG document in its picture's frame, its
 // strokes in currentColor with round ends, each pen `penScale` times its
 // width; empty for an empty entry.
-EMSCRIPTEN_KEEPALIVE const char* torimoa_glyph_svg(torimoa::Press* press, int k,
-                                                   double penScale) {
+EMSCRIPTEN_KEEPALIVE const char* torimoa_glyph_svg(torimoa::Press* press, int k, double penScale) {
   using namespace torimoa;
   std::string& svg = press->glyphSvg;
   svg.clear();

@@ -67,6 +67,8 @@ def start_chromium(downloads, width=1280, height=800):
                 "--disable-dev-shm-usage", f"--user-data-dir={profile}",
                 f"--window-size={width},{height}", "--lang=ja"):
         options.add_argument(arg)
+    # The console, to find what the Content-Security-Policy refused.
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     options.add_experimental_option("prefs", {
         "download.default_directory": str(downloads),
         "download.prompt_for_download": False,

@@ -249,6 +249,36 @@ class PageTest(unittest.TestCase):
         self.assertEqual(defaults, ["1", "1000", "36", "25"])
         d.save_screenshot(str(SHOTS / "page-1280x800.png"))
 
+    def test_installable_and_nothing_refused(self):
+        d = self.driver
+        d.get_log("browser")  # what earlier tests left
+        self.open_page("")
+        wait_for(d, lambda d: d.execute_script(
+            "return navigator.serviceWorker.controller !== null"), seconds=30,
+            message="the service worker never took the page")
+        manifest = d.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest.get("errors"), [])
+        self.assertEqual(d.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                         {"installabilityErrors": []})
+        # The Content-Security-Policy holds: an inline script is refused.
+        # (DevTools may eval whatever the policy says, so eval is not tried.)
+        refused = d.execute_async_script(
+            "const done = arguments[0];"
+            "document.addEventListener('securitypolicyviolation',"
+            " (e) => done([e.violatedDirective, window.inlineRan === true]), {once: true});"
+            "const s = document.createElement('script');"
+            "s.textContent = 'window.inlineRan = true';"
+            "document.head.append(s);")
+        self.assertEqual(refused, ["script-src-elem", False])
+        d.get_log("browser")  # the refusal just provoked
+        set_checked(d, "previewFirst", True)
+        d.find_element(By.ID, "dec-muldiv-5").click()
+        wait_for(d, lambda d: is_open(d, "preview"), message="no preview")
+        d.find_element(By.ID, "closePreview").click()
+        problems = [entry["message"] for entry in d.get_log("browser")
+                    if entry["level"] in ("SEVERE", "WARNING")]
+        self.assertEqual(problems, [])
+
     def test_narrow(self):
         d = self.driver
         d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {

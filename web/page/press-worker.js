@@ -51,12 +51,42 @@ function runPress(request) {
   }
 }
 
+// Times a generation of every row with the window's default settings and
+// seed 2013: `batches` batches of `runs` generations each (a worker's clock
+// ticks in tenths of a millisecond, longer than one generation), the median
+// batch divided by `runs`, in milliseconds by row name. For
+// tests/web/measure_page.py, against the same work natively.
+function measureGenerations(runs, batches) {
+  const medians = {};
+  for (const row of ['int-addsub', 'int-muldiv', 'int-mixed', 'frac-addsub', 'frac-muldiv',
+    'frac-mixed', 'dec-addsub', 'dec-muldiv', 'dec-mixed']) {
+    const times = [];
+    for (let b = 0; b < batches; ++b) {
+      const start = performance.now();
+      for (let i = 0; i < runs; ++i) {
+        engine.ccall('torimoa_generate', 'number',
+          ['number', 'string', 'number', 'number', 'number', 'number', 'number', 'number',
+            'number', 'string'],
+          [press, row, 30, 1, 1000, 36, 25, 1, 0, '2013']);
+      }
+      times.push((performance.now() - start) / runs);
+    }
+    times.sort((a, b) => a - b);
+    medians[row] = times[Math.floor(times.length / 2)];
+  }
+  return medians;
+}
+
 // The glyphs of the tiles by their table index (plus, minus, times, divide).
 const tileGlyphs = [11, 12, 13, 14];
 
 self.addEventListener('message', (event) => {
   if (event.data.press) {
     runPress(event.data.press);
+  } else if (event.data.measure) {
+    self.postMessage({
+      measured: measureGenerations(event.data.measure.runs, event.data.measure.batches),
+    });
   }
 });
 self.postMessage({

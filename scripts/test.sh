@@ -3,9 +3,9 @@
 # lintian (scripts/package.sh), then builds and runs every test twice: once in
 # the optimised build and once under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then the engine's checks as WebAssembly under
-# node, and the browser page (scripts/web.sh) in a headless Chromium. Then builds the libFuzzer targets with clang and runs each for a
-# bounded time (TORIMOA_FUZZ_SECONDS, 30 by default), from the committed
-# corpus.
+# node, and the browser page (scripts/web.sh) in a headless Chromium. Then
+# builds the libFuzzer targets with clang and runs each for a bounded time
+# (TORIMOA_FUZZ_SECONDS, 30 by default), from the committed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

@@ -2,8 +2,8 @@
 
 #include "CommandLine.h"
 #include "StandardStreams.h"
-#include "Workbench.h"
 #include "Words.h"
+#include "Workbench.h"
 
 namespace torimoa {
 

@@ -81,8 +81,9 @@ QImage ContactSheet(const GlyphTable& table, int cell) {
     if (picture == nullptr) {
       continue;
     }
-    const QSizeF fitted = QSizeF(picture->width, picture->height).scaled(QSizeF(cell - 2 * margin, cell - 2 * margin),
-                                                       Qt::KeepAspectRatio);
+    const QSizeF fitted =
+        QSizeF(picture->width, picture->height)
+            .scaled(QSizeF(cell - 2 * margin, cell - 2 * margin), Qt::KeepAspectRatio);
     const int w = static_cast<int>(fitted.width());
     const int h = static_cast<int>(fitted.height());
     const int left = x + (cell - w) / 2;

@@ -2,7 +2,7 @@
 
 // The count buttons: one row per pair of number kind and operation group, each
 // button naming the problems per sheet it asks for. A press stores the count in
-// perSheet_ and runs the row's generator, which prints.
+// the hidden problems-per-sheet setting, then makes the row's set and prints it.
 
 #include <array>
 #include <cstddef>

@@ -174,7 +174,6 @@ MainWindow::~MainWindow() {
   disconnect(followFocus_);
 }
 
-
 void MainWindow::createLabels() {
   const QFont font = look::WindowFont(look::kLabelFontPixels, true);
   for (const LabelPlacement& place : kLabels) {
@@ -206,7 +205,8 @@ void MainWindow::createSettings() {
   const Settings defaults;
   sheetCount_ = makeSpin("sheetCount", std::nullopt, defaults.sheets, kSheetCountBox);
   maxInteger_ = makeSpin("maxInteger", std::nullopt, defaults.maxInteger, kMaxIntegerBox);
-  maxDenominator_ = makeSpin("maxDenominator", kFractionLimits, defaults.maxDenominator, kMaxDenominatorBox);
+  maxDenominator_ =
+      makeSpin("maxDenominator", kFractionLimits, defaults.maxDenominator, kMaxDenominatorBox);
   maxWhole_ = makeSpin("maxWhole", kFractionLimits, defaults.maxWhole, kMaxWholeBox);
   sheetCount_->setToolTip(QString::fromUtf16(tips::kSheets));
   maxInteger_->setToolTip(QString::fromUtf16(tips::kLargestInteger));
@@ -227,19 +227,21 @@ void MainWindow::createSettings() {
     check->setToolTip(QString::fromUtf16(tip));
     return check;
   };
-  withAnswers_ = makeCheckBox("withAnswers", QStringLiteral("答えつき"), kWithAnswersBox, tips::kAnswers);
+  withAnswers_ =
+      makeCheckBox("withAnswers", QStringLiteral("答えつき"), kWithAnswersBox, tips::kAnswers);
   withAnswers_->setChecked(defaults.answers);
   // Not a setting of the sheets: whether a press shows them before printing.
-  previewFirst_ = makeCheckBox("previewFirst", QStringLiteral("印刷前に確認"), kPreviewFirstBox, tips::kPreview);
+  previewFirst_ = makeCheckBox("previewFirst", QStringLiteral("印刷前に確認"), kPreviewFirstBox,
+                               tips::kPreview);
 
   const QFont radioFont = look::WindowFont(look::kRadioFontPixels, true);
-  addSubPlaces_ = new RadioGroup(QStringLiteral("小数加減"),
-                               {QStringLiteral("小数第１位まで"), QStringLiteral("小数第２位まで")},
-                               kRadioColumns, this);
+  addSubPlaces_ = new RadioGroup(
+      QStringLiteral("小数加減"),
+      {QStringLiteral("小数第１位まで"), QStringLiteral("小数第２位まで")}, kRadioColumns, this);
   addSubPlaces_->setObjectName(QStringLiteral("addSubPlaces"));
-  mulDivPlaces_ = new RadioGroup(QStringLiteral("小数乗除"),
-                               {QStringLiteral("小数第２位まで"), QStringLiteral("小数第４位まで")},
-                               kRadioColumns, this);
+  mulDivPlaces_ = new RadioGroup(
+      QStringLiteral("小数乗除"),
+      {QStringLiteral("小数第２位まで"), QStringLiteral("小数第４位まで")}, kRadioColumns, this);
   mulDivPlaces_->setObjectName(QStringLiteral("mulDivPlaces"));
   for (RadioGroup* group : {addSubPlaces_, mulDivPlaces_}) {
     group->setFont(radioFont);
@@ -296,7 +298,8 @@ void MainWindow::createButtons() {
 // The settings from the top of the right side down, the decimal places, then
 // the count buttons row by row, then the printer setup.
 void MainWindow::setTabOrder() {
-  std::vector<QWidget*> order{sheetCount_, maxInteger_, maxDenominator_, maxWhole_, previewFirst_, withAnswers_};
+  std::vector<QWidget*> order{sheetCount_, maxInteger_,   maxDenominator_,
+                              maxWhole_,   previewFirst_, withAnswers_};
   for (RadioGroup* group : {addSubPlaces_, mulDivPlaces_}) {
     for (int i = 0; QAbstractButton* item = group->item(i); ++i) {
       order.push_back(item);
@@ -354,8 +357,8 @@ void MainWindow::pressCountButton(const CountButton& button) {
   const GeneratorRow& row = kGeneratorRows[button.row];
   workbench_.generate(row, settings);
   // With nothing to show, the run says why, as without a preview.
-  const bool preview = previewFirst_->isChecked() && settings.sheets > 0 &&
-                       workbench_.store().problemCount > 0;
+  const bool preview =
+      previewFirst_->isChecked() && settings.sheets > 0 && workbench_.store().problemCount > 0;
   const WindowRun run = preview && !previewAccepted(row, settings)
                             ? WindowRun{{PrintResult::Declined, 0, {}, {}, TargetTrouble::Declined}}
                             : printSheets(row, settings);
@@ -399,8 +402,8 @@ bool MainWindow::previewAccepted(const GeneratorRow& row, const Settings& settin
   return print;
 }
 
-void MainWindow::report(const PrintOutcome& outcome, const GeneratorRow& row, const Settings& settings,
-                    bool toFile) {
+void MainWindow::report(const PrintOutcome& outcome, const GeneratorRow& row,
+                        const Settings& settings, bool toFile) {
   const auto message = PressMessage(outcome, row, settings, toFile);
   if (!message) {
     return;

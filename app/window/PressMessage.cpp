@@ -36,7 +36,8 @@ QString FailureHead(const PrintOutcome& outcome, bool toFile) {
       return name.isEmpty() ? QStringLiteral("プリンタが見つからないので、印刷できませんでした。")
                             : QStringLiteral("プリンタ「%1」が見つかりません。").arg(name);
     case TargetTrouble::NoPrintService:
-      return QStringLiteral("印刷のしくみ（印刷サーバー）につながらないので、印刷できませんでした。");
+      return QStringLiteral(
+          "印刷のしくみ（印刷サーバー）につながらないので、印刷できませんでした。");
     case TargetTrouble::QueueRefusing:
       return QStringLiteral("プリンタ「%1」は、いま印刷を受け付けていません。").arg(name);
     case TargetTrouble::TooManyJobs:

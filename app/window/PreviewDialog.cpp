@@ -21,13 +21,15 @@ PreviewDialog::PreviewDialog(QPrinter& printer, std::int64_t shown, std::int64_t
   if (sheetsInRun == 1) {
     what = QStringLiteral("印刷するプリントです。\n「印刷」を押すと、このプリントを印刷します。");
   } else if (shown < sheetsInRun) {
-    what = QStringLiteral("全%1枚のうち、はじめの%2枚を表示しています。\n"
-                          "「印刷」を押すと、%1枚すべてを印刷します。")
+    what = QStringLiteral(
+               "全%1枚のうち、はじめの%2枚を表示しています。\n"
+               "「印刷」を押すと、%1枚すべてを印刷します。")
                .arg(sheetsInRun)
                .arg(shown);
   } else {
-    what = QStringLiteral("印刷する%1枚のプリントです。\n「印刷」を押すと、%1枚すべてを印刷します。")
-               .arg(sheetsInRun);
+    what =
+        QStringLiteral("印刷する%1枚のプリントです。\n「印刷」を押すと、%1枚すべてを印刷します。")
+            .arg(sheetsInRun);
   }
   auto* label =
       new QLabel(what + QStringLiteral("印刷しないときは「閉じる」を押してください。"), this);

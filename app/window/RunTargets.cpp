@@ -70,7 +70,8 @@ bool PrintsToFile(const QPrinter& printer) {
 
 QPageSize PaperOf(const QPrinter& printer) {
   const QPageLayout layout = printer.pageLayout();
-  const QPageSize paper = layout.pageSize().isValid() ? layout.pageSize() : QPageSize(QPageSize::A4);
+  const QPageSize paper =
+      layout.pageSize().isValid() ? layout.pageSize() : QPageSize(QPageSize::A4);
   if (layout.orientation() != QPageLayout::Landscape) {
     return paper;
   }
@@ -85,9 +86,10 @@ TargetFactory WindowTargets() {
   return [](QPrinter& printer, const GlyphTable& glyphs, QWidget& window) -> RunTarget {
     if (PrintsToFile(printer)) {
       const QString file = printer.outputFileName();
-      return {std::make_shared<ChosenPdfTarget>([file, &window] { return ConfirmFile(file, window); },
-                                                PaperOf(printer), printer.copyCount(), glyphs),
-              true};
+      return {
+          std::make_shared<ChosenPdfTarget>([file, &window] { return ConfirmFile(file, window); },
+                                            PaperOf(printer), printer.copyCount(), glyphs),
+          true};
     }
     if (ProbePrintService() != PrintService::Ready) {
       return {std::make_shared<ChosenPdfTarget>([&window] { return AskForPdf(window); },

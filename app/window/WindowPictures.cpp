@@ -202,7 +202,8 @@ QImage TileImage(Tile tile, QSize size, const GlyphTable& pictures) {
       DrawVertical(painter, size, QStringLiteral("小数"));
       break;
     case Tile::PlusMinus:
-      DrawSigns(painter, size, GlyphEntry(pictures, glyph::Plus), GlyphEntry(pictures, glyph::Minus));
+      DrawSigns(painter, size, GlyphEntry(pictures, glyph::Plus),
+                GlyphEntry(pictures, glyph::Minus));
       break;
     case Tile::TimesDivide:
       DrawSigns(painter, size, GlyphEntry(pictures, glyph::Multiply),

@@ -43,13 +43,14 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     const qreal dot = side * 0.5;
     painter->setPen(Qt::NoPen);
     painter->setBrush(ink);
-    painter->drawEllipse(QRectF(ring.center().x() - dot / 2, ring.center().y() - dot / 2, dot, dot));
+    painter->drawEllipse(
+        QRectF(ring.center().x() - dot / 2, ring.center().y() - dot / 2, dot, dot));
   }
   painter->restore();
 }
 
-void WindowStyle::drawControl(ControlElement element, const QStyleOption* option,
-                              QPainter* painter, const QWidget* widget) const {
+void WindowStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
   if (element != CE_FocusFrame) {
     QProxyStyle::drawControl(element, option, painter, widget);
     return;
@@ -57,8 +58,9 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption* option
   painter->save();
   painter->setPen(QPen(look::kYellow, kFocusWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter->setBrush(Qt::NoBrush);
-  const QRectF frame = QRectF(option->rect).adjusted(kFocusWidth / 2.0, kFocusWidth / 2.0,
-                                                     -kFocusWidth / 2.0, -kFocusWidth / 2.0);
+  const QRectF frame =
+      QRectF(option->rect)
+          .adjusted(kFocusWidth / 2.0, kFocusWidth / 2.0, -kFocusWidth / 2.0, -kFocusWidth / 2.0);
   painter->drawRect(frame);
   painter->restore();
 }

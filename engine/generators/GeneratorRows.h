@@ -33,9 +33,12 @@ inline constexpr std::array<int, 4> kIntegerCounts{5, 10, 20, 30};
 inline constexpr std::array<int, 3> kFractionDecimalCounts{5, 10, 20};
 
 inline constexpr std::array<GeneratorRow, 9> kGeneratorRows{{
-    {"int-addsub", NumberKind::Integer, OperationGroup::AddSub, &GenerateIntegerAddSub, kIntegerCounts},
-    {"int-muldiv", NumberKind::Integer, OperationGroup::MulDiv, &GenerateIntegerMulDiv, kIntegerCounts},
-    {"int-mixed", NumberKind::Integer, OperationGroup::Mixed, &GenerateIntegerMixed, kIntegerCounts},
+    {"int-addsub", NumberKind::Integer, OperationGroup::AddSub, &GenerateIntegerAddSub,
+     kIntegerCounts},
+    {"int-muldiv", NumberKind::Integer, OperationGroup::MulDiv, &GenerateIntegerMulDiv,
+     kIntegerCounts},
+    {"int-mixed", NumberKind::Integer, OperationGroup::Mixed, &GenerateIntegerMixed,
+     kIntegerCounts},
     {"frac-addsub", NumberKind::Fraction, OperationGroup::AddSub, &GenerateFractionAddSub,
      kFractionDecimalCounts},
     {"frac-muldiv", NumberKind::Fraction, OperationGroup::MulDiv, &GenerateFractionMulDiv,

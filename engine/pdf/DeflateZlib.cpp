@@ -36,7 +36,8 @@ std::optional<std::string_view> Deflater::deflate(std::string_view content, Leve
       deflateParams(&s.stream, zlibLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
     return std::nullopt;
   }
-  const auto bound = static_cast<std::size_t>(deflateBound(&s.stream, static_cast<uLong>(content.size())));
+  const auto bound =
+      static_cast<std::size_t>(deflateBound(&s.stream, static_cast<uLong>(content.size())));
   if (s.out.size() < bound) {
     s.out.resize(bound);
   }

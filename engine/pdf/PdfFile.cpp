@@ -17,8 +17,7 @@ using pdf::Ref;
 // which is still far cheaper than zlib's default level for a gain of a few
 // hundred bytes.
 Deflater::Level Level(PdfFile::Compression compression) {
-  return compression == PdfFile::Compression::Fast ? Deflater::Level::Fast
-                                                   : Deflater::Level::Tight;
+  return compression == PdfFile::Compression::Fast ? Deflater::Level::Fast : Deflater::Level::Tight;
 }
 
 // A cross-reference entry: the offset in exactly ten digits.

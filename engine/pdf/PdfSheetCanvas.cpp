@@ -20,8 +20,7 @@ constexpr std::size_t kStrokesPageReserve = std::size_t{256} * 1024;
 
 }  // namespace
 
-PdfSheetCanvas::PdfSheetCanvas(PdfFile& file, const GlyphTable& table, PageSize pagePoints,
-                               int dpi)
+PdfSheetCanvas::PdfSheetCanvas(PdfFile& file, const GlyphTable& table, PageSize pagePoints, int dpi)
     : file_(file),
       table_(table),
       pagePoints_(pagePoints),
@@ -40,8 +39,7 @@ void PdfSheetCanvas::beginPage() {
   // Device pixels from the top-left corner, as the sheet layout measures.
   AppendNumbers(
       content_,
-      {pointsPerPixel_, 0, 0, -pointsPerPixel_, 0, static_cast<double>(pagePoints_.height)},
-      "cm");
+      {pointsPerPixel_, 0, 0, -pointsPerPixel_, 0, static_cast<double>(pagePoints_.height)}, "cm");
 }
 
 void PdfSheetCanvas::drawGlyph(int k, int left, int top, int right, int bottom) {

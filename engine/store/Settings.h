@@ -16,14 +16,14 @@ inline constexpr SpinLimits kFractionLimits{10, 99};
 // Everything the window's controls hold, read at the moment of use. The
 // defaults are the window's at start; the command line starts from them too.
 struct Settings {
-  std::int32_t sheets = 1;           // sheetCount_ "作 成 枚 数", unbounded
-  std::int32_t perSheet = 30;        // perSheet_, hidden; set by the count buttons
-  std::int32_t maxInteger = 1000;    // maxInteger_ "最 大 整 数", unbounded
-  std::int32_t maxDenominator = 36;  // maxDenominator_ "分数最大分母", kFractionLimits
-  std::int32_t maxWhole = 25;        // maxWhole_ "分数最大整数", kFractionLimits
-  bool answers = false;              // withAnswers_ "答えつき"
-  std::int32_t addSubPlaces = 1;  // addSubPlaces_ item: 0 "小数第１位まで", 1 "小数第２位まで"
-  std::int32_t mulDivPlaces = 0;  // mulDivPlaces_ item: 0 "小数第２位まで", 1 "小数第４位まで"
+  std::int32_t sheets = 1;           // "作 成 枚 数", unbounded
+  std::int32_t perSheet = 30;        // hidden; set by the count buttons
+  std::int32_t maxInteger = 1000;    // "最 大 整 数", unbounded
+  std::int32_t maxDenominator = 36;  // "分数最大分母", kFractionLimits
+  std::int32_t maxWhole = 25;        // "分数最大整数", kFractionLimits
+  bool answers = false;              // "答えつき"
+  std::int32_t addSubPlaces = 1;  // item of "小数加減": 0 "小数第１位まで", 1 "小数第２位まで"
+  std::int32_t mulDivPlaces = 0;  // item of "小数乗除": 0 "小数第２位まで", 1 "小数第４位まで"
 };
 
 // A limited spin edit brings a value back to the nearest limit.

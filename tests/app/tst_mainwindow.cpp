@@ -13,22 +13,25 @@
 #include <set>
 
 #include <QDir>
-#include <QFontDatabase>
-#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
-#include <QPrintPreviewWidget>
 #include <QThread>
 
 #include "GlyphIndex.h"
 #include "GlyphTable.h"
 #include "MainWindow.h"
+#include "PagesTarget.h"
 #include "PdfProbe.h"
 #include "PictureTile.h"
 #include "PreviewDialog.h"
@@ -308,7 +311,8 @@ class TestMainWindow : public QObject {
   }
 
   void fractionLimitsCarryTheirTooltip() {
-    for (const char* name : {"maxDenominator", "maxWhole", "maxDenominatorLabel", "maxWholeLabel"}) {
+    for (const char* name :
+         {"maxDenominator", "maxWhole", "maxDenominatorLabel", "maxWholeLabel"}) {
       QVERIFY(control<QWidget>(name).toolTip().startsWith(QStringLiteral("10~99\n")));
     }
   }
@@ -428,38 +432,38 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("reads");
     QTest::newRow("5 in maxDenominator_ reads 10") << "maxDenominator"
-                                             << "5"
-                                             << "frac-addsub-5" << 10;
+                                                   << "5"
+                                                   << "frac-addsub-5" << 10;
     QTest::newRow("150 in maxDenominator_ reads 99") << "maxDenominator"
-                                               << "150"
-                                               << "frac-addsub-5" << 99;
+                                                     << "150"
+                                                     << "frac-addsub-5" << 99;
     QTest::newRow("emptied maxDenominator_ reads 10") << "maxDenominator"
-                                                << ""
-                                                << "frac-addsub-5" << 10;
+                                                      << ""
+                                                      << "frac-addsub-5" << 10;
     QTest::newRow("5 in maxWhole_ reads 10") << "maxWhole"
                                              << "5"
                                              << "frac-addsub-10" << 10;
     QTest::newRow("-3 in maxWhole_ reads 10") << "maxWhole"
                                               << "-3"
                                               << "frac-addsub-10" << 10;
-    QTest::newRow("full-width 15 in maxWhole_") << "maxWhole"
-                                                << "１５"
-                                                << "frac-addsub-10" << 15;
+    QTest::newRow("full-width 15 in maxWhole") << "maxWhole"
+                                               << "１５"
+                                               << "frac-addsub-10" << 15;
     QTest::newRow("emptied sheetCount_ reads 0") << "sheetCount"
-                                               << ""
-                                               << "int-addsub-10" << 0;
+                                                 << ""
+                                                 << "int-addsub-10" << 0;
     QTest::newRow("lone minus in sheetCount_ reads 0") << "sheetCount"
-                                                     << "-"
-                                                     << "int-addsub-10" << 0;
-    QTest::newRow("too many digits in maxInteger_") << "maxInteger"
-                                                  << "99999999999"
-                                                  << "dec-addsub-5" << 0;
-    QTest::newRow("largest 32-bit in maxInteger_") << "maxInteger"
-                                                 << "2147483647"
-                                                 << "dec-addsub-5" << 2147483647;
-    QTest::newRow("negative in maxInteger_") << "maxInteger"
-                                           << "-2147483648"
-                                           << "dec-addsub-5" << -2147483647 - 1;
+                                                       << "-"
+                                                       << "int-addsub-10" << 0;
+    QTest::newRow("too many digits in maxInteger") << "maxInteger"
+                                                   << "99999999999"
+                                                   << "dec-addsub-5" << 0;
+    QTest::newRow("largest 32-bit in maxInteger") << "maxInteger"
+                                                  << "2147483647"
+                                                  << "dec-addsub-5" << 2147483647;
+    QTest::newRow("negative in maxInteger") << "maxInteger"
+                                            << "-2147483648"
+                                            << "dec-addsub-5" << -2147483647 - 1;
   }
 
   void typedSettingIsSettledByThePress() {
@@ -502,14 +506,14 @@ class TestMainWindow : public QObject {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("reads");
-    QTest::newRow("maxDenominator_ up at 99") << "maxDenominator" << 99 << int(Qt::Key_Up) << 99;
-    QTest::newRow("maxWhole_ down at 10") << "maxWhole" << 10 << int(Qt::Key_Down) << 10;
-    QTest::newRow("maxDenominator_ up from 36") << "maxDenominator" << 36 << int(Qt::Key_Up) << 37;
-    QTest::newRow("maxInteger_ up at the largest")
+    QTest::newRow("maxDenominator up at 99") << "maxDenominator" << 99 << int(Qt::Key_Up) << 99;
+    QTest::newRow("maxWhole down at 10") << "maxWhole" << 10 << int(Qt::Key_Down) << 10;
+    QTest::newRow("maxDenominator up from 36") << "maxDenominator" << 36 << int(Qt::Key_Up) << 37;
+    QTest::newRow("maxInteger up at the largest")
         << "maxInteger" << 2147483647 << int(Qt::Key_Up) << 2147483647;
-    QTest::newRow("sheetCount_ down at the smallest")
+    QTest::newRow("sheetCount down at the smallest")
         << "sheetCount" << -2147483647 - 1 << int(Qt::Key_Down) << -2147483647 - 1;
-    QTest::newRow("sheetCount_ down from 1") << "sheetCount" << 1 << int(Qt::Key_Down) << 0;
+    QTest::newRow("sheetCount down from 1") << "sheetCount" << 1 << int(Qt::Key_Down) << 0;
   }
 
   void arrowsStopAtTheEnds() {
@@ -635,7 +639,8 @@ class TestMainWindow : public QObject {
     window.show();
     window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(4);
     const MessageCatcher messages;
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")),
+                      Qt::LeftButton);
     QCOMPARE(messages.texts().size(), 1);
     const QString& text = messages.texts()[0];
     QVERIFY2(text.contains(head), qPrintable(text));
@@ -660,7 +665,8 @@ class TestMainWindow : public QObject {
       icon = box.icon() == QMessageBox::Warning ? QStringLiteral("warning") : box.text();
       box.accept();
     });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")),
+                      Qt::LeftButton);
     QCOMPARE(recording.runs.at(0)->sheets.size(), std::size_t{2});
     QVERIFY2(icon.contains(QStringLiteral("2枚を印刷に回しました")), qPrintable(icon));
     QVERIFY2(icon.contains(QStringLiteral("一時停止")), qPrintable(icon));
@@ -708,7 +714,8 @@ class TestMainWindow : public QObject {
       QCOMPARE(box.buttons().size(), 2);  // OK, and one that opens the folder
       box.accept();
     });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-muldiv-5")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-muldiv-5")),
+                      Qt::LeftButton);
 
     QCOMPARE(title, QStringLiteral("PDFに保存"));
     QCOMPARE(QFileInfo(proposed).absolutePath(), documents);
@@ -729,6 +736,61 @@ class TestMainWindow : public QObject {
 
   // Ticked, a press shows the sheets before any paper is used; printing from
   // the preview gives the very sheets a press without it gives.
+  // What the preview shows is what goes to paper, page for page: the
+  // preview's pages and the printed ones, both drawn onto a PDF by the same
+  // painter canvas, render to the same pixels.
+  void previewPagesAreThePrintedPages() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto pdfPrinter = [&dir](const QString& name) {
+      auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(dir.filePath(name + QStringLiteral(".pdf")));
+      printer->setPageSize(QPageSize(QPageSize::A4));
+      printer->setResolution(kSheetDotsPerInch);
+      return printer;
+    };
+    const auto printed = pdfPrinter(QStringLiteral("printed"));
+    MainWindow window([&printed](QPrinter& /*printer*/, const GlyphTable& glyphs,
+                                 QWidget& /*window*/) -> RunTarget {
+      return {std::make_shared<PagesTarget>(*printed, glyphs), false};
+    });
+    window.show();
+    window.findChild<QCheckBox*>(QStringLiteral("previewFirst"))->setChecked(true);
+    window.findChild<QCheckBox*>(QStringLiteral("withAnswers"))->setChecked(true);
+    window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(3);
+    // A set of a few problems, so that the run reshuffles it several times:
+    // the printed sheets match only if printing starts where the preview did.
+    window.findChild<SpinEdit*>(QStringLiteral("maxInteger"))->setValue(12);
+    const auto preview = pdfPrinter(QStringLiteral("preview"));
+    const ModalAnswerer<PreviewDialog> answer([&preview](PreviewDialog& dialog) {
+      emit dialog.pages()->paintRequested(preview.get());
+      dialog.accept();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-muldiv-10")),
+                      Qt::LeftButton);
+    QCOMPARE(answer.answered(), 1);
+    QVERIFY(window.workbench().store().problemCount < 3 * 10);
+    const auto pages = [&dir](const QString& name) {
+      const QString stem = dir.filePath(name);
+      QProcess::execute(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                         stem + QStringLiteral(".pdf"), stem});
+      std::vector<QImage> images;
+      for (int page = 1; page <= 3; ++page) {
+        images.emplace_back(stem + QStringLiteral("-%1.png").arg(page));
+      }
+      return images;
+    };
+    const std::vector<QImage> shown = pages(QStringLiteral("preview"));
+    const std::vector<QImage> onPaper = pages(QStringLiteral("printed"));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      QVERIFY2(!shown[i].isNull() && !onPaper[i].isNull(), qPrintable(QString::number(i + 1)));
+      QVERIFY(InkIn(shown[i], shown[i].rect()) > 0);
+      QVERIFY2(shown[i] == onPaper[i], qPrintable(QStringLiteral("page %1").arg(i + 1)));
+    }
+  }
+
   void previewShowsTheSheetsThatPrint_data() {
     QTest::addColumn<int>("sheets");
     QTest::addColumn<bool>("print");
@@ -796,7 +858,8 @@ class TestMainWindow : public QObject {
     const MessageCatcher messages;
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-10")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-10")),
+                      Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("印刷中"));
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ / 100 枚$")).match(label).hasMatch(),
              qPrintable(label));
@@ -824,8 +887,8 @@ class TestMainWindow : public QObject {
       walked << (qobject_cast<QRadioButton*>(now) != nullptr ? QStringLiteral("radio")
                                                              : now->objectName());
     }
-    QStringList expected{"maxInteger", "maxDenominator", "maxWhole", "previewFirst",
-                         "withAnswers", "radio",     "radio"};
+    QStringList expected{"maxInteger",  "maxDenominator", "maxWhole", "previewFirst",
+                         "withAnswers", "radio",          "radio"};
     for (const GeneratorRow& row : kGeneratorRows) {
       for (const CountButton& button : kCountButtons) {
         if (&kGeneratorRows[button.row] == &row) {
@@ -840,8 +903,8 @@ class TestMainWindow : public QObject {
     twenty.setFocus();
     const QImage shot = window_->grab().toImage();
     const QRect box = twenty.geometry();
-    for (const QPoint at : {QPoint(box.left() - 2, box.center().y()),
-                            QPoint(box.center().x(), box.bottom() + 2)}) {
+    for (const QPoint at :
+         {QPoint(box.left() - 2, box.center().y()), QPoint(box.center().x(), box.bottom() + 2)}) {
       QCOMPARE(shot.pixelColor(at), kYellow);
     }
     QTest::keyClick(&twenty, Qt::Key_Return);
@@ -862,15 +925,17 @@ class TestMainWindow : public QObject {
           item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
       const QRect inGroup = indicator.translated(item->pos());
       const QColor centre = shot.pixelColor(inGroup.center());
-      const bool ring = shot.pixelColor(QPoint(inGroup.left() + 1, inGroup.center().y())).lightness() > 160;
+      const bool ring =
+          shot.pixelColor(QPoint(inGroup.left() + 1, inGroup.center().y())).lightness() > 160;
       QVERIFY2(ring, qPrintable(QString::number(i)));
       QCOMPARE(centre.lightness() > 160, item->isChecked());
     }
   }
 
   void everySettingAndButtonSaysWhatItDoes() {
-    for (const char* name : {"sheetCount", "maxInteger", "maxDenominator", "maxWhole", "withAnswers",
-                             "previewFirst", "mulDivPlaces", "addSubPlaces", "printerSetup"}) {
+    for (const char* name :
+         {"sheetCount", "maxInteger", "maxDenominator", "maxWhole", "withAnswers", "previewFirst",
+          "mulDivPlaces", "addSubPlaces", "printerSetup"}) {
       QVERIFY2(!control<QWidget>(name).toolTip().isEmpty(), name);
     }
     for (const CountButton& button : kCountButtons) {

@@ -105,7 +105,7 @@ void CheckDocument(const QByteArray& pdf, int pages) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
   const PageSize points{input.take<std::uint16_t>() % (kMostPoints + 1),
-                       input.take<std::uint16_t>() % (kMostPoints + 1)};
+                        input.take<std::uint16_t>() % (kMostPoints + 1)};
   const int dpi = 1 + input.take<std::uint16_t>() % kMostDpi;
   const auto flags = input.take<std::uint8_t>();
   const bool share = (flags & 1U) != 0;

@@ -27,9 +27,7 @@ Attempt IntAddSub(std::int32_t max, std::int64_t rowCap = kNoRowCap) {
   return [=](SetBuilder& s, RandomSource& r) { return IntegerAddSubAttempt(s, r, max, rowCap); };
 }
 Attempt IntMulDiv(std::int32_t max) {
-  return [=](SetBuilder& s, RandomSource& r) {
-    return IntegerMulDivAttempt(s, r, max, kNoRowCap);
-  };
+  return [=](SetBuilder& s, RandomSource& r) { return IntegerMulDivAttempt(s, r, max, kNoRowCap); };
 }
 Attempt FracAddSub(FractionLimits limits = kDefaultLimits) {
   return [=](SetBuilder& s, RandomSource& r) { return FractionAddSubAttempt(s, r, limits); };
@@ -132,26 +130,23 @@ class TestAttempts : public QObject {
 
     // Decimals: a/100, own truncation, b/100, own truncation, shared truncation,
     // operation (< 10 adds), blank (< 10 first).
-    QTest::newRow("□ + 5.8 = 9.27") << DecAddSub(1) << Draws{347, 10, 580, 10, 10, 3, 3}
-                                    << true << DecimalRow(D, 11, 58000, 34700, 92700);
-    QTest::newRow("9.27 - □ = 3.47") << DecAddSub(1) << Draws{347, 10, 580, 10, 10, 15, 15}
-                                     << true << DecimalRow(92700, 12, D, 58000, 34700);
-    QTest::newRow("own truncation: 3.4 + □")
-        << DecAddSub(1) << Draws{347, 5, 580, 10, 10, 3, 15} << true
-        << DecimalRow(34000, 11, D, 58000, 92000);
-    QTest::newRow("first item truncates both")
-        << DecAddSub(0) << Draws{347, 10, 581, 10, 10, 3, 15} << true
-        << DecimalRow(34000, 11, D, 58000, 92000);
+    QTest::newRow("□ + 5.8 = 9.27") << DecAddSub(1) << Draws{347, 10, 580, 10, 10, 3, 3} << true
+                                    << DecimalRow(D, 11, 58000, 34700, 92700);
+    QTest::newRow("9.27 - □ = 3.47") << DecAddSub(1) << Draws{347, 10, 580, 10, 10, 15, 15} << true
+                                     << DecimalRow(92700, 12, D, 58000, 34700);
+    QTest::newRow("own truncation: 3.4 + □") << DecAddSub(1) << Draws{347, 5, 580, 10, 10, 3, 15}
+                                             << true << DecimalRow(34000, 11, D, 58000, 92000);
+    QTest::newRow("first item truncates both") << DecAddSub(0) << Draws{347, 10, 581, 10, 10, 3, 15}
+                                               << true << DecimalRow(34000, 11, D, 58000, 92000);
     QTest::newRow("hidden 0 is kept: □ + 3.5 = 3.5")
         << DecAddSub(1) << Draws{0, 10, 350, 10, 10, 3, 3} << true
         << DecimalRow(D, 11, 35000, 0, 35000);
     QTest::newRow("shown 0 is rejected")
         << DecAddSub(1) << Draws{0, 10, 350, 10, 10, 3, 15} << false << none;
-    QTest::newRow("3.1 ÷ □ = 2.5") << DecMulDiv(1) << Draws{249, 10, 123, 10, 10, 15, 15}
-                                   << true << DecimalRow(31000, 2, D, 12400, 25000);
-    QTest::newRow("shared threshold is 7 here")
-        << DecMulDiv(1) << Draws{249, 10, 123, 10, 6, 3, 3} << true
-        << DecimalRow(D, 1, 12000, 25000, 30000);
+    QTest::newRow("3.1 ÷ □ = 2.5") << DecMulDiv(1) << Draws{249, 10, 123, 10, 10, 15, 15} << true
+                                   << DecimalRow(31000, 2, D, 12400, 25000);
+    QTest::newRow("shared threshold is 7 here") << DecMulDiv(1) << Draws{249, 10, 123, 10, 6, 3, 3}
+                                                << true << DecimalRow(D, 1, 12000, 25000, 30000);
     QTest::newRow("0.05 truncated to 0 is rejected")
         << DecMulDiv(0) << Draws{4, 10, 123, 10, 10, 3, 3} << false << none;
     QTest::newRow("99.6004 ÷ □ = 9.98") << DecMulDiv(1) << Draws{997, 10, 997, 10, 10, 15, 15}

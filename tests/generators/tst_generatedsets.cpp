@@ -176,10 +176,10 @@ class TestGeneratedSets : public QObject {
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
       random.setFixedSeed(seed);
       GenerateIntegerMixed(With([&](Settings& s) {
-                    s.perSheet = perSheet;
-                    s.sheets = sheets;
-                  }),
-                  ctx);
+                             s.perSheet = perSheet;
+                             s.sheets = sheets;
+                           }),
+                           ctx);
       int additive = 0;
       int multiplicative = 0;
       int firstMultiplicative = 0;

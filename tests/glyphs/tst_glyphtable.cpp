@@ -13,9 +13,9 @@ class GlyphTableTest : public QObject {
 
   static QString FileOf(const GlyphTable& table, int k) {
     const GlyphPicture* picture = table.entries[static_cast<std::size_t>(k)];
-    return picture == nullptr
-               ? QString()
-               : QString::fromUtf8(picture->file.data(), static_cast<qsizetype>(picture->file.size()));
+    return picture == nullptr ? QString()
+                              : QString::fromUtf8(picture->file.data(),
+                                                  static_cast<qsizetype>(picture->file.size()));
   }
 
  private slots:

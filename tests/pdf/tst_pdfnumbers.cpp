@@ -92,7 +92,8 @@ class PdfNumbersTest : public QObject {
     pdf::AppendLine(out, std::numeric_limits<int>::min(), ' ',
                     std::numeric_limits<std::int64_t>::min(), ' ',
                     std::numeric_limits<std::uint64_t>::max(), ' ', std::int16_t{-32768});
-    QCOMPARE(QByteArray::fromStdString(out), QByteArray("-2147483648 -9223372036854775808 18446744073709551615 -32768"));
+    QCOMPARE(QByteArray::fromStdString(out),
+             QByteArray("-2147483648 -9223372036854775808 18446744073709551615 -32768"));
     static_assert(pdf::MostChars<int>() == 11);
     static_assert(pdf::MostChars<std::int64_t>() == 20);
     static_assert(pdf::MostChars<std::uint64_t>() == 20);

@@ -10,8 +10,8 @@
 #include "CanvasToString.h"
 #include "GlyphIndex.h"
 #include "PageGeometry.h"
-#include "Workbench.h"
 #include "RecordingTarget.h"
+#include "Workbench.h"
 
 using namespace torimoa;
 

@@ -10,6 +10,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -17,9 +18,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "PdfMemoryTarget.h"
-#include "PdfNumbers.h"
+#include "SvgSheets.h"
 #include "Workbench.h"
 
 // Calls the worker's Module.sheetDone(done, count), if it has one.
@@ -46,16 +48,13 @@ struct Press {
   std::string pdf;
   std::string reason;
   std::int32_t problems = 0;
+  std::vector<std::string> pages;  // the first sheets as SVG, when asked for
   std::string glyphSvg;
 };
 
-// A number in an SVG attribute, as the PDF writer writes it: no exponent,
-// at most five decimals.
-void AppendNumber(std::string& out, double value) {
-  std::array<char, pdf::kRealChars> buffer{};
-  const char* end = pdf::WriteReal(buffer.data(), value);
-  out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-}
+// The most bytes of SVG pages a press keeps for the page (some 16,000
+// sheets); more stops with a reason.
+constexpr std::int64_t kMostSvgBytes = 400'000'000;
 
 // A seed as --seed takes it: a whole number from 0 to 2^64 - 1; anything
 // else (the empty text too) is no seed, and every set is a new one.
@@ -136,15 +135,19 @@ EMSCRIPTEN_KEEPALIVE int torimoa_generate(torimoa::Press* handle, const char* ro
 
 // One press on `handle` of row `rowName` (as the command line names it) with the
 // window's settings; `seed` is a whole number from 0 to 2^64 - 1 as --seed
-// takes it, or empty for a new set every time. Returns a PressResult.
+// takes it, or empty for a new set every time. The first `svgSheets` sheets
+// of a press that printed are also drawn as SVG pages: the same sheets, drawn
+// again from the same point of the set. Returns a PressResult.
 EMSCRIPTEN_KEEPALIVE int torimoa_press(torimoa::Press* handle, const char* rowName, int perSheet,
                                        int sheets, int maxInteger, int maxDenominator, int maxWhole,
                                        int answers, int addSubPlaces, int mulDivPlaces,
-                                       const char* seed) {
+                                       const char* seed, int svgSheets) {
   using namespace torimoa;
   Press& press = *handle;
   press.pdf.clear();
   press.pdf.shrink_to_fit();
+  press.pages.clear();
+  press.pages.shrink_to_fit();
   press.reason.clear();
   const GeneratorRow* row = FindGeneratorRow(rowName);
   if (row == nullptr) {
@@ -156,8 +159,18 @@ EMSCRIPTEN_KEEPALIVE int torimoa_press(torimoa::Press* handle, const char* rowNa
   PdfMemoryTarget target(kA4Points, press.bench.glyphs(), PdfMemoryTarget::Streams::Compressed,
                          kMostPdfBytes);
   ReportToWorker progress;
-  const PrintOutcome outcome = press.bench.press(*row, settings, target, &progress);
+  press.bench.generate(*row, settings);
   press.problems = press.bench.store().problemCount;
+  const SetSnapshot start = press.bench.snapshot();
+  PrintOutcome outcome = press.bench.print(row->kind, settings, target, &progress);
+  if (outcome.result == PrintResult::Printed && svgSheets > 0) {
+    press.bench.restore(start);
+    Settings first = settings;
+    first.sheets = std::min(settings.sheets, svgSheets);
+    SvgPagesTarget pages(kA4Points, press.bench.glyphs(), kMostSvgBytes);
+    outcome = press.bench.printQuietly(row->kind, first, pages);
+    press.pages = pages.pages();
+  }
   switch (outcome.result) {
     case PrintResult::Printed:
       press.pdf = target.takeBytes();
@@ -183,11 +196,22 @@ EMSCRIPTEN_KEEPALIVE double torimoa_pdf_size(const torimoa::Press* press) {
   return static_cast<double>(press->pdf.size());
 }
 
-// Gives the PDF's memory back once the worker has copied it out.
+// The SVG pages of the last press that printed: how many, and page i.
+EMSCRIPTEN_KEEPALIVE int torimoa_page_count(const torimoa::Press* press) {
+  return static_cast<int>(press->pages.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* torimoa_page(const torimoa::Press* press, int i) {
+  return i >= 0 && i < static_cast<int>(press->pages.size())
+             ? press->pages[static_cast<std::size_t>(i)].c_str()
+             : "";
+}
+
+// Gives the PDF's and the pages' memory back once the worker has copied them.
 EMSCRIPTEN_KEEPALIVE void torimoa_release_pdf(torimoa::Press* press) {
-  std::string& pdf = press->pdf;
-  pdf.clear();
-  pdf.shrink_to_fit();
+  press->pdf.clear();
+  press->pdf.shrink_to_fit();
+  press->pages.clear();
+  press->pages.shrink_to_fit();
 }
 
 // Why the last press failed, in English (the window shows it in brackets).
@@ -199,43 +223,9 @@ EMSCRIPTEN_KEEPALIVE const char* torimoa_failure_reason(const torimoa::Press* pr
 // strokes in currentColor with round ends, each pen `penScale` times its
 // width; empty for an empty entry.
 EMSCRIPTEN_KEEPALIVE const char* torimoa_glyph_svg(torimoa::Press* press, int k, double penScale) {
-  using namespace torimoa;
-  std::string& svg = press->glyphSvg;
-  svg.clear();
-  const GlyphPicture* picture = GlyphEntry(press->bench.glyphs(), k);
-  if (picture == nullptr) {
-    return svg.c_str();
-  }
-  svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
-  AppendNumber(svg, picture->frameWidth);
-  svg += ' ';
-  AppendNumber(svg, picture->frameHeight);
-  svg +=
-      "\" fill=\"none\" stroke=\"currentColor\" stroke-linecap=\"round\" "
-      "stroke-linejoin=\"round\">";
-  for (const GlyphInk& ink : picture->inks) {
-    svg += "<path stroke-width=\"";
-    AppendNumber(svg, ink.penWidth * penScale);
-    svg += "\" d=\"";
-    std::size_t p = 0;
-    for (const PathVerb verb : ink.verbs) {
-      const std::size_t points = verb == PathVerb::MoveTo ? 1 : 3;
-      if (p + points > ink.points.size()) {
-        break;
-      }
-      svg += verb == PathVerb::MoveTo ? 'M' : 'C';
-      for (std::size_t i = 0; i < points; ++i) {
-        AppendNumber(svg, ink.points[p + i].x);
-        svg += ' ';
-        AppendNumber(svg, ink.points[p + i].y);
-        svg += ' ';
-      }
-      p += points;
-    }
-    svg += "\"/>";
-  }
-  svg += "</svg>";
-  return svg.c_str();
+  const torimoa::GlyphPicture* picture = torimoa::GlyphEntry(press->bench.glyphs(), k);
+  press->glyphSvg = picture != nullptr ? torimoa::GlyphSvg(*picture, penScale) : std::string();
+  return press->glyphSvg.c_str();
 }
 
 // Problems in the last press's set.

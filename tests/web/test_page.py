@@ -118,9 +118,19 @@ class PageTest(unittest.TestCase):
         d.find_element(By.ID, "frac-addsub-20").click()
         wait_for(d, lambda d: is_open(d, "preview"), message="no preview")
         self.assertIn("2枚", d.find_element(By.ID, "previewText").text)
+        # Both sheets show as pictures drawn by the engine, A4 upright.
+        wait_for(d, lambda d: d.execute_script(
+            "const p = [...document.querySelectorAll('#previewPages img')];"
+            "return p.length > 0 && p.every(i => i.complete)"), message="the pages never showed")
+        pages = d.execute_script(
+            "return [...document.querySelectorAll('#previewPages img')]"
+            ".map(i => [i.complete, i.naturalWidth, i.naturalHeight])")
+        self.assertEqual(len(pages), 2)
+        for complete, width, height in pages:
+            self.assertTrue(complete)
+            self.assertAlmostEqual(height / width, 842 / 595, places=2)
         self.assertEqual([b.text for b in d.find_elements(By.CSS_SELECTOR, "#preview button")],
                          ["印刷", "PDFで保存", "閉じる"])
-        time.sleep(1.5)  # the PDF viewer draws the first page
         d.save_screenshot(str(SHOTS / "preview-1280x800.png"))
         d.find_element(By.ID, "closePreview").click()
         # Without the preview the sheets go straight to the print frame.
@@ -301,6 +311,17 @@ class PageTest(unittest.TestCase):
             d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True})
             d.save_screenshot(str(SHOTS / "page-390x844.png"))
+            # The preview fits the phone too, its buttons within reach.
+            set_checked(d, "previewFirst", True)
+            d.find_element(By.ID, "frac-mixed-10").click()
+            wait_for(d, lambda d: is_open(d, "preview"), message="no preview")
+            buttons = d.execute_script(
+                "return [...document.querySelectorAll('#preview button')]"
+                ".map(b => b.getBoundingClientRect())"
+                ".every(r => r.left >= 0 && r.right <= 390 && r.bottom <= 844)")
+            self.assertTrue(buttons, "the preview's buttons are not all on the screen")
+            d.save_screenshot(str(SHOTS / "preview-390x844.png"))
+            d.find_element(By.ID, "closePreview").click()
         finally:
             d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 

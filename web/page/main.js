@@ -4,7 +4,7 @@
 
 import {
   countButtonName, countButtonTip, defaults, emptySetMessage, failureMessage, fractionLimits,
-  groups, kinds, previewText, rows, tips,
+  groups, kinds, previewMostSheets, previewText, rows, tips,
 } from './window-tables.js';
 
 const byId = (id) => document.getElementById(id);
@@ -231,43 +231,81 @@ function pdfFileName(at) {
     `${two(at.getHours())}${two(at.getMinutes())}.pdf`;
 }
 
-function printFrom(frame, url) {
-  // The frame's own print: the browser's print dialog on the PDF's pages,
-  // which also offers to save them as a PDF.
-  frame.addEventListener('load', () => {
-    frame.contentWindow.focus();
-    frame.contentWindow.print();
-  }, { once: true });
-  frame.src = url;
-}
+// Whether the browser shows and prints a PDF in a frame (desktop Chrome,
+// Edge, Firefox, Safari); phone browsers mostly do not.
+const printsPdf = navigator.pdfViewerEnabled !== false;
 
-let pdfUrl = null;
-function keepPdf(bytes) {
-  if (pdfUrl) {
-    URL.revokeObjectURL(pdfUrl);
+// Object URLs of what the last press made, given back at the next one.
+let madeUrls = [];
+function keep(blob) {
+  const url = URL.createObjectURL(blob);
+  madeUrls.push(url);
+  return url;
+}
+function forgetMade() {
+  for (const url of madeUrls) {
+    URL.revokeObjectURL(url);
   }
-  pdfUrl = URL.createObjectURL(new Blob([bytes], { type: 'application/pdf' }));
-  return pdfUrl;
+  madeUrls = [];
 }
 
-function showPreview(url, sheets, fileName) {
+// The sheets as pictures, one a page.
+function pageImages(pageUrls, className) {
+  return pageUrls.map((url, i) => {
+    const image = document.createElement('img');
+    image.src = url;
+    image.className = className;
+    image.alt = `${i + 1}枚目`;
+    return image;
+  });
+}
+
+// The browser's print dialog on the sheets (which also offers to save them
+// as a PDF): the PDF's own pages where the browser prints a PDF, otherwise
+// the sheets' pages printed with the page.
+function printSheets(made) {
+  if (printsPdf) {
+    const frame = byId('printFrame');
+    frame.addEventListener('load', () => {
+      frame.contentWindow.focus();
+      frame.contentWindow.print();
+    }, { once: true });
+    frame.src = made.pdfUrl;
+    return;
+  }
+  const sheets = byId('printSheets');
+  const images = pageImages(made.pageUrls, 'sheet');
+  sheets.replaceChildren(...images);
+  document.body.classList.add('print-sheets');
+  window.addEventListener('afterprint', () => document.body.classList.remove('print-sheets'),
+    { once: true });
+  Promise.all(images.map((image) => image.decode().catch(() => {}))).then(() => window.print());
+}
+
+function savePdf(made) {
+  const link = document.createElement('a');
+  link.href = made.pdfUrl;
+  link.download = made.fileName;
+  document.body.append(link);
+  link.click();
+  link.remove();
+}
+
+function showPreview(made, sheets) {
   const dialog = byId('preview');
-  byId('previewText').textContent = previewText(sheets);
-  // Chrome's and Edge's viewer: the pages alone, as wide as the frame (its
-  // own toolbar would save the file under a name of random letters).
-  byId('previewPages').src = `${url}#toolbar=0&navpanes=0&view=FitH`;
+  const shown = Math.min(sheets, previewMostSheets, made.pageUrls.length);
+  byId('previewText').textContent = previewText(shown, sheets);
+  const images = pageImages(made.pageUrls.slice(0, shown), 'page');
+  for (const image of images) {
+    image.setAttribute('role', 'listitem');
+  }
+  byId('previewPages').replaceChildren(...images);
+  byId('previewPages').scrollTop = 0;
   byId('printPreviewed').onclick = () => {
     dialog.close();
-    printFrom(byId('printFrame'), url);
+    printSheets(made);
   };
-  byId('savePdf').onclick = () => {
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = fileName;
-    document.body.append(link);
-    link.click();
-    link.remove();
-  };
+  byId('savePdf').onclick = () => savePdf(made);
   dialog.showModal();
 }
 
@@ -295,8 +333,11 @@ async function press(row, count) {
   };
   const timer = window.setTimeout(showProgress, showProgressAfterMs);
   setStatusMark(true);
+  const preview = byId('previewFirst').checked;
+  // Pages as SVG for the preview, and for printing where no PDF can be.
+  const svgSheets = printsPdf ? (preview ? previewMostSheets : 0) : settings.sheets;
   const outcome = await engine.press(
-    { row: row.name, perSheet: count, ...settings, seed },
+    { row: row.name, perSheet: count, ...settings, seed, svgSheets },
     (done, total) => {
       byId('progressText').textContent = `${done} / ${total} 枚`;
       byId('progressBar').max = Math.max(total, 1);
@@ -312,11 +353,16 @@ async function press(row, count) {
   pressing = false;
 
   if (outcome.printed) {
-    const url = keepPdf(outcome.printed);
-    if (byId('previewFirst').checked) {
-      showPreview(url, settings.sheets, fileName);
+    forgetMade();
+    const made = {
+      fileName,
+      pdfUrl: keep(new Blob([outcome.printed], { type: 'application/pdf' })),
+      pageUrls: outcome.pages.map((svg) => keep(new Blob([svg], { type: 'image/svg+xml' }))),
+    };
+    if (preview) {
+      showPreview(made, settings.sheets);
     } else {
-      printFrom(byId('printFrame'), url);
+      printSheets(made);
     }
   } else if (outcome.emptySet) {
     showMessage(emptySetMessage(row, settings));
@@ -340,9 +386,7 @@ function start() {
   });
   byId('closeMessage').addEventListener('click', () => byId('message').close());
   byId('closePreview').addEventListener('click', () => byId('preview').close());
-  byId('preview').addEventListener('close', () => {
-    byId('previewPages').removeAttribute('src');
-  });
+  byId('preview').addEventListener('close', () => byId('previewPages').replaceChildren());
   if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js').catch(() => {
       // Without it the page still works while online.

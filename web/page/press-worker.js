@@ -1,7 +1,8 @@
 // The engine in a Web Worker, so that the page never waits on a press. The
 // page sends {press: {...}}; the worker answers with progress messages
 // {sheets: [done, count]} while the sheets are drawn, then one outcome:
-// {printed: ArrayBuffer}, {noSheets}, {emptySet}, or {failed: reason}.
+// {printed: ArrayBuffer, pages: [SVG text of the first request.svgSheets
+// sheets]}, {noSheets}, {emptySet}, or {failed: reason}.
 // At the start it sends {ready, glyphs}: the SVG of the glyphs the page's
 // tiles show, drawn from the engine's stroke table.
 // Stopping a run is the page's: it ends the worker and starts another.
@@ -22,18 +23,22 @@ function runPress(request) {
   const result = engine.ccall(
     'torimoa_press', 'number',
     ['number', 'string', 'number', 'number', 'number', 'number', 'number', 'number', 'number',
-      'number', 'string'],
+      'number', 'string', 'number'],
     [press, request.row, request.perSheet, request.sheets, request.maxInteger,
       request.maxDenominator, request.maxWhole, request.answers ? 1 : 0, request.addSubPlaces,
-      request.mulDivPlaces, request.seed ?? '']);
+      request.mulDivPlaces, request.seed ?? '', request.svgSheets ?? 0]);
   switch (result) {
     case Result.printed: {
       const at = engine._torimoa_pdf_bytes(press);
       const size = engine._torimoa_pdf_size(press);
       // A copy of its own, handed over without another copy.
       const pdf = engine.HEAPU8.slice(at, at + size).buffer;
+      const pages = [];
+      for (let i = 0; i < engine._torimoa_page_count(press); ++i) {
+        pages.push(engine.UTF8ToString(engine._torimoa_page(press, i)));
+      }
       engine._torimoa_release_pdf(press);
-      self.postMessage({ printed: pdf }, [pdf]);
+      self.postMessage({ printed: pdf, pages }, [pdf]);
       return;
     }
     case Result.noSheets:

@@ -116,11 +116,20 @@ export function failureMessage(fileName, reason) {
     '作成枚数を減らすか、ほかのタブを閉じてから、もう一度押してください。';
 }
 
-// The preview's words (app/window/PreviewDialog.cpp), for all the sheets of a
-// run, and what its third button does.
-export function previewText(sheets) {
-  const what = sheets === 1
-    ? '印刷するプリントです。\n「印刷」を押すと、このプリントを印刷します。'
-    : `印刷する${sheets}枚のプリントです。\n「印刷」を押すと、${sheets}枚すべてを印刷します。`;
+// The preview's words (app/window/PreviewDialog.cpp), for `shown` of the
+// run's `sheets` sheets, and what its third button does.
+export function previewText(shown, sheets) {
+  let what;
+  if (sheets === 1) {
+    what = '印刷するプリントです。\n「印刷」を押すと、このプリントを印刷します。';
+  } else if (shown < sheets) {
+    what = `全${sheets}枚のうち、はじめの${shown}枚を表示しています。\n` +
+      `「印刷」を押すと、${sheets}枚すべてを印刷します。`;
+  } else {
+    what = `印刷する${sheets}枚のプリントです。\n「印刷」を押すと、${sheets}枚すべてを印刷します。`;
+  }
   return `${what}PDFファイルにするときは「PDFで保存」を、印刷しないときは「閉じる」を押してください。`;
 }
+
+// The most sheets the preview shows, as in the window.
+export const previewMostSheets = 20;

@@ -23,13 +23,16 @@
 #include <cinttypes>
 #include <cstdio>
 #include <optional>
+#include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Check.h"
 #include "ExpectedChecksums.h"
 #include "PdfMemoryTarget.h"
 #include "RandomSource.h"
+#include "SvgSheets.h"
 #include "Workbench.h"
 
 namespace torimoa {
@@ -247,6 +250,65 @@ void CheckCompressedPdf(Checker& checker) {
   CHECK(checker, packed.ends_with("%%EOF\n"));
 }
 
+// What a page draws, in order: each glyph (index, stretch and corner) and
+// each line (its ends), as the text of the file writes them.
+using Draws = std::vector<std::string>;
+
+Draws PdfDraws(const std::string& pdf) {
+  Draws draws;
+  static const std::regex kDraw(
+      R"re(q (\S+) 0 0 (\S+) (-?\d+) (-?\d+) cm /G(\d+) Do Q|(-?\d+) (-?\d+) m\n(-?\d+) (-?\d+) l S)re");
+  for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), kDraw); it != std::sregex_iterator();
+       ++it) {
+    const std::smatch& m = *it;
+    draws.push_back(m[5].matched
+                        ? "glyph " + m.str(5) + ' ' + m.str(1) + ' ' + m.str(2) + ' ' + m.str(3) +
+                              ' ' + m.str(4)
+                        : "line " + m.str(6) + ' ' + m.str(7) + ' ' + m.str(8) + ' ' + m.str(9));
+  }
+  return draws;
+}
+
+Draws SvgDraws(const std::vector<std::string>& pages) {
+  Draws draws;
+  static const std::regex kDraw(
+      R"re(<use href="#g(\d+)" transform="matrix\((\S+) 0 0 (\S+) (\S+) (\S+)\)"/>|d="M(\S+) (\S+)L(\S+) (\S+)")re");
+  for (const std::string& page : pages) {
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), kDraw);
+         it != std::sregex_iterator(); ++it) {
+      const std::smatch& m = *it;
+      draws.push_back(m[1].matched
+                          ? "glyph " + m.str(1) + ' ' + m.str(2) + ' ' + m.str(3) + ' ' + m.str(4) +
+                                ' ' + m.str(5)
+                          : "line " + m.str(6) + ' ' + m.str(7) + ' ' + m.str(8) + ' ' + m.str(9));
+    }
+  }
+  return draws;
+}
+
+void CheckSvgPagesDrawThePdfsSheets(Checker& checker) {
+  // The browser's preview pages: every glyph and line of the PDF's pages,
+  // in the same order at the same places, drawn again from a snapshot of the
+  // set taken before the PDF, as the browser page does.
+  for (const char* rowName : {"int-mixed", "frac-addsub", "dec-muldiv"}) {
+    Workbench bench;
+    const GeneratorRow& row = *FindGeneratorRow(rowName);
+    const Settings settings{.sheets = kPdfSheets, .perSheet = 20, .answers = true};
+    bench.setFixedSeed(kPdfSeed);
+    bench.generate(row, settings);
+    const SetSnapshot start = bench.snapshot();
+    PdfMemoryTarget pdf(kA4Points, bench.glyphs(), PdfMemoryTarget::Streams::Plain);
+    CHECK(checker, bench.print(row.kind, settings, pdf).result == PrintResult::Printed);
+    bench.restore(start);
+    SvgPagesTarget svg(kA4Points, bench.glyphs(), std::int64_t{1} << 30);
+    CHECK(checker, bench.print(row.kind, settings, svg).result == PrintResult::Printed);
+    CHECK_EQUAL(checker, svg.pages().size(), std::size_t{kPdfSheets}, rowName);
+    const Draws fromPdf = PdfDraws(pdf.bytes());
+    CHECK(checker, fromPdf.size() > 100);
+    CHECK_EQUAL(checker, SvgDraws(svg.pages()) == fromPdf, true, rowName);
+  }
+}
+
 void CheckFoldedProduct(Checker& checker) {
   // The 64-bit product of the random source against the one it replaces in
   // WebAssembly, over awkward values and a long run of the source's own.
@@ -317,8 +379,9 @@ int WritePlain(const std::string& folder) {
   return 0;
 }
 
-constexpr std::array<check::NamedCheck, 5> kChecks{{
+constexpr std::array<check::NamedCheck, 6> kChecks{{
     {"sets", &CheckSets},
+    {"svg_pages_draw_the_pdfs_sheets", &CheckSvgPagesDrawThePdfsSheets},
     {"sets_repeat", &CheckSetsRepeat},
     {"pdfs", &CheckPdfs},
     {"compressed_pdf", &CheckCompressedPdf},

@@ -52,6 +52,15 @@ TargetStatus PrinterTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCou
   if (painter_.isActive()) {
     abandon();
   }
+  // The queue's state after every sheet: a queue stopped or closed during
+  // the run is noticed before the next sheet goes out.
+  if (sheet > 1) {
+    QueueStatus asked = AskQueueBetweenSheets(printer_.printerName().toStdString());
+    if (!asked.status.ok()) {
+      return std::move(asked.status);
+    }
+    queueStopped_ = queueStopped_ || asked.stopped;
+  }
   jobTitle_ = QStringLiteral("torimoa sheet %1 of %2").arg(sheet).arg(sheetCount);
   printer_.setDocName(jobTitle_);
   if (!painter_.begin(&printer_)) {

@@ -14,10 +14,13 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "ForeignText.h"
+#include "Interrupts.h"
 #include "OffscreenPlatform.h"
 #include "OutputFile.h"
 #include "PdfTarget.h"
 #include "PrintRequest.h"
+#include "PrintServer.h"
 #include "PrinterTarget.h"
 #include "QtRemarks.h"
 #include "Words.h"
@@ -44,10 +47,18 @@ QPageSize::PageSizeId PageSizeId(PaperSize paper) {
   return QPageSize::A4;
 }
 
+// The queues as the print server names them; names are the server's text,
+// so each is quoted with its control characters escaped.
 std::string KnownPrinters() {
   const QStringList names = QPrinterInfo::availablePrinterNames();
-  return names.isEmpty() ? std::string("no printer is installed")
-                         : "installed: " + names.join(QStringLiteral(", ")).toStdString();
+  if (names.isEmpty()) {
+    return "no printer is installed";
+  }
+  std::string list = "installed: ";
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    list += (i > 0 ? ", " : "") + Quoted(names[i].toStdString());
+  }
+  return list;
 }
 
 void Say(const std::string& line) {
@@ -85,7 +96,8 @@ class WordProgress final : public PrintProgress {
     if (terminal_) {
       Say("sheet " + std::to_string(done) + " of " + std::to_string(count) + " done");
     }
-    return true;
+    // A signal stops the run here, between two sheets.
+    return Interrupts::caught() == 0;
   }
 
  private:
@@ -125,6 +137,20 @@ std::optional<std::string> ChoosePrinter(const PrintRequest& request, QPrinter& 
   return std::nullopt;
 }
 
+// The one line of a run stopped by a signal, and its exit status.
+int Interrupted(const PrintRequest& request, std::int64_t sheetsDone) {
+  const int signal = Interrupts::caught();
+  const std::string sheets = std::to_string(request.generate.settings.sheets);
+  if (request.pdf) {
+    Say("stopped by " + Interrupts::name(signal) + " after sheet " + std::to_string(sheetsDone) +
+        " of " + sheets + "; " + FileInMessages(*request.pdf) + " was not written");
+  } else {
+    Say("stopped by " + Interrupts::name(signal) + "; sheets sent: " + std::to_string(sheetsDone) +
+        " of " + sheets);
+  }
+  return Interrupts::exitStatus(signal);
+}
+
 // The file or the printer, as messages name it.
 std::string TargetName(const PrintRequest& request, const std::string& name) {
   if (request.pdf) {
@@ -146,6 +172,9 @@ std::string SheetsSent(const PrintRequest& request, const PrintOutcome& outcome)
 }  // namespace
 
 int RunPrintWord(std::span<const std::string_view> args) {
+  // From the start: a signal that comes before the first sheet still ends
+  // the run by the same road.
+  const Interrupts interrupts;
   PrintRequest request;
   if (auto error = ParsePrintRequest(args, request)) {
     Say(*error);
@@ -176,6 +205,16 @@ int RunPrintWord(std::span<const std::string_view> args) {
     target =
         std::make_unique<PdfTarget>(*request.pdf, QPageSize(PageSizeId(request.paper)), glyphs);
   } else {
+    // Qt's printer support would wait minutes for a print server that takes
+    // the connection and never answers; ask first, within a bound.
+    const ServerProbe server = ProbePrintServer(&Interrupts::flag());
+    if (Interrupts::caught() != 0) {
+      return Interrupted(request, 0);
+    }
+    if (server.answer != ServerAnswer::Answered) {
+      return Fail(EscapedForTerminal(ServerTrouble(server)) +
+                  "; print into a file with --pdf FILE");
+    }
     UseOffscreenPlatformUnlessChosen();
     app = std::make_unique<QGuiApplication>(argc, argv);
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -185,9 +224,15 @@ int RunPrintWord(std::span<const std::string_view> args) {
     target = std::make_unique<PrinterTarget>(*printer, glyphs);
   }
 
+  if (Interrupts::caught() != 0) {
+    return Interrupted(request, 0);
+  }
   WordProgress progress(request, workbench.store(), isatty(STDERR_FILENO) == 1);
   const PrintOutcome outcome =
       workbench.press(*request.generate.row, request.generate.settings, *target, &progress);
+  if (outcome.result == PrintResult::Stopped && Interrupts::caught() != 0) {
+    return Interrupted(request, outcome.sheetsPrinted);
+  }
 
   switch (outcome.result) {
     case PrintResult::Printed:
@@ -206,10 +251,11 @@ int RunPrintWord(std::span<const std::string_view> args) {
                   " and try again");
     case PrintResult::Declined:
     case PrintResult::PrinterFailed:
+      // The reason may hold the print server's own words.
       if (outcome.printer.empty()) {
-        return Fail(outcome.reason + SheetsSent(request, outcome));
+        return Fail(EscapedForTerminal(outcome.reason) + SheetsSent(request, outcome));
       }
-      return Fail(TargetName(request, outcome.printer) + ": " + outcome.reason +
+      return Fail(TargetName(request, outcome.printer) + ": " + EscapedForTerminal(outcome.reason) +
                   SheetsSent(request, outcome));
   }
   return kRunFailure;

@@ -29,6 +29,7 @@
 #include "PictureTile.h"
 #include "PressMessage.h"
 #include "PreviewDialog.h"
+#include "PrinterCheck.h"
 #include "RadioGroup.h"
 #include "RunProgress.h"
 #include "SpinEdit.h"
@@ -356,12 +357,34 @@ void MainWindow::pressCountButton(const CountButton& button) {
   const Settings settings = readSettings();
   const GeneratorRow& row = kGeneratorRows[button.row];
   workbench_.generate(row, settings);
+  // Qt waits minutes for a print server that takes the connection and never
+  // answers: the server is asked first, off this thread.
+  std::optional<ServerProbe> server;
+  if (pressNeedsServer()) {
+    server = CheckPrintServer(*this);
+    if (server->answer == ServerAnswer::Cancelled) {
+      setStatusMark(StatusMark::Idle);
+      return;
+    }
+  }
+  // While it lets the press down, Qt on this thread is told there is no
+  // server at all, so that the printer the preview needs is made at once;
+  // a printer made so is not kept for later presses.
+  const bool letDown = server && ServerLetsDown(*server);
+  const bool printerMadeHere = !printer_;
+  std::optional<PrintServerSilenced> silenced;
+  if (letDown) {
+    silenced.emplace();
+  }
   // With nothing to show, the run says why, as without a preview.
   const bool preview =
       previewFirst_->isChecked() && settings.sheets > 0 && workbench_.store().problemCount > 0;
   const WindowRun run = preview && !previewAccepted(row, settings)
                             ? WindowRun{{PrintResult::Declined, 0, {}, {}, TargetTrouble::Declined}}
-                            : printSheets(row, settings);
+                            : printSheets(row, settings, server);
+  if (letDown && printerMadeHere) {
+    printer_.reset();
+  }
   // A run that stopped at a failed printer may have left its mark up;
   // nothing is printing any more.
   if (mark_ != StatusMark::Idle) {
@@ -370,8 +393,16 @@ void MainWindow::pressCountButton(const CountButton& button) {
   report(run.outcome, row, settings, run.toFile);
 }
 
-MainWindow::WindowRun MainWindow::printSheets(const GeneratorRow& row, const Settings& settings) {
-  const RunTarget run = targets_(printer(), workbench_.glyphs(), *this);
+bool MainWindow::pressNeedsServer() const {
+  return !printer_ || !PrintsToFile(*printer_);
+}
+
+MainWindow::WindowRun MainWindow::printSheets(const GeneratorRow& row, const Settings& settings,
+                                              const std::optional<ServerProbe>& server) {
+  const RunTarget run = server && ServerLetsDown(*server)
+                            ? PdfInsteadOfPrinter(ServerTroubleMessage(*server), PaperOf(printer()),
+                                                  workbench_.glyphs(), *this)
+                            : targets_(printer(), workbench_.glyphs(), *this);
   RunProgress progress(this);
   return {workbench_.print(row.kind, settings, *run.target, &progress), run.toFile};
 }
@@ -422,6 +453,23 @@ void MainWindow::report(const PrintOutcome& outcome, const GeneratorRow& row,
 }
 
 void MainWindow::openPrinterSetup() {
+  // The dialog lists the print server's queues: a server that does not
+  // answer is found out first, off this thread, and said so.
+  const ServerProbe server = CheckPrintServer(*this);
+  if (server.answer == ServerAnswer::Cancelled) {
+    return;
+  }
+  if (ServerLetsDown(server)) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("トリモア"),
+                    ServerTroubleMessage(server) +
+                        QStringLiteral("\nネットワークのつながりを確かめてから、もう一度"
+                                       "「プリンタ設定」を押してください。\n"
+                                       "それまでは、数のボタンを押すとPDFファイルに保存できます。"),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("PrinterSetupTroubleBox"));
+    box.exec();
+    return;
+  }
   QPrinter& chosen = printer();
   const bool toFile = PrintsToFile(chosen);
   const QString file = chosen.outputFileName();

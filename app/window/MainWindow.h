@@ -11,9 +11,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "CountButtons.h"
 #include "PrintRun.h"
+#include "PrintServer.h"
 #include "RunTargets.h"
 #include "Settings.h"
 #include "StatusMark.h"
@@ -79,8 +81,13 @@ class MainWindow final : public QWidget, public StatusMarkSink {
     PrintOutcome outcome;
     bool toFile = false;
   };
-  // The set onto the destination of this press.
-  WindowRun printSheets(const GeneratorRow& row, const Settings& settings);
+  // The set onto the destination of this press; when the print server lets
+  // the press down, onto a PDF the user is offered instead.
+  WindowRun printSheets(const GeneratorRow& row, const Settings& settings,
+                        const std::optional<ServerProbe>& server);
+  // Whether the print server has to be asked before the press goes on: not
+  // when the printer setup chose a file.
+  bool pressNeedsServer() const;
   // The set just made, in a preview; whether the user chose to print it.
   bool previewAccepted(const GeneratorRow& row, const Settings& settings);
   void report(const PrintOutcome& outcome, const GeneratorRow& row, const Settings& settings,

@@ -1,11 +1,15 @@
 #include "PressMessage.h"
 
+#include "ForeignText.h"
+
 namespace torimoa {
 
 namespace {
 
+// Text from outside (a printer's or a file's name, the print server's words)
+// without the characters that would hide or reorder what it says.
 QString FromStd(const std::string& text) {
-  return QString::fromStdString(text);
+  return QString::fromStdString(CleanedForWindow(text));
 }
 
 QString EmptySetMessage(const GeneratorRow& row, const Settings& settings) {

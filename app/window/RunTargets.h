@@ -37,6 +37,13 @@ using TargetFactory =
 // save dialog when no print queue is installed or no print server answers.
 TargetFactory WindowTargets();
 
+// A press while the print server does not answer (or cannot be reached over
+// the network): when the run starts, a message says so and offers to save the
+// sheets as a PDF instead; yes leads to the same save dialog as a machine
+// without a printer, no prints nothing and says nothing more.
+RunTarget PdfInsteadOfPrinter(const QString& trouble, const QPageSize& paper,
+                              const GlyphTable& glyphs, QWidget& window);
+
 // Whether the printer setup chose a PDF file rather than a printer.
 bool PrintsToFile(const QPrinter& printer);
 

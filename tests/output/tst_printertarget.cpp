@@ -15,6 +15,9 @@
 #include "PdfProbe.h"
 #include "PrinterTarget.h"
 #include "SheetMarks.h"
+#include "Workbench.h"
+
+#include <QScopeGuard>
 
 using namespace torimoa;
 using torimoa::test::CupsTestServer;
@@ -132,17 +135,57 @@ class PrinterTargetTest : public QObject {
       QVERIFY(target.beginSheet(1, 2).ok());
       DrawSheetMarks(target.canvas(), 1);
       QVERIFY(target.endSheet().ok());
-      QVERIFY(CupsTestServer::run(QStringLiteral("cupsreject"), {flaky}));
-      QVERIFY(target.beginSheet(2, 2).ok());
-      DrawSheetMarks(target.canvas(), 2);
-      const TargetStatus status = target.endSheet();
-      QVERIFY(!status.ok());
-      QVERIFY2(status.reason.find("not accepting jobs") != std::string::npos,
-               status.reason.c_str());
+      QVERIFY(CupsTestServer::run(QStringLiteral("cupsreject"),
+                                  {QStringLiteral("-r"), QStringLiteral("closed mid-run"), flaky}));
+      // Noticed before the next sheet is drawn, in the words its submission
+      // would have met, with the queue's own explanation.
+      const TargetStatus status = target.beginSheet(2, 2);
+      QCOMPARE(status.trouble, TargetTrouble::QueueRefusing);
+      QCOMPARE(status.reason, std::string("it is not accepting jobs "
+                                          "(server-error-not-accepting-jobs) (closed mid-run)"));
     }
     QVERIFY(CupsTestServer::waitUntilIdle(flaky));
     CupsTestServer::run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), flaky});
     QCOMPARE(CupsTestServer::arrived().size(), 1);
+  }
+
+  // A queue stopped during the run is noticed at the next sheet: the run
+  // goes on (the jobs wait in the queue) and ends with the notice.
+  void queueStoppedAfterTheFirstSheetGivesTheNotice() {
+    const QString queue = CupsTestServer::queue();
+    const auto resume = qScopeGuard([&queue] {
+      CupsTestServer::run(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+      CupsTestServer::run(QStringLiteral("cupsenable"), {queue});
+    });
+    // Stops the queue once the first sheet has been handed over.
+    class StopAfterFirst final : public PrintProgress {
+     public:
+      explicit StopAfterFirst(QString queue) : queue_(std::move(queue)) {}
+      void sheetsBegin(std::int64_t /*count*/) override {}
+      bool sheetDone(std::int64_t done, std::int64_t /*count*/) override {
+        if (done == 1) {
+          stopped_ = CupsTestServer::run(QStringLiteral("cupsdisable"), {queue_}).has_value();
+        }
+        return true;
+      }
+      bool stopped_ = false;
+
+     private:
+      QString queue_;
+    } progress(queue);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    PrinterTarget target(printer, table_);
+    Workbench workbench;
+    workbench.setFixedSeed(7);
+    Settings settings;
+    settings.sheets = 20;
+    settings.perSheet = 5;
+    const PrintOutcome outcome = workbench.press(kGeneratorRows[0], settings, target, &progress);
+    QVERIFY(progress.stopped_);
+    QCOMPARE(outcome.result, PrintResult::Printed);
+    QCOMPARE(outcome.sheetsPrinted, 20);
+    QCOMPARE(outcome.notice, TargetNotice::QueueStopped);
   }
 
   void abandonedSheetNeverPrints() {

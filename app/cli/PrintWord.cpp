@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "JobTitle.h"
 #include "OffscreenPlatform.h"
 #include "OutputFile.h"
 #include "PdfTarget.h"
@@ -143,6 +144,13 @@ std::string SheetsSent(const PrintRequest& request, const PrintOutcome& outcome)
          std::to_string(request.generate.settings.sheets);
 }
 
+// After a printer run was stopped: the jobs the queue still held are
+// withdrawn; the line says what prints all the same.
+void SayWithdrawn(const JobWithdrawal& jobs, std::int64_t sheets) {
+  Say("stopped: " + std::to_string(jobs.printing) + " of " + std::to_string(sheets) +
+      " sheets printed or printing; " + std::to_string(jobs.withdrawn) + " waiting jobs cancelled");
+}
+
 }  // namespace
 
 int RunPrintWord(std::span<const std::string_view> args) {
@@ -172,6 +180,7 @@ int RunPrintWord(std::span<const std::string_view> args) {
   std::unique_ptr<QGuiApplication> app;
   std::unique_ptr<QPrinter> printer;
   std::unique_ptr<PrintTarget> target;
+  PrinterTarget* paper = nullptr;  // the target, when it is a printer
   if (request.pdf) {
     target =
         std::make_unique<PdfTarget>(*request.pdf, QPageSize(PageSizeId(request.paper)), glyphs);
@@ -182,13 +191,19 @@ int RunPrintWord(std::span<const std::string_view> args) {
     if (auto error = ChoosePrinter(request, *printer)) {
       return Fail(*error);
     }
-    target = std::make_unique<PrinterTarget>(*printer, glyphs);
+    auto printerTarget = std::make_unique<PrinterTarget>(*printer, glyphs);
+    printerTarget->setRunTitle(RunTitle(*request.generate.row, request.generate.settings.perSheet));
+    paper = printerTarget.get();
+    target = std::move(printerTarget);
   }
 
   WordProgress progress(request, workbench.store(), isatty(STDERR_FILENO) == 1);
   const PrintOutcome outcome =
       workbench.press(*request.generate.row, request.generate.settings, *target, &progress);
 
+  if (outcome.result == PrintResult::Stopped && paper != nullptr) {
+    SayWithdrawn(paper->withdrawHeldJobs(), request.generate.settings.sheets);
+  }
   switch (outcome.result) {
     case PrintResult::Printed:
     case PrintResult::NoSheets:

@@ -16,15 +16,6 @@
 namespace torimoa {
 namespace {
 
-// The documents folder, made if it is missing; the home folder if that fails.
-QString DocumentsFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder)) {
-    folder = QDir::homePath();
-  }
-  return folder;
-}
-
 // The save dialog of a run without a printer.
 std::optional<QString> AskForPdf(QWidget& window) {
   QFileDialog dialog(&window, QStringLiteral("PDFに保存"), DocumentsFolder(),
@@ -64,13 +55,22 @@ std::optional<QString> ConfirmFile(const QString& file, QWidget& window) {
 
 }  // namespace
 
+QString DocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir().mkpath(folder)) {
+    folder = QDir::homePath();
+  }
+  return folder;
+}
+
 bool PrintsToFile(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
 QPageSize PaperOf(const QPrinter& printer) {
   const QPageLayout layout = printer.pageLayout();
-  const QPageSize paper = layout.pageSize().isValid() ? layout.pageSize() : QPageSize(QPageSize::A4);
+  const QPageSize paper =
+      layout.pageSize().isValid() ? layout.pageSize() : QPageSize(QPageSize::A4);
   if (layout.orientation() != QPageLayout::Landscape) {
     return paper;
   }
@@ -85,9 +85,10 @@ TargetFactory WindowTargets() {
   return [](QPrinter& printer, const GlyphTable& glyphs, QWidget& window) -> RunTarget {
     if (PrintsToFile(printer)) {
       const QString file = printer.outputFileName();
-      return {std::make_shared<ChosenPdfTarget>([file, &window] { return ConfirmFile(file, window); },
-                                                PaperOf(printer), printer.copyCount(), glyphs),
-              true};
+      return {
+          std::make_shared<ChosenPdfTarget>([file, &window] { return ConfirmFile(file, window); },
+                                            PaperOf(printer), printer.copyCount(), glyphs),
+          true};
     }
     if (ProbePrintService() != PrintService::Ready) {
       return {std::make_shared<ChosenPdfTarget>([&window] { return AskForPdf(window); },

@@ -13,18 +13,20 @@
 #include <set>
 
 #include <QDir>
-#include <QFontDatabase>
-#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
-#include <QPrintPreviewWidget>
 #include <QThread>
+#include <QToolTip>
 
 #include "GlyphIndex.h"
 #include "GlyphTable.h"
@@ -34,6 +36,7 @@
 #include "PreviewDialog.h"
 #include "ProblemTable.h"
 #include "RadioGroup.h"
+#include "RunTorimoa.h"
 #include "SpinEdit.h"
 #include "WindowDriver.h"
 #include "WindowLook.h"
@@ -225,8 +228,44 @@ class TestMainWindow : public QObject {
     }
   }
 
+  // The caption names the program's true version and release day, in the
+  // caption's own form, as `torimoa --version` prints them.
+  void captionCarriesTheVersionThatVersionPrints() {
+    const Outcome o = RunTorimoa({QStringLiteral("--version")});
+    QCOMPARE(o.exitCode, 0);
+    const auto said =
+        QRegularExpression(QStringLiteral("^torimoa (\\S+) \\((\\d{4}-\\d{2}-\\d{2})\\)\n$"))
+            .match(QString::fromUtf8(o.out));
+    QVERIFY2(said.hasMatch(), o.out.constData());
+    const QString version = said.captured(1);
+    const QString date = said.captured(2);
+    QCOMPARE(window_->windowTitle(), WindowCaption(version.toStdString(), date.toStdString()));
+    QVERIFY(window_->windowTitle().startsWith(QStringLiteral("トリモア　ver%1　").arg(version)));
+  }
+
+  void captionWritesTheDateAsTheCaptionDoes_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("two-digit month and day")
+        << "1.0"
+        << "2026-12-17" << QStringLiteral("トリモア　ver1.0　2026.12.17");
+    QTest::newRow("leading zeros dropped")
+        << "1.03"
+        << "2013-02-05" << QStringLiteral("トリモア　ver1.03　2013.2.5");
+    QTest::newRow("three-part version")
+        << "2.1.4"
+        << "2027-01-30" << QStringLiteral("トリモア　ver2.1.4　2027.1.30");
+  }
+
+  void captionWritesTheDateAsTheCaptionDoes() {
+    QFETCH(QString, version);
+    QFETCH(QString, date);
+    QFETCH(QString, caption);
+    QCOMPARE(WindowCaption(version.toStdString(), date.toStdString()), caption);
+  }
+
   void windowFrame() {
-    QCOMPARE(window_->windowTitle(), QStringLiteral("トリモア　ver1.03　2013.2.15"));
     QCOMPARE(window_->size(), QSize(897, 407));
     QCOMPARE(window_->palette().color(QPalette::Window), kNavy);
     QCOMPARE(window_->font().pixelSize(), 12);
@@ -235,6 +274,34 @@ class TestMainWindow : public QObject {
     for (const QChar c : QStringLiteral("トリモア作成枚数整設定最大分母小第位答えつきプンタ●")) {
       QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
     }
+  }
+
+  // 作成枚数 shows its largest value whole, as 最大整数 shows its own: the text
+  // fits the edit's field beside the arrows.
+  void largestSheetCountShowsWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("value");
+    QTest::newRow("作成枚数") << "sheetCount" << 99999;
+    QTest::newRow("最大整数") << "maxInteger" << 9999;
+  }
+
+  void largestSheetCountShowsWhole() {
+    QFETCH(QString, name);
+    QFETCH(int, value);
+    const QByteArray objectName = name.toLatin1();
+    auto& edit = control<SpinEdit>(objectName.constData());
+    edit.setValue(value);
+    QStyleOptionSpinBox option;
+    option.initFrom(&edit);
+    option.frame = edit.hasFrame();
+    option.subControls =
+        QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const QRect field = edit.style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                     QStyle::SC_SpinBoxEditField, &edit);
+    const int text = QFontMetrics(edit.font()).horizontalAdvance(edit.text());
+    // The line edit inside keeps a few pixels of margin on each side.
+    QVERIFY2(text + 4 <= field.width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(text).arg(field.width())));
   }
 
   void controlLooks_data() {
@@ -255,7 +322,7 @@ class TestMainWindow : public QObject {
     row("maxDenominatorLabel", {699, 150, 0, 0}, 19, kWhite, QStringLiteral("分数最大分母"));
     row("maxWholeLabel", {698, 182, 0, 0}, 19, kWhite, QStringLiteral("分数最大整数"));
     row("decimalHeading", {339, 244, 0, 0}, 19, kYellow, QStringLiteral("小数設定"));
-    row("sheetCount", {822, 18, 57, 26}, 16, kNavy, QStringLiteral("1"));
+    row("sheetCount", {802, 18, 77, 26}, 16, kNavy, QStringLiteral("1"));
     row("maxInteger", {806, 83, 73, 26}, 16, kNavy, QStringLiteral("1000"));
     row("maxDenominator", {822, 150, 56, 26}, 16, kNavy, QStringLiteral("36"));
     row("maxWhole", {822, 182, 57, 26}, 16, kNavy, QStringLiteral("25"));
@@ -308,7 +375,8 @@ class TestMainWindow : public QObject {
   }
 
   void fractionLimitsCarryTheirTooltip() {
-    for (const char* name : {"maxDenominator", "maxWhole", "maxDenominatorLabel", "maxWholeLabel"}) {
+    for (const char* name :
+         {"maxDenominator", "maxWhole", "maxDenominatorLabel", "maxWholeLabel"}) {
       QVERIFY(control<QWidget>(name).toolTip().startsWith(QStringLiteral("10~99\n")));
     }
   }
@@ -352,6 +420,48 @@ class TestMainWindow : public QObject {
     QVERIFY(recording_.runs.empty());
     QCOMPARE(window_->statusMark(), StatusMark::Idle);
     QVERIFY(messages.texts().isEmpty());
+  }
+
+  // Each tile explains itself, enabled or not: which sheets its row (or, for
+  // a kind tile, its three rows) makes, and that the number buttons to its
+  // right print them.
+  void tilesTellWhatTheirButtonsPrint_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("integers") << "integersTile" << QStringLiteral("整数の問題の3つの行");
+    QTest::newRow("fractions") << "fractionsTile" << QStringLiteral("分数の問題の3つの行");
+    QTest::newRow("decimals") << "decimalsTile" << QStringLiteral("小数の問題の3つの行");
+    QTest::newRow("int +-") << "intAddSubTile" << QStringLiteral("整数のたし算とひき算：");
+    QTest::newRow("frac x/") << "fracMulDivTile" << QStringLiteral("分数のかけ算とわり算：");
+    QTest::newRow("dec mixed") << "decMixedTile" << QStringLiteral("小数の混合計算");
+    QTest::newRow("int mixed") << "intMixedTile" << QStringLiteral("整数の混合計算");
+  }
+
+  void tilesTellWhatTheirButtonsPrint() {
+    QFETCH(QString, name);
+    QFETCH(QString, says);
+    auto* tile = window_->findChild<PictureTile*>(name);
+    QVERIFY(tile != nullptr);
+    QVERIFY2(tile->toolTip().contains(says), qPrintable(tile->toolTip()));
+    QVERIFY2(
+        tile->toolTip().contains(QStringLiteral("右の数のボタン（1枚の問題数）を押すと印刷します")),
+        qPrintable(tile->toolTip()));
+    // The tip shows over a disabled tile too.
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), tile->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(tile, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tile->toolTip());
+    QToolTip::hideText();
+  }
+
+  // Every tile of the window has its own tip.
+  void everyTileHasATip() {
+    QSet<QString> tips;
+    for (const PictureTile* tile : window_->findChildren<PictureTile*>()) {
+      QVERIFY2(!tile->toolTip().isEmpty(), qPrintable(tile->objectName()));
+      tips.insert(tile->toolTip());
+    }
+    QCOMPARE(tips.size(), 12);
   }
 
   void countButton_data() {
@@ -446,20 +556,20 @@ class TestMainWindow : public QObject {
                                                 << "１５"
                                                 << "frac-addsub-10" << 15;
     QTest::newRow("emptied sheetCount_ reads 0") << "sheetCount"
-                                               << ""
-                                               << "int-addsub-10" << 0;
+                                                 << ""
+                                                 << "int-addsub-10" << 0;
     QTest::newRow("lone minus in sheetCount_ reads 0") << "sheetCount"
-                                                     << "-"
-                                                     << "int-addsub-10" << 0;
+                                                       << "-"
+                                                       << "int-addsub-10" << 0;
     QTest::newRow("too many digits in maxInteger_") << "maxInteger"
-                                                  << "99999999999"
-                                                  << "dec-addsub-5" << 0;
+                                                    << "99999999999"
+                                                    << "dec-addsub-5" << 0;
     QTest::newRow("largest 32-bit in maxInteger_") << "maxInteger"
-                                                 << "2147483647"
-                                                 << "dec-addsub-5" << 2147483647;
+                                                   << "2147483647"
+                                                   << "dec-addsub-5" << 2147483647;
     QTest::newRow("negative in maxInteger_") << "maxInteger"
-                                           << "-2147483648"
-                                           << "dec-addsub-5" << -2147483647 - 1;
+                                             << "-2147483648"
+                                             << "dec-addsub-5" << -2147483647 - 1;
   }
 
   void typedSettingIsSettledByThePress() {
@@ -594,8 +704,8 @@ class TestMainWindow : public QObject {
   }
 
   // What the window says when the printer fails: what went wrong in the
-  // user's words, the print system's reason in brackets, how many sheets went
-  // out, and what to do.
+  // user's words, how many sheets went out, and what to do; the print
+  // system's reason in the message's details, never in the sentence.
   void printerFailureSaysWhatAndHowManySheetsWent_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("sheet");
@@ -609,7 +719,7 @@ class TestMainWindow : public QObject {
         << QStringLiteral("1枚も印刷していません");
     QTest::newRow("too many jobs at the third sheet")
         << int(Step::EndSheet) << 3 << int(TargetTrouble::TooManyJobs)
-        << QStringLiteral("印刷を待っている仕事が多すぎて")
+        << QStringLiteral("印刷を待っているプリントが多すぎて")
         << QStringLiteral("2枚は印刷に回しましたが、残りの2枚は印刷していません");
     QTest::newRow("out of paper at the second sheet")
         << int(Step::BeginSheet) << 2 << int(TargetTrouble::Other)
@@ -635,11 +745,13 @@ class TestMainWindow : public QObject {
     window.show();
     window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(4);
     const MessageCatcher messages;
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")),
+                      Qt::LeftButton);
     QCOMPARE(messages.texts().size(), 1);
     const QString& text = messages.texts()[0];
     QVERIFY2(text.contains(head), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("（the server's own words）")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("server")), qPrintable(text));
+    QCOMPARE(messages.details().at(0), QStringLiteral("the server's own words"));
     QVERIFY2(text.contains(sent), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("もう一度押してください")), qPrintable(text));
     QCOMPARE(window.statusMark(), StatusMark::Idle);
@@ -660,7 +772,8 @@ class TestMainWindow : public QObject {
       icon = box.icon() == QMessageBox::Warning ? QStringLiteral("warning") : box.text();
       box.accept();
     });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")),
+                      Qt::LeftButton);
     QCOMPARE(recording.runs.at(0)->sheets.size(), std::size_t{2});
     QVERIFY2(icon.contains(QStringLiteral("2枚を印刷に回しました")), qPrintable(icon));
     QVERIFY2(icon.contains(QStringLiteral("一時停止")), qPrintable(icon));
@@ -708,7 +821,8 @@ class TestMainWindow : public QObject {
       QCOMPARE(box.buttons().size(), 2);  // OK, and one that opens the folder
       box.accept();
     });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-muldiv-5")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-muldiv-5")),
+                      Qt::LeftButton);
 
     QCOMPARE(title, QStringLiteral("PDFに保存"));
     QCOMPARE(QFileInfo(proposed).absolutePath(), documents);
@@ -778,7 +892,8 @@ class TestMainWindow : public QObject {
   }
 
   // A long run shows "印刷中" with its progress, and キャンセル stops it
-  // between sheets; the message says how many went out.
+  // between sheets; the message says in one thought how many went out and
+  // how many never will.
   void longRunShowsProgressAndCanBeStopped() {
     Recording recording;
     MainWindow window(RecordInto(recording, [](RecordingTarget& target) {
@@ -796,7 +911,8 @@ class TestMainWindow : public QObject {
     const MessageCatcher messages;
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-10")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-10")),
+                      Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("印刷中"));
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ / 100 枚$")).match(label).hasMatch(),
              qPrintable(label));
@@ -804,8 +920,11 @@ class TestMainWindow : public QObject {
     QVERIFY(sent > 0 && sent < 100);
     QVERIFY(!recording.runs[0]->sheetOpen);
     QCOMPARE(messages.texts().size(), 1);
-    QVERIFY2(messages.texts()[0].contains(QStringLiteral("%1枚は印刷に回しました").arg(sent)),
-             qPrintable(messages.texts()[0]));
+    QCOMPARE(messages.texts()[0],
+             QStringLiteral("印刷を中止しました。\n%1枚は印刷済み（または印刷中）です。"
+                            "残りの%2枚は取り消しました。")
+                 .arg(sent)
+                 .arg(100 - sent));
     QCOMPARE(window.statusMark(), StatusMark::Idle);
   }
 
@@ -824,8 +943,8 @@ class TestMainWindow : public QObject {
       walked << (qobject_cast<QRadioButton*>(now) != nullptr ? QStringLiteral("radio")
                                                              : now->objectName());
     }
-    QStringList expected{"maxInteger", "maxDenominator", "maxWhole", "previewFirst",
-                         "withAnswers", "radio",     "radio"};
+    QStringList expected{"maxInteger",  "maxDenominator", "maxWhole", "previewFirst",
+                         "withAnswers", "radio",          "radio"};
     for (const GeneratorRow& row : kGeneratorRows) {
       for (const CountButton& button : kCountButtons) {
         if (&kGeneratorRows[button.row] == &row) {
@@ -840,8 +959,8 @@ class TestMainWindow : public QObject {
     twenty.setFocus();
     const QImage shot = window_->grab().toImage();
     const QRect box = twenty.geometry();
-    for (const QPoint at : {QPoint(box.left() - 2, box.center().y()),
-                            QPoint(box.center().x(), box.bottom() + 2)}) {
+    for (const QPoint at :
+         {QPoint(box.left() - 2, box.center().y()), QPoint(box.center().x(), box.bottom() + 2)}) {
       QCOMPARE(shot.pixelColor(at), kYellow);
     }
     QTest::keyClick(&twenty, Qt::Key_Return);
@@ -862,15 +981,17 @@ class TestMainWindow : public QObject {
           item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
       const QRect inGroup = indicator.translated(item->pos());
       const QColor centre = shot.pixelColor(inGroup.center());
-      const bool ring = shot.pixelColor(QPoint(inGroup.left() + 1, inGroup.center().y())).lightness() > 160;
+      const bool ring =
+          shot.pixelColor(QPoint(inGroup.left() + 1, inGroup.center().y())).lightness() > 160;
       QVERIFY2(ring, qPrintable(QString::number(i)));
       QCOMPARE(centre.lightness() > 160, item->isChecked());
     }
   }
 
   void everySettingAndButtonSaysWhatItDoes() {
-    for (const char* name : {"sheetCount", "maxInteger", "maxDenominator", "maxWhole", "withAnswers",
-                             "previewFirst", "mulDivPlaces", "addSubPlaces", "printerSetup"}) {
+    for (const char* name :
+         {"sheetCount", "maxInteger", "maxDenominator", "maxWhole", "withAnswers", "previewFirst",
+          "mulDivPlaces", "addSubPlaces", "printerSetup"}) {
       QVERIFY2(!control<QWidget>(name).toolTip().isEmpty(), name);
     }
     for (const CountButton& button : kCountButtons) {

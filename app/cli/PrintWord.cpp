@@ -16,6 +16,7 @@
 #include "CommandLine.h"
 #include "ForeignText.h"
 #include "Interrupts.h"
+#include "JobTitle.h"
 #include "OffscreenPlatform.h"
 #include "OutputFile.h"
 #include "PdfTarget.h"
@@ -138,12 +139,18 @@ std::optional<std::string> ChoosePrinter(const PrintRequest& request, QPrinter& 
 }
 
 // The one line of a run stopped by a signal, and its exit status.
-int Interrupted(const PrintRequest& request, std::int64_t sheetsDone) {
+// `withdrawn`: the jobs of the run a printer still held and gave back.
+int Interrupted(const PrintRequest& request, std::int64_t sheetsDone,
+                const JobWithdrawal* withdrawn = nullptr) {
   const int signal = Interrupts::caught();
   const std::string sheets = std::to_string(request.generate.settings.sheets);
   if (request.pdf) {
     Say("stopped by " + Interrupts::name(signal) + " after sheet " + std::to_string(sheetsDone) +
         " of " + sheets + "; " + FileInMessages(*request.pdf) + " was not written");
+  } else if (withdrawn != nullptr) {
+    Say("stopped by " + Interrupts::name(signal) + ": " + std::to_string(withdrawn->printing) +
+        " of " + sheets + " sheets printed or printing; " + std::to_string(withdrawn->withdrawn) +
+        " waiting jobs cancelled");
   } else {
     Say("stopped by " + Interrupts::name(signal) + "; sheets sent: " + std::to_string(sheetsDone) +
         " of " + sheets);
@@ -167,6 +174,13 @@ std::string SheetsSent(const PrintRequest& request, const PrintOutcome& outcome)
   }
   return "; sheets sent: " + std::to_string(outcome.sheetsPrinted) + " of " +
          std::to_string(request.generate.settings.sheets);
+}
+
+// After a printer run was stopped: the jobs the queue still held are
+// withdrawn; the line says what prints all the same.
+void SayWithdrawn(const JobWithdrawal& jobs, std::int64_t sheets) {
+  Say("stopped: " + std::to_string(jobs.printing) + " of " + std::to_string(sheets) +
+      " sheets printed or printing; " + std::to_string(jobs.withdrawn) + " waiting jobs cancelled");
 }
 
 }  // namespace
@@ -201,6 +215,7 @@ int RunPrintWord(std::span<const std::string_view> args) {
   std::unique_ptr<QGuiApplication> app;
   std::unique_ptr<QPrinter> printer;
   std::unique_ptr<PrintTarget> target;
+  PrinterTarget* paper = nullptr;  // the target, when it is a printer
   if (request.pdf) {
     target =
         std::make_unique<PdfTarget>(*request.pdf, QPageSize(PageSizeId(request.paper)), glyphs);
@@ -221,7 +236,10 @@ int RunPrintWord(std::span<const std::string_view> args) {
     if (auto error = ChoosePrinter(request, *printer)) {
       return Fail(*error);
     }
-    target = std::make_unique<PrinterTarget>(*printer, glyphs);
+    auto printerTarget = std::make_unique<PrinterTarget>(*printer, glyphs);
+    printerTarget->setRunTitle(RunTitle(*request.generate.row, request.generate.settings.perSheet));
+    paper = printerTarget.get();
+    target = std::move(printerTarget);
   }
 
   if (Interrupts::caught() != 0) {
@@ -231,9 +249,17 @@ int RunPrintWord(std::span<const std::string_view> args) {
   const PrintOutcome outcome =
       workbench.press(*request.generate.row, request.generate.settings, *target, &progress);
   if (outcome.result == PrintResult::Stopped && Interrupts::caught() != 0) {
+    if (paper != nullptr) {
+      // The sheets still waiting in the queue go back: stopping means no more paper.
+      const JobWithdrawal withdrawn = paper->withdrawHeldJobs();
+      return Interrupted(request, outcome.sheetsPrinted, &withdrawn);
+    }
     return Interrupted(request, outcome.sheetsPrinted);
   }
 
+  if (outcome.result == PrintResult::Stopped && paper != nullptr) {
+    SayWithdrawn(paper->withdrawHeldJobs(), request.generate.settings.sheets);
+  }
   switch (outcome.result) {
     case PrintResult::Printed:
     case PrintResult::NoSheets:

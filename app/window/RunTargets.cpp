@@ -16,15 +16,6 @@
 namespace torimoa {
 namespace {
 
-// The documents folder, made if it is missing; the home folder if that fails.
-QString DocumentsFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder)) {
-    folder = QDir::homePath();
-  }
-  return folder;
-}
-
 // The save dialog of a run without a printer.
 std::optional<QString> AskForPdf(QWidget& window) {
   QFileDialog dialog(&window, QStringLiteral("PDFに保存"), DocumentsFolder(),
@@ -92,6 +83,14 @@ RunTarget PdfInsteadOfPrinter(const QString& trouble, const QPageSize& paper,
               },
               paper, 1, glyphs),
           true};
+}
+
+QString DocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir().mkpath(folder)) {
+    folder = QDir::homePath();
+  }
+  return folder;
 }
 
 bool PrintsToFile(const QPrinter& printer) {

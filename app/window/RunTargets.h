@@ -50,6 +50,9 @@ bool PrintsToFile(const QPrinter& printer);
 // The printer's paper, turned as its orientation says, for a PDF page.
 QPageSize PaperOf(const QPrinter& printer);
 
+// The documents folder, made if it is missing; the home folder if that fails.
+QString DocumentsFolder();
+
 // The name a new PDF gets: トリモア-YYYYMMDD-HHMM.pdf.
 QString DefaultPdfName(const QDateTime& when);
 

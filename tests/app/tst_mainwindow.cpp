@@ -540,19 +540,19 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("reads");
-    QTest::newRow("5 in maxDenominator_ reads 10") << "maxDenominator"
+    QTest::newRow("5 in maxDenominator reads 10") << "maxDenominator"
                                                    << "5"
                                                    << "frac-addsub-5" << 10;
-    QTest::newRow("150 in maxDenominator_ reads 99") << "maxDenominator"
+    QTest::newRow("150 in maxDenominator reads 99") << "maxDenominator"
                                                      << "150"
                                                      << "frac-addsub-5" << 99;
-    QTest::newRow("emptied maxDenominator_ reads 10") << "maxDenominator"
+    QTest::newRow("emptied maxDenominator reads 10") << "maxDenominator"
                                                       << ""
                                                       << "frac-addsub-5" << 10;
-    QTest::newRow("5 in maxWhole_ reads 10") << "maxWhole"
+    QTest::newRow("5 in maxWhole reads 10") << "maxWhole"
                                              << "5"
                                              << "frac-addsub-10" << 10;
-    QTest::newRow("-3 in maxWhole_ reads 10") << "maxWhole"
+    QTest::newRow("-3 in maxWhole reads 10") << "maxWhole"
                                               << "-3"
                                               << "frac-addsub-10" << 10;
     QTest::newRow("full-width 15 in maxWhole") << "maxWhole"

@@ -36,7 +36,8 @@ QString FailureHead(const PrintOutcome& outcome, bool toFile) {
       return name.isEmpty() ? QStringLiteral("プリンタが見つからないので、印刷できませんでした。")
                             : QStringLiteral("プリンタ「%1」が見つかりません。").arg(name);
     case TargetTrouble::NoPrintService:
-      return QStringLiteral("印刷のしくみ（印刷サーバー）につながらないので、印刷できませんでした。");
+      return QStringLiteral(
+          "印刷のしくみ（印刷サーバー）につながらないので、印刷できませんでした。");
     case TargetTrouble::QueueRefusing:
       return QStringLiteral("プリンタ「%1」は、いま印刷を受け付けていません。").arg(name);
     case TargetTrouble::TooManyJobs:
@@ -78,6 +79,26 @@ QString FailureAdvice(TargetTrouble trouble, bool toFile) {
                       "選んでから、もう一度押してください。");
 }
 
+// What of a run that ended early went to the printer: "%1枚は…、残りの%2枚は…".
+QString WhatWentOut(const PrintOutcome& outcome, const Settings& settings) {
+  const std::int64_t rest = static_cast<std::int64_t>(settings.sheets) - outcome.sheetsPrinted;
+  if (outcome.keyPages > 0 && rest <= 0) {
+    return QStringLiteral(
+               "プリントは%1枚すべて印刷に回しましたが、答えの紙は%2枚のうち%3枚しか"
+               "印刷に回していません。")
+        .arg(outcome.sheetsPrinted)
+        .arg(outcome.keyPages)
+        .arg(outcome.keyPagesPrinted);
+  }
+  QString text = QStringLiteral("%1枚は印刷に回しましたが、残りの%2枚は印刷していません。")
+                     .arg(outcome.sheetsPrinted)
+                     .arg(rest);
+  if (outcome.keyPages > 0) {
+    text += QStringLiteral("答えの紙も印刷していません。");
+  }
+  return text;
+}
+
 QString FailureMessage(const PrintOutcome& outcome, const Settings& settings, bool toFile) {
   QString text = FailureHead(outcome, toFile) + QLatin1Char('\n');
   if (!outcome.reason.empty()) {
@@ -86,9 +107,7 @@ QString FailureMessage(const PrintOutcome& outcome, const Settings& settings, bo
   if (toFile) {
     text += QStringLiteral("ファイルは作っていません。\n");
   } else if (outcome.sheetsPrinted > 0) {
-    text += QStringLiteral("%1枚は印刷に回しましたが、残りの%2枚は印刷していません。\n")
-                .arg(outcome.sheetsPrinted)
-                .arg(static_cast<std::int64_t>(settings.sheets) - outcome.sheetsPrinted);
+    text += WhatWentOut(outcome, settings) + QLatin1Char('\n');
   } else {
     text += QStringLiteral("1枚も印刷していません。\n");
   }
@@ -97,16 +116,20 @@ QString FailureMessage(const PrintOutcome& outcome, const Settings& settings, bo
 
 std::optional<PressMessageText> DoneMessage(const PrintOutcome& outcome, bool toFile) {
   if (toFile) {
-    return PressMessageText{false, QStringLiteral("PDFファイルに%1枚のプリントを保存しました。\n"
+    const QString what = outcome.keyPages > 0
+                             ? QStringLiteral("%1枚のプリントと%2枚の答えの紙")
+                                   .arg(outcome.sheetsPrinted)
+                                   .arg(outcome.keyPagesPrinted)
+                             : QStringLiteral("%1枚のプリント").arg(outcome.sheetsPrinted);
+    return PressMessageText{false, QStringLiteral("PDFファイルに%1を保存しました。\n"
                                                   "保存した場所：\n%2")
-                                       .arg(outcome.sheetsPrinted)
-                                       .arg(FromStd(outcome.printer))};
+                                       .arg(what, FromStd(outcome.printer))};
   }
   if (outcome.notice == TargetNotice::QueueStopped) {
     return PressMessageText{
         false, QStringLiteral("%1枚を印刷に回しましたが、プリンタ「%2」は一時停止しています。\n"
                               "プリンタの設定画面で再開すると、待っているプリントが印刷されます。")
-                   .arg(outcome.sheetsPrinted)
+                   .arg(outcome.sheetsPrinted + outcome.keyPagesPrinted)
                    .arg(FromStd(outcome.printer))};
   }
   return std::nullopt;
@@ -126,6 +149,10 @@ std::optional<PressMessageText> PressMessage(const PrintOutcome& outcome, const 
       if (toFile) {
         return PressMessageText{
             false, QStringLiteral("PDFの保存を取り消しました。ファイルは作っていません。")};
+      }
+      if (outcome.keyPages > 0) {
+        return PressMessageText{
+            false, QStringLiteral("印刷を取り消しました。") + WhatWentOut(outcome, settings)};
       }
       return PressMessageText{
           false, QStringLiteral("印刷を取り消しました。%1枚は印刷に回しました。\n"

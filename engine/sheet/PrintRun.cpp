@@ -51,6 +51,44 @@ const ProblemRow& NextRow(ProblemStore& store, RandomSource& random) {
   return store.table.row(store.rowCount);
 }
 
+// The answer key's walk through the set: the rows the sheets met, cell for
+// cell. Sheets that never reached the end of the set left the table as they
+// found it, so the key reads the same rows again with a cursor of its own;
+// sheets that reshuffled it are followed on a copy of the set as it stood
+// before the first sheet. Either way the set is left as the sheets left it.
+class SecondWalk {
+ public:
+  SecondWalk(const ProblemStore& store, const RandomSource& random, std::int64_t cells)
+      : store_(store) {
+    if (cells >= std::min(store.problemCount, kTableRows)) {
+      start_.emplace(store, random);
+    }
+  }
+
+  // After the sheets: the key's first cell is the sheets' first.
+  void begin() {
+    if (start_) {
+      copy_ = std::make_unique<ProblemStore>();
+      start_->restore(*copy_, random_);
+    }
+    cursor_ = 0;
+  }
+
+  const ProblemRow& next() {
+    if (copy_) {
+      return NextRow(*copy_, random_);
+    }
+    return store_.table.row(++cursor_);
+  }
+
+ private:
+  const ProblemStore& store_;
+  std::optional<SetSnapshot> start_;
+  std::unique_ptr<ProblemStore> copy_;
+  RandomSource random_;
+  std::int32_t cursor_ = 0;
+};
+
 // How far a run has come: pages of the pupils' sheets, then of the key.
 struct RunCount {
   std::int64_t sheets = 0;     // asked for
@@ -138,11 +176,11 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
     key = ComputeAnswerKeyLayout(page, settings.perSheet);
     count.keyPages = AnswerKeyPageCount(*key, count.sheets);
   }
-  // The key walks the set again from where the sheets start, on a copy, so
-  // it meets every row (and every reshuffle) where the sheets met them and
-  // the run leaves the set as a run without a key leaves it.
-  const std::optional<SetSnapshot> start =
-      key ? std::optional<SetSnapshot>(std::in_place, store, ctx.table.random) : std::nullopt;
+  std::optional<SecondWalk> again;
+  if (key) {
+    const std::int64_t cellsPerSheet = std::int64_t{g.ColumnCount} * g.RowsPerColumn;
+    again.emplace(store, ctx.table.random, count.sheets * cellsPerSheet);
+  }
   if (ctx.progress != nullptr) {
     ctx.progress->sheetsBegin(count.total());
   }
@@ -169,9 +207,7 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
   }
 
   if (key) {
-    const auto again = std::make_unique<ProblemStore>();
-    RandomSource random;
-    start->restore(*again, random);
+    again->begin();
     const PageGeometry& band = key->band;
     std::int64_t sheet = 0;
     for (std::int64_t keyPage = 1; keyPage <= count.keyPages; ++keyPage) {
@@ -182,7 +218,7 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
           ShiftedCanvas block(canvas, KeyBandTop(*key, slot) - key->bandTop);
           for (std::int32_t column = 1; column <= band.ColumnCount; ++column) {
             for (std::int32_t row = 1; row <= band.RowsPerColumn; ++row) {
-              cells.answer(block, band, column, row, NextRow(*again, random));
+              cells.answer(block, band, column, row, again->next());
             }
           }
         }

@@ -232,7 +232,8 @@ void MainWindow::createSettings() {
   };
   withAnswers_ = makeCheckBox("withAnswers", QStringLiteral("答えつき"), kWithAnswersBox, tips::kAnswers);
   withAnswers_->setChecked(defaults.answers);
-  answerKey_ = makeCheckBox("answerKey", QStringLiteral("答えは別の紙に"), kAnswerKeyBox, tips::kAnswerKey);
+  answerKey_ =
+      makeCheckBox("answerKey", QStringLiteral("答えは別の紙に"), kAnswerKeyBox, tips::kAnswerKey);
   answerKey_->setChecked(defaults.answerKey);
   // Not a setting of the sheets: whether a press shows them before printing.
   previewFirst_ = makeCheckBox("previewFirst", QStringLiteral("印刷前に確認"), kPreviewFirstBox, tips::kPreview);
@@ -301,8 +302,8 @@ void MainWindow::createButtons() {
 // The settings from the top of the right side down, the decimal places, then
 // the count buttons row by row, then the printer setup.
 void MainWindow::setTabOrder() {
-  std::vector<QWidget*> order{sheetCount_, maxInteger_, maxDenominator_, maxWhole_, previewFirst_, withAnswers_,
-                              answerKey_};
+  std::vector<QWidget*> order{sheetCount_,   maxInteger_,  maxDenominator_, maxWhole_,
+                              previewFirst_, withAnswers_, answerKey_};
   for (RadioGroup* group : {addSubPlaces_, mulDivPlaces_}) {
     for (int i = 0; QAbstractButton* item = group->item(i); ++i) {
       order.push_back(item);

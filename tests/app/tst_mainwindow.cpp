@@ -623,10 +623,9 @@ class TestMainWindow : public QObject {
     click("frac-addsub-20");
     QCOMPARE(recording_.runs.size(), std::size_t{1});
     const RecordingTarget& run = *recording_.runs[0];
-    const std::size_t keyPages =
-        key ? static_cast<std::size_t>(
-                  AnswerKeyPageCount(ComputeAnswerKeyLayout(run.page(), 20), 4))
-            : 0;
+    const std::size_t keyPages = key ? static_cast<std::size_t>(AnswerKeyPageCount(
+                                           ComputeAnswerKeyLayout(run.page(), 20), 4))
+                                     : 0;
     QCOMPARE(run.sheets.size(), 4 + keyPages);
     for (std::size_t i = 0; i < 4; ++i) {
       const std::vector<GlyphCall>& sheet = run.sheets[i].glyphs;
@@ -901,8 +900,8 @@ class TestMainWindow : public QObject {
       walked << (qobject_cast<QRadioButton*>(now) != nullptr ? QStringLiteral("radio")
                                                              : now->objectName());
     }
-    QStringList expected{"maxInteger", "maxDenominator", "maxWhole", "previewFirst",
-                         "withAnswers", "answerKey", "radio",    "radio"};
+    QStringList expected{"maxInteger",  "maxDenominator", "maxWhole", "previewFirst",
+                         "withAnswers", "answerKey",      "radio",    "radio"};
     for (const GeneratorRow& row : kGeneratorRows) {
       for (const CountButton& button : kCountButtons) {
         if (&kGeneratorRows[button.row] == &row) {
@@ -946,9 +945,9 @@ class TestMainWindow : public QObject {
   }
 
   void everySettingAndButtonSaysWhatItDoes() {
-    for (const char* name : {"sheetCount", "maxInteger", "maxDenominator", "maxWhole", "withAnswers",
-                             "answerKey", "previewFirst", "mulDivPlaces", "addSubPlaces",
-                             "printerSetup"}) {
+    for (const char* name :
+         {"sheetCount", "maxInteger", "maxDenominator", "maxWhole", "withAnswers", "answerKey",
+          "previewFirst", "mulDivPlaces", "addSubPlaces", "printerSetup"}) {
       QVERIFY2(!control<QWidget>(name).toolTip().isEmpty(), name);
     }
     for (const CountButton& button : kCountButtons) {

@@ -265,6 +265,20 @@ void BM_ClassIntoPdf(benchmark::State& state, const char* row, std::int32_t perS
   }
   state.counters["key_pages"] = static_cast<double>(keyPages);
   state.counters["pages"] = static_cast<double>(kClassSheets + keyPages);
+  // Marks (glyphs and bars) drawn per sheet and per key page: a key page
+  // holds several sheets' answers, so it draws more than a sheet does.
+  RecordingTarget recorded(kA4);
+  set.print(recorded, perSheet, answers, key);
+  double sheetMarks = 0;
+  double keyMarks = 0;
+  for (std::size_t i = 0; i < recorded.sheets.size(); ++i) {
+    const auto marks =
+        static_cast<double>(recorded.sheets[i].glyphs.size() + recorded.sheets[i].lines.size());
+    (i < static_cast<std::size_t>(kClassSheets) ? sheetMarks : keyMarks) += marks;
+  }
+  state.counters["marks_per_sheet"] = sheetMarks / kClassSheets;
+  state.counters["marks_per_key_page"] =
+      keyPages > 0 ? keyMarks / static_cast<double>(keyPages) : 0.0;
 }
 BENCHMARK_CAPTURE(BM_ClassIntoPdf, int30_sheets, "int-addsub", 30, false, false)
     ->Unit(benchmark::kMillisecond);

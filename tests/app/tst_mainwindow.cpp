@@ -721,6 +721,36 @@ class TestMainWindow : public QObject {
     QCOMPARE(window.statusMark(), StatusMark::Idle);
   }
 
+  // With the answer key, the message also says what became of the key.
+  void printerFailureWithTheKeySaysWhatWent_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("among the sheets")
+        << 3 << QStringLiteral("2枚は印刷に回しましたが、残りの2枚は印刷していません。"
+                               "答えの紙も印刷していません。");
+    QTest::newRow("at the key's page")
+        << 5 << QStringLiteral("プリントは4枚すべて印刷に回しましたが、答えの紙は1枚のうち0枚しか"
+                               "印刷に回していません。");
+  }
+
+  void printerFailureWithTheKeySaysWhatWent() {
+    QFETCH(int, page);
+    QFETCH(QString, sent);
+    Recording recording;
+    MainWindow window(RecordInto(recording, [&](RecordingTarget& target) {
+      target = RecordingTarget({4800, 6800}, "Office-2F");
+      target.failAt(RecordingTarget::Step::EndSheet, page, "out of paper");
+    }));
+    window.show();
+    window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(4);
+    window.findChild<QCheckBox*>(QStringLiteral("answerKey"))->setChecked(true);
+    const MessageCatcher messages;
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")),
+                      Qt::LeftButton);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts()[0].contains(sent), qPrintable(messages.texts()[0]));
+  }
+
   // A queue that holds the jobs: the sheets went out, and the user learns
   // that they wait for the printer to be resumed. Not a failure.
   void stoppedQueueIsANoticeNotAFailure() {

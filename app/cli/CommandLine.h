@@ -34,6 +34,7 @@ enum class OptionId {
   MulDivPlaces,
   Seed,
   Answers,
+  AnswerKey,
   Page,
   Pdf,
   Printer,
@@ -42,7 +43,7 @@ enum class OptionId {
   Window,
   Icons,
 };
-inline constexpr std::size_t kOptionCount = 17;
+inline constexpr std::size_t kOptionCount = 18;
 
 // Which words take an option; the help lists each group under a heading.
 enum class OptionGroup {
@@ -104,6 +105,11 @@ inline constexpr std::array<CommandOption, kOptionCount> kOptions{{
      "the same set every time; without it every run differs"},
     {OptionId::Answers, OptionGroup::Print, "answers", "", Synopsis::Bracketed,
      "answers in the band at the bottom of every sheet"},
+    {OptionId::AnswerKey, OptionGroup::Print, "answer-key", "", Synopsis::Bracketed,
+     "the teacher's answer key: every sheet numbered in its header, and after the sheets "
+     "pages that list each sheet's answers under its number (as many sheets to a page as "
+     "fit); each page is a job or a PDF page of its own, as the sheets are. Without "
+     "--answers the sheets show no answers"},
     {OptionId::Page, OptionGroup::Print, "page", "SIZE", Synopsis::Bracketed,
      "the paper, portrait (B5 is the JIS B5)", kPaperNames},
     {OptionId::Pdf, OptionGroup::Print, "pdf", "FILE", Synopsis::Bracketed,

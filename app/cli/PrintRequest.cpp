@@ -68,6 +68,9 @@ std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> a
   if (Given(given, OptionId::Answers).given) {
     request.generate.settings.answers = true;
   }
+  if (Given(given, OptionId::AnswerKey).given) {
+    request.generate.settings.answerKey = true;
+  }
   for (const std::string& v : Given(given, OptionId::Page).values) {
     std::size_t item = 0;
     if (auto error = ReadChoice(OptionId::Page, v, item)) {

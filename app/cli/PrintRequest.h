@@ -22,7 +22,7 @@ inline constexpr std::int32_t kFewestSheets = 1;
 inline constexpr std::int32_t kMostSheets = 100'000;
 
 struct PrintRequest {
-  GenerateRequest generate;  // the set, and settings.answers
+  GenerateRequest generate;  // the set, settings.answers and settings.answerKey
   PaperSize paper = PaperSize::A4;
   std::optional<std::string> pdf;      // --pdf FILE, its bytes as given; "-" standard output
   std::optional<std::string> printer;  // --printer NAME; neither: the default printer

@@ -95,7 +95,14 @@ class WordProgress final : public PrintProgress {
 
   bool sheetDone(std::int64_t done, std::int64_t count) override {
     if (terminal_) {
-      Say("sheet " + std::to_string(done) + " of " + std::to_string(count) + " done");
+      // The answer key's pages follow the sheets.
+      const std::int64_t sheets = request_.generate.settings.sheets;
+      if (done <= sheets) {
+        Say("sheet " + std::to_string(done) + " of " + std::to_string(sheets) + " done");
+      } else {
+        Say("answer key page " + std::to_string(done - sheets) + " of " +
+            std::to_string(count - sheets) + " done");
+      }
     }
     // A signal stops the run here, between two sheets.
     return Interrupts::caught() == 0;
@@ -172,8 +179,13 @@ std::string SheetsSent(const PrintRequest& request, const PrintOutcome& outcome)
   if (request.pdf) {
     return {};
   }
-  return "; sheets sent: " + std::to_string(outcome.sheetsPrinted) + " of " +
-         std::to_string(request.generate.settings.sheets);
+  std::string sent = "; sheets sent: " + std::to_string(outcome.sheetsPrinted) + " of " +
+                     std::to_string(request.generate.settings.sheets);
+  if (outcome.keyPages > 0) {
+    sent += ", answer key pages sent: " + std::to_string(outcome.keyPagesPrinted) + " of " +
+            std::to_string(outcome.keyPages);
+  }
+  return sent;
 }
 
 // After a printer run was stopped: the jobs the queue still held are
@@ -265,7 +277,7 @@ int RunPrintWord(std::span<const std::string_view> args) {
     case PrintResult::NoSheets:
     case PrintResult::Stopped:
       if (outcome.notice == TargetNotice::QueueStopped) {
-        const std::int64_t jobs = outcome.sheetsPrinted;
+        const std::int64_t jobs = outcome.sheetsPrinted + outcome.keyPagesPrinted;
         Warn(TargetName(request, outcome.printer) + " is stopped: " +
              (jobs == 1 ? std::string("its job waits")
                         : "its " + std::to_string(jobs) + " jobs wait") +

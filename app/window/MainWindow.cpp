@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "AnswerKey.h"
 #include "GlyphTable.h"
 #include "JobCancel.h"
 #include "JobTitle.h"
@@ -109,6 +110,8 @@ constexpr QRect kMaxDenominatorBox{822, 150, 56, 26};
 constexpr QRect kMaxWholeBox{822, 182, 57, 26};
 constexpr QRect kPerSheetBox{828, 281, 56, 26};
 constexpr QRect kWithAnswersBox{710, 284, 97, 17};
+// Below プリンタ設定, in the settings column.
+constexpr QRect kAnswerKeyBox{710, 375, 150, 17};
 constexpr QRect kPreviewFirstBox{710, 250, 150, 17};
 constexpr QRect kAddSubPlacesBox{339, 269, 301, 51};
 constexpr QRect kMulDivPlacesBox{339, 326, 301, 51};
@@ -242,6 +245,9 @@ void MainWindow::createSettings() {
   withAnswers_ =
       makeCheckBox("withAnswers", QStringLiteral("答えつき"), kWithAnswersBox, tips::kAnswers);
   withAnswers_->setChecked(defaults.answers);
+  answerKey_ =
+      makeCheckBox("answerKey", QStringLiteral("答えは別の紙に"), kAnswerKeyBox, tips::kAnswerKey);
+  answerKey_->setChecked(defaults.answerKey);
   // Not a setting of the sheets: whether a press shows them before printing.
   previewFirst_ = makeCheckBox("previewFirst", QStringLiteral("印刷前に確認"), kPreviewFirstBox,
                                tips::kPreview);
@@ -311,8 +317,8 @@ void MainWindow::createButtons() {
 // The settings from the top of the right side down, the decimal places, then
 // the count buttons row by row, then the printer setup.
 void MainWindow::setTabOrder() {
-  std::vector<QWidget*> order{sheetCount_, maxInteger_,   maxDenominator_,
-                              maxWhole_,   previewFirst_, withAnswers_};
+  std::vector<QWidget*> order{sheetCount_,   maxInteger_,  maxDenominator_, maxWhole_,
+                              previewFirst_, withAnswers_, answerKey_};
   for (RadioGroup* group : {addSubPlaces_, mulDivPlaces_}) {
     for (int i = 0; QAbstractButton* item = group->item(i); ++i) {
       order.push_back(item);
@@ -354,6 +360,7 @@ Settings MainWindow::readSettings() const {
   settings.maxDenominator = maxDenominator_->reading();
   settings.maxWhole = maxWhole_->reading();
   settings.answers = withAnswers_->isChecked();
+  settings.answerKey = answerKey_->isChecked();
   settings.addSubPlaces = addSubPlaces_->itemIndex();
   settings.mulDivPlaces = mulDivPlaces_->itemIndex();
   return settings;
@@ -458,6 +465,11 @@ bool MainWindow::previewAccepted(const GeneratorRow& row, const Settings& settin
         workbench_.printQuietly(row.kind, firstSheets, target);
       },
       this);
+  if (settings.answerKey) {
+    const AnswerKeyLayout key =
+        ComputeAnswerKeyLayout({paper.width(), paper.height()}, settings.perSheet);
+    dialog.showsAnswerKey(AnswerKeyPageCount(key, shown), shown == settings.sheets);
+  }
   const bool print = dialog.exec() == QDialog::Accepted;
   workbench_.restore(start);
   if (!print) {

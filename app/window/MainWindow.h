@@ -113,6 +113,7 @@ class MainWindow final : public QWidget, public StatusMarkSink {
   SpinEdit* maxWhole_ = nullptr;
   SpinEdit* maxInteger_ = nullptr;
   QCheckBox* withAnswers_ = nullptr;
+  QCheckBox* answerKey_ = nullptr;
   QCheckBox* previewFirst_ = nullptr;
   RadioGroup* mulDivPlaces_ = nullptr;
   RadioGroup* addSubPlaces_ = nullptr;

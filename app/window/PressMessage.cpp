@@ -78,6 +78,26 @@ QString Details(const PrintOutcome& outcome, const PrinterNews& news) {
   return lines.join(QLatin1Char('\n'));
 }
 
+// What of a run that ended early went to the printer: "%1枚は…、残りの%2枚は…".
+QString WhatWentOut(const PrintOutcome& outcome, const Settings& settings) {
+  const std::int64_t rest = static_cast<std::int64_t>(settings.sheets) - outcome.sheetsPrinted;
+  if (outcome.keyPages > 0 && rest <= 0) {
+    return QStringLiteral(
+               "プリントは%1枚すべて印刷に回しましたが、答えの紙は%2枚のうち%3枚しか"
+               "印刷に回していません。")
+        .arg(outcome.sheetsPrinted)
+        .arg(outcome.keyPages)
+        .arg(outcome.keyPagesPrinted);
+  }
+  QString text = QStringLiteral("%1枚は印刷に回しましたが、残りの%2枚は印刷していません。")
+                     .arg(outcome.sheetsPrinted)
+                     .arg(rest);
+  if (outcome.keyPages > 0) {
+    text += QStringLiteral("答えの紙も印刷していません。");
+  }
+  return text;
+}
+
 QString FileFailureMessage(const PrintOutcome& outcome) {
   return QStringLiteral(
              "「%1」に保存できませんでした。\nファイルは作っていません。\n"
@@ -91,9 +111,7 @@ QString FailureMessage(const PrintOutcome& outcome, const Settings& settings,
   QString text = PrinterTroubleSentence(outcome.trouble, FromStd(outcome.printer)) +
                  QLatin1Char('\n') + ReasonLines(news.stateReasons);
   if (outcome.sheetsPrinted > 0) {
-    text += QStringLiteral("%1枚は印刷に回しましたが、残りの%2枚は印刷していません。\n")
-                .arg(outcome.sheetsPrinted)
-                .arg(static_cast<std::int64_t>(settings.sheets) - outcome.sheetsPrinted);
+    text += WhatWentOut(outcome, settings) + QLatin1Char('\n');
   } else {
     text += QStringLiteral("1枚も印刷していません。\n");
   }
@@ -103,16 +121,21 @@ QString FailureMessage(const PrintOutcome& outcome, const Settings& settings,
 std::optional<PressMessageText> DoneMessage(const PrintOutcome& outcome, bool toFile,
                                             const PrinterNews& news) {
   if (toFile) {
-    return PressMessageText{false,
-                            QStringLiteral("PDFファイルに%1枚のプリントを保存しました。\n"
-                                           "保存した場所：\n%2")
-                                .arg(outcome.sheetsPrinted)
-                                .arg(FromStd(outcome.printer)),
-                            {}};
+    const QString what = outcome.keyPages > 0
+                             ? QStringLiteral("%1枚のプリントと%2枚の答えの紙")
+                                   .arg(outcome.sheetsPrinted)
+                                   .arg(outcome.keyPagesPrinted)
+                             : QStringLiteral("%1枚のプリント").arg(outcome.sheetsPrinted);
+    return PressMessageText{
+        false,
+        QStringLiteral("PDFファイルに%1を保存しました。\n保存した場所：\n%2")
+            .arg(what, FromStd(outcome.printer)),
+        {}};
   }
   if (outcome.notice == TargetNotice::QueueStopped) {
     return PressMessageText{false,
-                            QueueStoppedSentence(outcome.sheetsPrinted, FromStd(outcome.printer)) +
+                            QueueStoppedSentence(outcome.sheetsPrinted + outcome.keyPagesPrinted,
+                                                 FromStd(outcome.printer)) +
                                 ReasonsBesidesPaused(news.stateReasons),
                             Details(outcome, news)};
   }
@@ -123,9 +146,12 @@ std::optional<PressMessageText> DoneMessage(const PrintOutcome& outcome, bool to
 // printer, and what never will, in one thought.
 QString StoppedMessage(const PrintOutcome& outcome, const Settings& settings,
                        const PrinterNews& news) {
+  // Pages are counted as jobs: the sheets, then the answer key's pages.
   const std::int64_t withdrawn = news.withdrawal ? news.withdrawal->withdrawn : 0;
-  const std::int64_t printing = std::max<std::int64_t>(outcome.sheetsPrinted - withdrawn, 0);
-  const std::int64_t rest = static_cast<std::int64_t>(settings.sheets) - printing;
+  const std::int64_t sent = outcome.sheetsPrinted + outcome.keyPagesPrinted;
+  const std::int64_t printing = std::max<std::int64_t>(sent - withdrawn, 0);
+  const std::int64_t rest =
+      static_cast<std::int64_t>(settings.sheets) + outcome.keyPages - printing;
   if (printing == 0) {
     return QStringLiteral("印刷を中止しました。\n%1枚とも取り消したので、1枚も印刷されません。")
         .arg(rest);

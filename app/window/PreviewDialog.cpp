@@ -34,6 +34,7 @@ PreviewDialog::PreviewDialog(QPrinter& printer, std::int64_t shown, std::int64_t
   auto* label =
       new QLabel(what + QStringLiteral("印刷しないときは「閉じる」を押してください。"), this);
   label->setObjectName(QStringLiteral("previewText"));
+  text_ = label;
   label->setWordWrap(true);
   layout->addWidget(label);
 
@@ -62,6 +63,16 @@ PreviewDialog::PreviewDialog(QPrinter& printer, std::int64_t shown, std::int64_t
     const int height = area.height() * 9 / 10;
     resize(std::min(area.width() * 9 / 10, height * 3 / 4), height);
   }
+}
+
+void PreviewDialog::showsAnswerKey(std::int64_t keyPages, bool forAllSheets) {
+  if (keyPages <= 0) {
+    return;
+  }
+  QString key = QStringLiteral("プリントのあとの%1枚は、答えの紙です").arg(keyPages);
+  key += forAllSheets ? QStringLiteral("。\n")
+                      : QStringLiteral("（表示しているプリントの分だけです）。\n");
+  text_->setText(key + text_->text());
 }
 
 }  // namespace torimoa

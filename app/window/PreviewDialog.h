@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+class QLabel;
 class QPrinter;
 class QPrintPreviewWidget;
 
@@ -29,8 +30,13 @@ class PreviewDialog final : public QDialog {
 
   QPrintPreviewWidget* pages() const { return pages_; }
 
+  // With the answer key on: the last `keyPages` pages shown are the key's
+  // pages for the sheets shown, which the text then says.
+  void showsAnswerKey(std::int64_t keyPages, bool forAllSheets);
+
  private:
   QPrintPreviewWidget* pages_ = nullptr;
+  QLabel* text_ = nullptr;
 };
 
 }  // namespace torimoa

@@ -16,6 +16,7 @@ extern const char16_t kLargestInteger[];
 extern const char16_t kLargestDenominator[];
 extern const char16_t kLargestWhole[];
 extern const char16_t kAnswers[];
+extern const char16_t kAnswerKey[];
 extern const char16_t kPreview[];
 extern const char16_t kDecimalAddSub[];
 extern const char16_t kDecimalMulDiv[];

@@ -18,10 +18,11 @@ class PrintProgress {
  public:
   virtual ~PrintProgress() = default;
   // The target is ready (a file named, a queue that takes jobs) and `count`
-  // sheets are about to be drawn.
+  // pages are about to be drawn: the sheets, then the answer key's pages when
+  // the run has one.
   virtual void sheetsBegin(std::int64_t count) = 0;
-  // Sheet `done` of `count` has been handed over. Answering false stops the
-  // run there, before the next sheet is begun.
+  // Page `done` of `count` has been handed over. Answering false stops the
+  // run there, before the next page is begun.
   virtual bool sheetDone(std::int64_t done, std::int64_t count) = 0;
 };
 
@@ -50,6 +51,10 @@ struct PrintOutcome {
   std::string reason;   // why the target failed
   TargetTrouble trouble = TargetTrouble::None;
   TargetNotice notice = TargetNotice::None;  // of a run that handed sheets over
+  // With the answer key: its pages in the run, and those handed over
+  // (sheetsPrinted counts the pupils' sheets alone).
+  std::int64_t keyPages = 0;
+  std::int64_t keyPagesPrinted = 0;
 };
 
 // The print run for sets of that kind.

@@ -22,6 +22,9 @@ struct Settings {
   std::int32_t maxDenominator = 36;  // "分数最大分母", kFractionLimits
   std::int32_t maxWhole = 25;        // "分数最大整数", kFractionLimits
   bool answers = false;              // "答えつき"
+  // "答えは別の紙に": every sheet numbered, the run's answers on pages of
+  // their own after the sheets
+  bool answerKey = false;
   std::int32_t addSubPlaces = 1;  // item of "小数加減": 0 "小数第１位まで", 1 "小数第２位まで"
   std::int32_t mulDivPlaces = 0;  // item of "小数乗除": 0 "小数第２位まで", 1 "小数第４位まで"
 };

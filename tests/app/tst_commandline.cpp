@@ -54,6 +54,7 @@ void CompareSettings(const Settings& actual, const Settings& expected) {
   QCOMPARE(actual.maxDenominator, expected.maxDenominator);
   QCOMPARE(actual.maxWhole, expected.maxWhole);
   QCOMPARE(actual.answers, expected.answers);
+  QCOMPARE(actual.answerKey, expected.answerKey);
   QCOMPARE(actual.addSubPlaces, expected.addSubPlaces);
   QCOMPARE(actual.mulDivPlaces, expected.mulDivPlaces);
 }
@@ -548,6 +549,12 @@ class TestCommandLine : public QObject {
         << QString() << QStringList{"help", "print"} << QStringList{"help", "'print'"};
     QTest::newRow("version with an argument")
         << QString() << QStringList{"--version", "extra"} << QStringList{"--version", "'extra'"};
+    QTest::newRow("generate: the answer key is print's")
+        << "generate" << QStringList{"generate", "--row", "int-addsub", "--answer-key"}
+        << QStringList{"--answer-key"};
+    QTest::newRow("print: the answer key takes no value")
+        << "print" << QStringList{"print", "--row", "int-addsub", "--answer-key=yes"}
+        << QStringList{"--answer-key"};
     for (const WordCase& w : wordCases()) {
       const QStringList base = QStringList{w.word} + w.valid;
       const QByteArray word = w.word.toUtf8();
@@ -737,23 +744,34 @@ class TestCommandLine : public QObject {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<PaperSize>("paper");
     QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("answerKey");
     QTest::addColumn<QString>("pdf");
     QTest::addColumn<QString>("printer");
-    QTest::newRow("defaults") << QStringList{} << PaperSize::A4 << false << QString() << QString();
+    QTest::newRow("defaults") << QStringList{} << PaperSize::A4 << false << false << QString()
+                              << QString();
     QTest::newRow("B5 with answers") << QStringList{"--page", "B5", "--answers"} << PaperSize::B5
-                                     << true << QString() << QString();
-    QTest::newRow("Letter into a file") << QStringList{"--page", "Letter", "--pdf", "-sheets.pdf"}
-                                        << PaperSize::Letter << false << "-sheets.pdf" << QString();
-    QTest::newRow("Legal to a queue") << QStringList{"--page=Legal", "--printer", "queue 2"}
-                                      << PaperSize::Legal << false << QString() << "queue 2";
+                                     << true << false << QString() << QString();
+    QTest::newRow("Letter into a file")
+        << QStringList{"--page", "Letter", "--pdf", "-sheets.pdf"} << PaperSize::Letter << false
+        << false << "-sheets.pdf" << QString();
+    QTest::newRow("Legal to a queue")
+        << QStringList{"--page=Legal", "--printer", "queue 2"} << PaperSize::Legal << false << false
+        << QString() << "queue 2";
     QTest::newRow("A3, then A4") << QStringList{"--page", "A3", "--page", "A4"} << PaperSize::A4
-                                 << false << QString() << QString();
+                                 << false << false << QString() << QString();
+    QTest::newRow("answer key into a file")
+        << QStringList{"--answer-key", "--pdf", "key.pdf"} << PaperSize::A4 << false << true
+        << "key.pdf" << QString();
+    QTest::newRow("answer key and answers to a queue")
+        << QStringList{"--answers", "--printer", "class", "--answer-key"} << PaperSize::A4 << true
+        << true << QString() << "class";
   }
 
   void printOptionsReachTheRequest() {
     QFETCH(QStringList, args);
     QFETCH(PaperSize, paper);
     QFETCH(bool, answers);
+    QFETCH(bool, answerKey);
     QFETCH(QString, pdf);
     QFETCH(QString, printer);
     std::vector<std::string> bytes;
@@ -764,6 +782,7 @@ class TestCommandLine : public QObject {
     QCOMPARE(request.generate.row, FindGeneratorRow("frac-mixed"));
     QCOMPARE(request.paper, paper);
     QCOMPARE(request.generate.settings.answers, answers);
+    QCOMPARE(request.generate.settings.answerKey, answerKey);
     QCOMPARE(request.pdf.has_value(), !pdf.isNull());
     QCOMPARE(QString::fromStdString(request.pdf.value_or("")), pdf);
     QCOMPARE(request.printer.has_value(), !printer.isNull());

@@ -30,6 +30,7 @@
 #include <QThread>
 #include <QToolTip>
 
+#include "AnswerKey.h"
 #include "GlyphIndex.h"
 #include "GlyphTable.h"
 #include "MainWindow.h"
@@ -210,6 +211,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(control<SpinEdit>("maxDenominator").text(), QStringLiteral("36"));
     QCOMPARE(control<SpinEdit>("maxWhole").text(), QStringLiteral("25"));
     QVERIFY(!control<QCheckBox>("withAnswers").isChecked());
+    QVERIFY(!control<QCheckBox>("answerKey").isChecked());
     QVERIFY(control<RadioGroup>("addSubPlaces").item(1)->isChecked());
     QVERIFY(control<RadioGroup>("mulDivPlaces").item(0)->isChecked());
     QCOMPARE(control<RadioGroup>("addSubPlaces").item(1)->text(), QStringLiteral("小数第２位まで"));
@@ -330,6 +332,7 @@ class TestMainWindow : public QObject {
     row("maxDenominator", {822, 150, 56, 26}, 16, kNavy, QStringLiteral("36"));
     row("maxWhole", {822, 182, 57, 26}, 16, kNavy, QStringLiteral("25"));
     row("withAnswers", {710, 284, 97, 17}, 19, kWhite, QStringLiteral("答えつき"));
+    row("answerKey", {710, 375, 150, 17}, 19, kWhite, QStringLiteral("答えは別の紙に"));
     row("addSubPlaces", {339, 269, 301, 51}, 16, kWhite, QStringLiteral("小数加減"));
     row("mulDivPlaces", {339, 326, 301, 51}, 16, kWhite, QStringLiteral("小数乗除"));
     row("printerSetup", {729, 313, 150, 49}, 21, kNavy, QStringLiteral("プリンタ設定"));
@@ -706,6 +709,79 @@ class TestMainWindow : public QObject {
     }
   }
 
+  // 答えは別の紙に, alone or with 答えつき: numbered sheets (with their band
+  // only when 答えつき is ticked too), then the key's pages, in one run.
+  void answerKeyReachesThePrintRun_data() {
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("key");
+    QTest::newRow("key alone") << false << true;
+    QTest::newRow("key and answers") << true << true;
+    QTest::newRow("answers alone") << true << false;
+  }
+
+  void answerKeyReachesThePrintRun() {
+    QFETCH(bool, answers);
+    QFETCH(bool, key);
+    TypeInto(control<SpinEdit>("sheetCount"), QStringLiteral("4"));
+    if (answers) {
+      QTest::mouseClick(&control<QCheckBox>("withAnswers"), Qt::LeftButton);
+    }
+    if (key) {
+      QTest::mouseClick(&control<QCheckBox>("answerKey"), Qt::LeftButton);
+    }
+    // The two boxes are independent of each other.
+    QCOMPARE(control<QCheckBox>("withAnswers").isChecked(), answers);
+    QCOMPARE(control<QCheckBox>("answerKey").isChecked(), key);
+    QCOMPARE(window_->readSettings().answerKey, key);
+    click("frac-addsub-20");
+    QCOMPARE(recording_.runs.size(), std::size_t{1});
+    const RecordingTarget& run = *recording_.runs[0];
+    const std::size_t keyPages = key ? static_cast<std::size_t>(AnswerKeyPageCount(
+                                           ComputeAnswerKeyLayout(run.page(), 20), 4))
+                                     : 0;
+    QCOMPARE(run.sheets.size(), 4 + keyPages);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::vector<GlyphCall>& sheet = run.sheets[i].glyphs;
+      const auto circled = std::count_if(sheet.begin(), sheet.end(), [](const GlyphCall& c) {
+        return c.k > glyph::Empty && c.k <= glyph::Circled(20);
+      });
+      QCOMPARE(circled, answers ? 40 : 20);
+      // The number mark follows the header: a box, then the sheet's number.
+      QCOMPARE(sheet.at(3).k == glyph::AnswerBox, key);
+      if (key) {
+        QCOMPARE(sheet.at(4).k, glyph::Digit(static_cast<int>(i) + 1));
+      }
+    }
+    for (std::size_t i = 4; i < run.sheets.size(); ++i) {
+      const std::vector<GlyphCall>& page = run.sheets[i].glyphs;
+      QCOMPARE(std::count_if(page.begin(), page.end(),
+                             [](const GlyphCall& c) { return c.k == glyph::NameLabel; }),
+               0);
+      QCOMPARE(std::count_if(page.begin(), page.end(),
+                             [](const GlyphCall& c) { return c.k == glyph::AnswerBox; }),
+               4);
+    }
+  }
+
+  // The preview shows the key's pages after the sheets, and says so.
+  void previewShowsTheAnswerKey() {
+    control<QCheckBox>("previewFirst").setChecked(true);
+    control<QCheckBox>("answerKey").setChecked(true);
+    control<SpinEdit>("sheetCount").setValue(3);
+    int shown = -1;
+    QString text;
+    const ModalAnswerer<PreviewDialog> answer([&](PreviewDialog& dialog) {
+      shown = dialog.pages()->pageCount();
+      text = dialog.findChild<QLabel*>(QStringLiteral("previewText"))->text();
+      dialog.accept();
+    });
+    click("int-mixed-30");
+    QCOMPARE(shown, 4);
+    QVERIFY2(text.contains(QStringLiteral("答えの紙")), qPrintable(text));
+    QCOMPARE(recording_.runs.size(), std::size_t{1});
+    QCOMPARE(recording_.runs[0]->sheets.size(), std::size_t{4});
+  }
+
   // What the window says when the printer fails: what went wrong in the
   // user's words, how many sheets went out, and what to do; the print
   // system's reason in the message's details, never in the sentence.
@@ -758,6 +834,36 @@ class TestMainWindow : public QObject {
     QVERIFY2(text.contains(sent), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("もう一度押してください")), qPrintable(text));
     QCOMPARE(window.statusMark(), StatusMark::Idle);
+  }
+
+  // With the answer key, the message also says what became of the key.
+  void printerFailureWithTheKeySaysWhatWent_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("among the sheets")
+        << 3 << QStringLiteral("2枚は印刷に回しましたが、残りの2枚は印刷していません。"
+                               "答えの紙も印刷していません。");
+    QTest::newRow("at the key's page")
+        << 5 << QStringLiteral("プリントは4枚すべて印刷に回しましたが、答えの紙は1枚のうち0枚しか"
+                               "印刷に回していません。");
+  }
+
+  void printerFailureWithTheKeySaysWhatWent() {
+    QFETCH(int, page);
+    QFETCH(QString, sent);
+    Recording recording;
+    MainWindow window(RecordInto(recording, [&](RecordingTarget& target) {
+      target = RecordingTarget({4800, 6800}, "Office-2F");
+      target.failAt(RecordingTarget::Step::EndSheet, page, "out of paper");
+    }));
+    window.show();
+    window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(4);
+    window.findChild<QCheckBox*>(QStringLiteral("answerKey"))->setChecked(true);
+    const MessageCatcher messages;
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-addsub-20")),
+                      Qt::LeftButton);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts()[0].contains(sent), qPrintable(messages.texts()[0]));
   }
 
   // A queue that holds the jobs: the sheets went out, and the user learns
@@ -1002,7 +1108,7 @@ class TestMainWindow : public QObject {
                                                              : now->objectName());
     }
     QStringList expected{"maxInteger",  "maxDenominator", "maxWhole", "previewFirst",
-                         "withAnswers", "radio",          "radio"};
+                         "withAnswers", "answerKey",      "radio",    "radio"};
     for (const GeneratorRow& row : kGeneratorRows) {
       for (const CountButton& button : kCountButtons) {
         if (&kGeneratorRows[button.row] == &row) {
@@ -1048,8 +1154,8 @@ class TestMainWindow : public QObject {
 
   void everySettingAndButtonSaysWhatItDoes() {
     for (const char* name :
-         {"sheetCount", "maxInteger", "maxDenominator", "maxWhole", "withAnswers", "previewFirst",
-          "mulDivPlaces", "addSubPlaces", "printerSetup"}) {
+         {"sheetCount", "maxInteger", "maxDenominator", "maxWhole", "withAnswers", "answerKey",
+          "previewFirst", "mulDivPlaces", "addSubPlaces", "printerSetup"}) {
       QVERIFY2(!control<QWidget>(name).toolTip().isEmpty(), name);
     }
     for (const CountButton& button : kCountButtons) {

@@ -19,6 +19,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "AnswerKey.h"
 #include "CupsTestServer.h"
 #include "PageGeometry.h"
 #include "PdfProbe.h"
@@ -218,6 +219,54 @@ class PrintWordTest : public QObject {
         return;
       }
     }
+  }
+
+  // A class set with the answer key: a job per sheet, then a job per key
+  // page; the sheets show their number and no answers, the key pages no
+  // name field but the numbers of the sheets they list.
+  void answerKeyPagesAreJobsOfTheirOwn() {
+    const QString queue = CupsTestServer::queue();
+    constexpr int kSheets = 9;
+    const Outcome o =
+        RunTorimoa({"print", "--row", "frac-mixed", "--per-sheet", "20", "--sheets",
+                    QString::number(kSheets), "--answer-key", "--seed", "8", "--printer", queue});
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(o.err, QByteArray());
+    QVERIFY(CupsTestServer::waitUntilIdle(queue));
+    const PrintedPage page = PrintedPage::OfQueue(queue);
+    const AnswerKeyLayout key = ComputeAnswerKeyLayout(page.size, 20);
+    const std::int64_t keyPages = AnswerKeyPageCount(key, kSheets);
+    QVERIFY(keyPages >= 1);
+    const QStringList files = CupsTestServer::arrived();
+    QCOMPARE(files.size(), kSheets + static_cast<int>(keyPages));
+
+    const PageGeometry g = ComputePageGeometry(page.size, 20, false);
+    const int middle = g.PageWidth / 2;
+    const QRect nameLabel =
+        page.onPage(middle - g.NameWidth, g.SideMargin, middle, g.SideMargin + g.GlyphHeight);
+    const QRect band = page.onPage(0, g.PageHeight - g.BottomBand, g.PageWidth, g.PageHeight);
+    const QRect sheetMark = page.onPage(g.SideMargin, g.SideMargin, g.SideMargin + 2 * g.GlyphWidth,
+                                        g.SideMargin + g.GlyphHeight);
+    const QRect keyMark = page.onPage(key.band.SideMargin, KeyBlockTop(key, 0),
+                                      key.band.SideMargin + 2 * key.band.GlyphWidth,
+                                      KeyBlockTop(key, 0) + 2 * key.band.GlyphHeight);
+    int sheets = 0;
+    int keys = 0;
+    for (const QString& file : files) {
+      QCOMPARE(ReadPdfInfo(file).pages, 1);
+      const QImage image = RasterisePage(file, 1, kDpi);
+      QVERIFY(!image.isNull());
+      if (InkIn(image, nameLabel) > 0) {
+        ++sheets;
+        QVERIFY2(InkIn(image, sheetMark) > 0, qPrintable(file));
+        QVERIFY2(InkIn(image, band) == 0, qPrintable(file));
+      } else {
+        ++keys;
+        QVERIFY2(InkIn(image, keyMark) > 0, qPrintable(file));
+      }
+    }
+    QCOMPARE(sheets, kSheets);
+    QCOMPARE(keys, static_cast<int>(keyPages));
   }
 
   void sheetWithoutAnswersLeavesTheBandEmpty() {
@@ -618,6 +667,34 @@ class PrintWordTest : public QObject {
     QCOMPARE(InkIn(image, whole.onPage(0, g.PageHeight - g.BottomBand, g.PageWidth, g.PageHeight)),
              0);
     QVERIFY(CupsTestServer::arrived().isEmpty());
+  }
+
+  // The key's pages follow the 30 sheets of a class in the same file, which
+  // qpdf reads without a complaint.
+  void pdfHoldsTheAnswerKeyAfterTheSheets() {
+    const QString file = dir_.filePath(QStringLiteral("class.pdf"));
+    const Outcome o = RunTorimoa({"print", "--row", "dec-addsub", "--per-sheet", "5", "--sheets",
+                                  "30", "--answer-key", "--seed", "2", "--pdf", file});
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(o.err, QByteArray());
+    const QSizeF points = ReadPdfInfo(file).pageSizePoints;
+    const PageSize size{qRound(points.width() * 600 / 72), qRound(points.height() * 600 / 72)};
+    const AnswerKeyLayout key = ComputeAnswerKeyLayout(size, 5);
+    const auto keyPages = static_cast<int>(AnswerKeyPageCount(key, 30));
+    QCOMPARE(ReadPdfInfo(file).pages, 30 + keyPages);
+    const auto check = torimoa::test::CheckWithQpdf(file);
+    QVERIFY2(check.clean, qPrintable(check.output));
+    // The first key page: no name field, the mark of sheet 1 at its top left.
+    const PageGeometry g = ComputePageGeometry(size, 5, false);
+    const PrintedPage whole{{0, 0}, size};
+    const QImage image = RasterisePage(file, 31, kDpi);
+    const int middle = g.PageWidth / 2;
+    QCOMPARE(InkIn(image, whole.onPage(middle - g.NameWidth, g.SideMargin, middle,
+                                       g.SideMargin + g.GlyphHeight)),
+             0);
+    QVERIFY(InkIn(image, whole.onPage(key.band.SideMargin, KeyBlockTop(key, 0),
+                                      key.band.SideMargin + 2 * key.band.GlyphWidth,
+                                      KeyBlockTop(key, 0) + 2 * key.band.GlyphHeight)) > 0);
   }
 
   void decimalAnswerOfZeroIsPrinted() {

@@ -7,6 +7,8 @@
 // - `torimoa print --pdf` of 100 such sheets as a whole process, floor: the
 //   pdf_floor program drawing as many simple paths per page on 100 pages.
 // The PDF benchmarks report their bytes per sheet.
+// - a class set of 30 sheets into a PDF with and without the answer key, for
+//   the cost of a key page against that of a sheet.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +34,7 @@
 #include "PdfTarget.h"
 #include "PrintRun.h"
 #include "RecordingTarget.h"
+#include "SetSnapshot.h"
 #include "SheetFloor.h"
 #include "Workbench.h"
 
@@ -273,6 +276,98 @@ void BM_PressAnd100SheetsPerRow(benchmark::State& state, const GeneratorRow* row
   }
   return true;
 }();
+
+// ---- a class set with the teacher's answer key
+
+// 30 sheets of a row into one PDF: without answers, with answers, and
+// without answers but with the answer key. A key page costs
+// (with_key − sheets) / key_pages; a sheet sheets / 30 (or answers / 30).
+// Every run starts from the same set.
+constexpr int kClassSheets = 30;
+
+struct ClassSet {
+  std::unique_ptr<ProblemStore> store = std::make_unique<ProblemStore>();
+  RandomSource random;
+  NoStatusMark mark;
+  std::optional<SetSnapshot> start;
+  NumberKind kind = NumberKind::Integer;
+
+  ClassSet(const char* rowName, std::int32_t perSheet) {
+    random.setFixedSeed(11);
+    TableContext ctx{*store, random, mark};
+    const GeneratorRow& row = *FindGeneratorRow(rowName);
+    kind = row.kind;
+    row.generate(settings(perSheet, false, false), ctx);
+    start.emplace(*store, random);
+  }
+
+  static Settings settings(std::int32_t perSheet, bool answers, bool key) {
+    Settings s;
+    s.perSheet = perSheet;
+    s.sheets = kClassSheets;
+    s.answers = answers;
+    s.answerKey = key;
+    return s;
+  }
+
+  PrintOutcome print(PrintTarget& target, std::int32_t perSheet, bool answers, bool key) {
+    start->restore(*store, random);
+    PrintRunContext ctx{{*store, random, mark}, target};
+    return PrintSet(kind, settings(perSheet, answers, key), ctx);
+  }
+};
+
+void BM_ClassIntoPdf(benchmark::State& state, const char* row, std::int32_t perSheet, bool answers,
+                     bool key) {
+  Shared& shared = TheShared();
+  ClassSet set(row, perSheet);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("class.pdf"));
+  std::int64_t keyPages = 0;
+  for (auto _ : state) {
+    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), shared.glyphs);
+    const PrintOutcome outcome = set.print(target, perSheet, answers, key);
+    if (outcome.result != PrintResult::Printed) {
+      state.SkipWithError("the class set did not print");
+      return;
+    }
+    keyPages = outcome.keyPages;
+  }
+  state.counters["key_pages"] = static_cast<double>(keyPages);
+  state.counters["pages"] = static_cast<double>(kClassSheets + keyPages);
+  // Marks (glyphs and bars) drawn per sheet and per key page: a key page
+  // holds several sheets' answers, so it draws more than a sheet does.
+  RecordingTarget recorded(kA4);
+  set.print(recorded, perSheet, answers, key);
+  double sheetMarks = 0;
+  double keyMarks = 0;
+  for (std::size_t i = 0; i < recorded.sheets.size(); ++i) {
+    const auto marks =
+        static_cast<double>(recorded.sheets[i].glyphs.size() + recorded.sheets[i].lines.size());
+    (i < static_cast<std::size_t>(kClassSheets) ? sheetMarks : keyMarks) += marks;
+  }
+  state.counters["marks_per_sheet"] = sheetMarks / kClassSheets;
+  state.counters["marks_per_key_page"] =
+      keyPages > 0 ? keyMarks / static_cast<double>(keyPages) : 0.0;
+}
+BENCHMARK_CAPTURE(BM_ClassIntoPdf, int30_sheets, "int-addsub", 30, false, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClassIntoPdf, int30_answers, "int-addsub", 30, true, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClassIntoPdf, int30_with_key, "int-addsub", 30, false, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClassIntoPdf, frac20_sheets, "frac-mixed", 20, false, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClassIntoPdf, frac20_answers, "frac-mixed", 20, true, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClassIntoPdf, frac20_with_key, "frac-mixed", 20, false, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClassIntoPdf, dec5_sheets, "dec-mixed", 5, false, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClassIntoPdf, dec5_answers, "dec-mixed", 5, true, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClassIntoPdf, dec5_with_key, "dec-mixed", 5, false, true)
+    ->Unit(benchmark::kMillisecond);
 
 // ---- whole processes
 

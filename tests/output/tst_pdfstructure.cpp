@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "AnswerKey.h"
 #include "FilledGlyphs.h"
 #include "GeneratorRows.h"
 #include "GlyphTable.h"
@@ -28,6 +29,25 @@ using torimoa::test::CheckWithQpdf;
 using torimoa::test::ObjectsByQpdf;
 
 namespace {
+
+// Passes everything on to a target and keeps the page size it reported.
+class PageSizeSeen final : public PrintTarget {
+ public:
+  explicit PageSizeSeen(PrintTarget& inner) : inner_(inner) {}
+  std::string name() const override { return inner_.name(); }
+  TargetStatus prepare() override { return inner_.prepare(); }
+  PageSize pageSize() override { return seen = inner_.pageSize(); }
+  TargetStatus beginSheet(std::int64_t sheet, std::int64_t count) override {
+    return inner_.beginSheet(sheet, count);
+  }
+  SheetCanvas& canvas() override { return inner_.canvas(); }
+  TargetStatus endSheet() override { return inner_.endSheet(); }
+  void abandon() override { inner_.abandon(); }
+  PageSize seen;
+
+ private:
+  PrintTarget& inner_;
+};
 
 // "4 0 R" as qpdf writes a reference, to its key among the objects.
 QString ObjectKey(const QJsonValue& reference) {
@@ -49,18 +69,26 @@ class PdfStructureTest : public QObject {
   void pressedSheetsReadCleanly_data() {
     QTest::addColumn<int>("sheets");
     QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("key");
     for (const int sheets : {1, 2, 3, 20}) {
       for (const bool answers : {false, true}) {
-        QTest::addRow("%d sheets%s", sheets, answers ? ", answers" : "") << sheets << answers;
+        QTest::addRow("%d sheets%s", sheets, answers ? ", answers" : "")
+            << sheets << answers << false;
       }
     }
+    // The answer key's pages follow the sheets in the same file.
+    for (const int sheets : {1, 2, 9, 30}) {
+      QTest::addRow("%d sheets, answer key", sheets) << sheets << false << true;
+    }
+    QTest::addRow("3 sheets, answers and answer key") << 3 << true << true;
   }
 
   void pressedSheetsReadCleanly() {
     QFETCH(int, sheets);
     QFETCH(bool, answers);
-    const QString file =
-        dir_.filePath(QStringLiteral("press-%1-%2.pdf").arg(sheets).arg(answers ? 1 : 0));
+    QFETCH(bool, key);
+    const QString file = dir_.filePath(
+        QStringLiteral("press-%1-%2-%3.pdf").arg(sheets).arg(answers ? 1 : 0).arg(key ? 1 : 0));
 
     // The press: fraction sums and differences, 20 to a sheet, a fixed seed.
     const auto store = std::make_unique<ProblemStore>();
@@ -71,14 +99,21 @@ class PdfStructureTest : public QObject {
     settings.sheets = sheets;
     settings.perSheet = 20;
     settings.answers = answers;
+    settings.answerKey = key;
     const GeneratorRow* row = FindGeneratorRow("frac-addsub");
     QVERIFY(row != nullptr);
     TableContext table{*store, random, mark};
     row->generate(settings, table);
-    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
+    PdfTarget pdf(file.toStdString(), QPageSize(QPageSize::A4), table_);
+    PageSizeSeen target(pdf);
     PrintRunContext run{table, target};
     const PrintOutcome outcome = PrintSet(row->kind, settings, run);
     QVERIFY2(outcome.result == PrintResult::Printed, outcome.reason.c_str());
+    const std::int64_t keyPages =
+        key ? AnswerKeyPageCount(ComputeAnswerKeyLayout(target.seen, 20), sheets) : 0;
+    QCOMPARE(outcome.keyPages, keyPages);
+    QCOMPARE(outcome.keyPagesPrinted, keyPages);
+    QVERIFY(!key || keyPages >= 1);
 
     const auto check = CheckWithQpdf(file);
     QVERIFY2(check.clean, qPrintable(QStringLiteral("qpdf --check: ") + check.output));
@@ -109,10 +144,10 @@ class PdfStructureTest : public QObject {
         }
       }
     }
-    QCOMPARE(pages, sheets);
+    QCOMPARE(pages, sheets + keyPages);
     // Every form a page uses is there, and every form is used.
     QCOMPARE(used, forms);
-    if (sheets >= PdfTarget::kSharedGlyphsFrom) {
+    if (sheets + keyPages >= PdfTarget::kSharedGlyphsFrom) {
       // A form for each glyph the sheets show: digits, signs, the header,
       // circled numbers.
       QVERIFY2(forms.size() > 20, qPrintable(QString::number(forms.size())));

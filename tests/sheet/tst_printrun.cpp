@@ -7,6 +7,7 @@
 
 #include "MarkLog.h"
 
+#include "AnswerKey.h"
 #include "CanvasToString.h"
 #include "GlyphIndex.h"
 #include "PageGeometry.h"
@@ -76,6 +77,103 @@ class StopAfter final : public PrintProgress {
  private:
   std::int64_t last_;
 };
+
+// Counts the pages the run hands over and may stop after one of them.
+class PageCounter final : public PrintProgress {
+ public:
+  explicit PageCounter(std::int64_t stopAfter = 0) : stopAfter_(stopAfter) {}
+  void sheetsBegin(std::int64_t count) override { begun = count; }
+  bool sheetDone(std::int64_t done, std::int64_t count) override {
+    calls.emplace_back(done, count);
+    return done != stopAfter_;
+  }
+  std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+  std::int64_t begun = -1;
+
+ private:
+  std::int64_t stopAfter_;
+};
+
+// What a sheet shows in its answer band (every call from the band's top
+// down), moved so that the band starts at `bandTop`.
+struct Band {
+  std::vector<GlyphCall> glyphs;
+  std::vector<LineCall> lines;
+};
+Band BandOf(const RecordingCanvas& sheet, std::int32_t from, std::int32_t bandTop) {
+  Band band;
+  const std::int32_t dy = bandTop - from;
+  for (const GlyphCall& g : sheet.glyphs) {
+    if (g.top >= from) {
+      band.glyphs.push_back({g.k, g.left, g.top + dy, g.right, g.bottom + dy});
+    }
+  }
+  for (const LineCall& l : sheet.lines) {
+    if (l.y1 >= from) {
+      band.lines.push_back({l.penWidth, l.x1, l.y1 + dy, l.x2, l.y2 + dy});
+    }
+  }
+  return band;
+}
+
+// A number mark: the box, then the digits; the number they read, and where
+// the calls after the mark start.
+struct Mark {
+  std::int64_t number = -1;
+  std::size_t end = 0;
+  GlyphCall box{};
+};
+Mark ReadMark(const std::vector<GlyphCall>& glyphs, std::size_t at) {
+  Mark mark;
+  if (at >= glyphs.size() || glyphs[at].k != glyph::AnswerBox) {
+    return mark;
+  }
+  mark.box = glyphs[at];
+  mark.number = 0;
+  std::size_t i = at + 1;
+  for (; i < glyphs.size() && glyphs[i].k >= glyph::Digit(0) && glyphs[i].k <= glyph::Digit(9) &&
+         glyphs[i].top == glyphs[at + 1].top && glyphs[i].right <= mark.box.right;
+       ++i) {
+    mark.number = mark.number * 10 + glyphs[i].k;
+  }
+  mark.end = i;
+  return mark;
+}
+
+// The sheet with the number mark (the three header glyphs are first) taken out.
+RecordingCanvas WithoutMark(const RecordingCanvas& sheet) {
+  RecordingCanvas rest = sheet;
+  const Mark mark = ReadMark(sheet.glyphs, 3);
+  rest.glyphs.erase(rest.glyphs.begin() + 3, rest.glyphs.begin() + static_cast<long>(mark.end));
+  return rest;
+}
+
+// The same set printed three ways: with answers, with the key (and
+// answers as asked), and plain.
+struct ThreeRuns {
+  RecordingTarget withAnswers;
+  RecordingTarget withKey;
+  RecordingTarget plain;
+};
+void PrintThreeWays(const std::string& rowName, std::int32_t perSheet, std::int32_t sheets,
+                    std::uint64_t seed, bool keyWithAnswers, ThreeRuns& runs) {
+  Workbench workbench;
+  workbench.setFixedSeed(seed);
+  const GeneratorRow& row = *FindGeneratorRow(rowName);
+  Settings settings = Sheets(sheets, perSheet);
+  workbench.generate(row, settings);
+  const SetSnapshot start = workbench.snapshot();
+  settings.answers = true;
+  QCOMPARE(workbench.print(row.kind, settings, runs.withAnswers).result, PrintResult::Printed);
+  workbench.restore(start);
+  settings.answers = keyWithAnswers;
+  settings.answerKey = true;
+  QCOMPARE(workbench.print(row.kind, settings, runs.withKey).result, PrintResult::Printed);
+  workbench.restore(start);
+  settings.answers = false;
+  settings.answerKey = false;
+  QCOMPARE(workbench.print(row.kind, settings, runs.plain).result, PrintResult::Printed);
+}
 
 }  // namespace
 
@@ -300,6 +398,222 @@ class TestPrintRun : public QObject {
     StopAfter last(1);
     auto lastCtx = g.context(&last);
     QCOMPARE(PrintSet(NumberKind::Integer, Sheets(1, 10), lastCtx).result, PrintResult::Printed);
+  }
+
+  // The key lists, sheet by sheet, what --answers draws in each sheet's band,
+  // moved into the sheet's block of its answer page, under the sheet's number.
+  void keyListsTheBandOfEverySheet_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<int>("seed");
+    QTest::newRow("int-addsub 30 x 7") << "int-addsub" << 30 << 7 << 1;
+    QTest::newRow("int-muldiv 5 x 12") << "int-muldiv" << 5 << 12 << 2;
+    QTest::newRow("int-mixed 10 x 1") << "int-mixed" << 10 << 1 << 3;
+    QTest::newRow("frac-addsub 20 x 9") << "frac-addsub" << 20 << 9 << 4;
+    QTest::newRow("frac-muldiv 10 x 30") << "frac-muldiv" << 10 << 30 << 5;
+    QTest::newRow("frac-mixed 5 x 3") << "frac-mixed" << 5 << 3 << 6;
+    QTest::newRow("dec-addsub 20 x 17") << "dec-addsub" << 20 << 17 << 7;
+    QTest::newRow("dec-muldiv 10 x 4") << "dec-muldiv" << 10 << 4 << 8;
+    QTest::newRow("dec-mixed 5 x 30") << "dec-mixed" << 5 << 30 << 9;
+    QTest::newRow("int-addsub 30 x 30, another seed") << "int-addsub" << 30 << 30 << 1234;
+  }
+
+  void keyListsTheBandOfEverySheet() {
+    QFETCH(QString, row);
+    QFETCH(int, perSheet);
+    QFETCH(int, sheets);
+    QFETCH(int, seed);
+    ThreeRuns runs;
+    PrintThreeWays(row.toStdString(), perSheet, sheets, static_cast<std::uint64_t>(seed), false,
+                   runs);
+    const AnswerKeyLayout key = ComputeAnswerKeyLayout(runs.withKey.page(), perSheet);
+    const std::int64_t keyPages = AnswerKeyPageCount(key, sheets);
+    QCOMPARE(runs.withKey.sheets.size(), static_cast<std::size_t>(sheets + keyPages));
+
+    for (std::int64_t page = 0; page < keyPages; ++page) {
+      const RecordingCanvas& keyPage =
+          runs.withKey.sheets.at(static_cast<std::size_t>(sheets + page));
+      std::size_t at = 0;
+      std::vector<LineCall> lines;
+      for (std::int32_t slot = 0; slot < key.blocksPerPage; ++slot) {
+        const std::int64_t sheet = page * key.blocksPerPage + slot + 1;
+        if (sheet > sheets) {
+          break;
+        }
+        const Mark mark = ReadMark(keyPage.glyphs, at);
+        QCOMPARE(mark.number, sheet);
+        QCOMPARE(mark.box.top, KeyBlockTop(key, slot));
+        const Band band = BandOf(runs.withAnswers.sheets.at(static_cast<std::size_t>(sheet - 1)),
+                                 key.bandTop, KeyBandTop(key, slot));
+        QVERIFY(!band.glyphs.empty());
+        const std::vector<GlyphCall> shown(
+            keyPage.glyphs.begin() + static_cast<long>(mark.end),
+            keyPage.glyphs.begin() + static_cast<long>(mark.end + band.glyphs.size()));
+        QCOMPARE(shown, band.glyphs);
+        // Nothing of the block reaches the next one.
+        for (const GlyphCall& g : shown) {
+          QVERIFY(g.top >= KeyBlockTop(key, slot) && g.bottom <= KeyBlockTop(key, slot + 1));
+        }
+        at = mark.end + band.glyphs.size();
+        lines.insert(lines.end(), band.lines.begin(), band.lines.end());
+      }
+      QCOMPARE(at, keyPage.glyphs.size());
+      QCOMPARE(keyPage.lines, lines);
+      for (const GlyphCall& g : keyPage.glyphs) {
+        QVERIFY(g.bottom <= key.band.PageHeight - key.band.SideMargin);
+      }
+    }
+  }
+
+  // The pupils' sheets carry their numbers 1 .. N in the header, and apart
+  // from that are the sheets of a run without the key, with or without
+  // answers.
+  void keySheetsAreTheSheetsNumbered_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("integers without answers") << "int-mixed" << 30 << false;
+    QTest::newRow("fractions without answers") << "frac-addsub" << 10 << false;
+    QTest::newRow("decimals without answers") << "dec-muldiv" << 20 << false;
+    QTest::newRow("fractions with answers") << "frac-mixed" << 20 << true;
+  }
+
+  void keySheetsAreTheSheetsNumbered() {
+    QFETCH(QString, row);
+    QFETCH(int, perSheet);
+    QFETCH(bool, answers);
+    constexpr int kSheets = 12;
+    ThreeRuns runs;
+    PrintThreeWays(row.toStdString(), perSheet, kSheets, 99, answers, runs);
+    const RecordingTarget& same = answers ? runs.withAnswers : runs.plain;
+    const PageGeometry g = ComputePageGeometry(runs.withKey.page(), perSheet, answers);
+    for (int sheet = 1; sheet <= kSheets; ++sheet) {
+      const RecordingCanvas& numbered = runs.withKey.sheets.at(static_cast<std::size_t>(sheet - 1));
+      const Mark mark = ReadMark(numbered.glyphs, 3);
+      QCOMPARE(mark.number, std::int64_t{sheet});
+      // At the header's left, clear of 名前 (the first glyph).
+      QCOMPARE(mark.box.left, g.SideMargin);
+      QVERIFY(mark.box.right < numbered.glyphs.at(0).left);
+      QVERIFY(mark.box.bottom < g.ProblemTop);
+      const RecordingCanvas rest = WithoutMark(numbered);
+      const RecordingCanvas& expected = same.sheets.at(static_cast<std::size_t>(sheet - 1));
+      QCOMPARE(rest.glyphs, expected.glyphs);
+      QCOMPARE(rest.lines, expected.lines);
+    }
+  }
+
+  // As many blocks to a page as fit between the margins, and the pages that
+  // N sheets need: one, a full page, one more, a class of 30.
+  void keyPagesAreWhatTheLayoutSays_data() {
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<int>("sheetsFromFull");  // sheets = blocks per page + this
+    QTest::addColumn<int>("sheets");          // or this, when not 0
+    QTest::addColumn<int>("pages");           // -1: one per full page
+    for (const int perSheet : {5, 10, 20, 30}) {
+      const QByteArray count = QByteArray::number(perSheet);
+      QTest::addRow("%s per sheet, 1 sheet", count.data()) << perSheet << 0 << 1 << 1;
+      QTest::addRow("%s per sheet, a full page", count.data()) << perSheet << 0 << 0 << 1;
+      QTest::addRow("%s per sheet, one more", count.data()) << perSheet << 1 << 0 << 2;
+      QTest::addRow("%s per sheet, 30 sheets", count.data()) << perSheet << 0 << 30 << -1;
+    }
+  }
+
+  void keyPagesAreWhatTheLayoutSays() {
+    QFETCH(int, perSheet);
+    QFETCH(int, sheetsFromFull);
+    QFETCH(int, sheets);
+    QFETCH(int, pages);
+    const PageSize paper{4800, 6800};
+    const AnswerKeyLayout key = ComputeAnswerKeyLayout(paper, perSheet);
+    // Exactly as many as fit: one more block would cross the bottom margin.
+    const std::int32_t bottom = key.band.PageHeight - key.band.SideMargin;
+    QVERIFY(KeyBlockTop(key, key.blocksPerPage) <= bottom);
+    QVERIFY(KeyBlockTop(key, key.blocksPerPage + 1) > bottom);
+    if (sheets == 0) {
+      sheets = key.blocksPerPage + sheetsFromFull;
+    }
+    if (pages < 0) {
+      pages = (sheets + key.blocksPerPage - 1) / key.blocksPerPage;
+    }
+    QCOMPARE(AnswerKeyPageCount(key, sheets), std::int64_t{pages});
+
+    Fixture f;
+    FillNumberedRows(*f.store, 200);
+    Settings settings = Sheets(sheets, perSheet);
+    settings.answerKey = true;
+    PageCounter counter;
+    auto ctx = f.context(&counter);
+    const PrintOutcome outcome = PrintSet(NumberKind::Integer, settings, ctx);
+    QCOMPARE(outcome.result, PrintResult::Printed);
+    QCOMPARE(outcome.sheetsPrinted, std::int64_t{sheets});
+    QCOMPARE(outcome.keyPages, std::int64_t{pages});
+    QCOMPARE(outcome.keyPagesPrinted, std::int64_t{pages});
+    QCOMPARE(f.target.sheets.size(), static_cast<std::size_t>(sheets + pages));
+    // The progress counts the key's pages with the sheets.
+    QCOMPARE(counter.begun, std::int64_t{sheets + pages});
+    QCOMPARE(counter.calls.size(), static_cast<std::size_t>(sheets + pages));
+    QCOMPARE(counter.calls.back(),
+             (std::pair<std::int64_t, std::int64_t>{sheets + pages, sheets + pages}));
+    // The last page holds the sheets left over.
+    std::int64_t marks = 0;
+    for (const GlyphCall& g : f.target.sheets.back().glyphs) {
+      marks += g.k == glyph::AnswerBox ? 1 : 0;
+    }
+    QCOMPARE(marks, std::int64_t{sheets} - std::int64_t{pages - 1} * key.blocksPerPage);
+  }
+
+  // The key walks a copy of the set: the run leaves the table, its cursor
+  // and the random source as a run without the key leaves them.
+  void keyLeavesTheSetAsTheSheetsLeaveIt() {
+    Fixture plain;
+    Fixture keyed;
+    for (Fixture* f : {&plain, &keyed}) {
+      FillNumberedRows(*f->store, 13);  // reshuffles every 12 cells
+      f->random.seed(5);
+      f->random.resetDrawCount();
+    }
+    auto plainCtx = plain.context();
+    PrintSet(NumberKind::Integer, Sheets(4, 10), plainCtx);
+    Settings settings = Sheets(4, 10);
+    settings.answerKey = true;
+    auto keyedCtx = keyed.context();
+    QCOMPARE(PrintSet(NumberKind::Integer, settings, keyedCtx).result, PrintResult::Printed);
+    QCOMPARE(keyed.store->rowCount, plain.store->rowCount);
+    QCOMPARE(keyed.random.drawCount(), plain.random.drawCount());
+    for (std::int32_t n = 1; n <= 13; ++n) {
+      QVERIFY(keyed.store->table.row(n) == plain.store->table.row(n));
+    }
+  }
+
+  // Stopped or failed among the key's pages: the sheets went out, the key
+  // only in part, and the outcome says which.
+  void keyPagesStopAndFailLikeSheets() {
+    const AnswerKeyLayout key = ComputeAnswerKeyLayout({4800, 6800}, 30);
+    const std::int32_t sheets = 2 * key.blocksPerPage + 1;  // three key pages
+    Settings settings = Sheets(sheets, 30);
+    settings.answerKey = true;
+
+    Fixture stopped;
+    FillNumberedRows(*stopped.store, 100);
+    PageCounter stopAfterFirstKeyPage(sheets + 1);
+    auto stopCtx = stopped.context(&stopAfterFirstKeyPage);
+    PrintOutcome outcome = PrintSet(NumberKind::Integer, settings, stopCtx);
+    QCOMPARE(outcome.result, PrintResult::Stopped);
+    QCOMPARE(outcome.sheetsPrinted, std::int64_t{sheets});
+    QCOMPARE(outcome.keyPages, std::int64_t{3});
+    QCOMPARE(outcome.keyPagesPrinted, std::int64_t{1});
+    QVERIFY(stopped.target.abandoned);
+
+    Fixture failed;
+    FillNumberedRows(*failed.store, 100);
+    failed.target.failAt(RecordingTarget::Step::EndSheet, sheets + 3);
+    auto failCtx = failed.context();
+    outcome = PrintSet(NumberKind::Integer, settings, failCtx);
+    QCOMPARE(outcome.result, PrintResult::PrinterFailed);
+    QCOMPARE(outcome.sheetsPrinted, std::int64_t{sheets});
+    QCOMPARE(outcome.keyPagesPrinted, std::int64_t{2});
+    QCOMPARE(failed.mark.marks.back(), StatusMark::Idle);
   }
 };
 

@@ -41,6 +41,8 @@ struct Shared {
   Result result;
   std::atomic<bool> stop{false};  // the caller gave up
   Clock::time_point deadline;
+  // The server as the talk's thread names it: libcups reads it per thread.
+  std::string server;
 };
 
 // The talk's view of its limits.
@@ -70,6 +72,14 @@ struct IppDeleter {
 };
 using IppPtr = std::unique_ptr<ipp_t, IppDeleter>;
 
+std::string ServerName() {
+  const std::string host = cupsServer();
+  if (host.starts_with('/')) {
+    return host;
+  }
+  return host + ':' + std::to_string(ippPort());
+}
+
 // Runs `talk` on a thread of its own and waits for it until the bound, or
 // until `cancel`. A talk still going then is told to stop and left to end on
 // its own; the answer is then Silent or Cancelled, which `late` is given.
@@ -79,6 +89,11 @@ Result WithinBound(std::function<Result(const Limits&)> talk, const std::atomic<
   auto shared = std::make_shared<Shared<Result>>();
   shared->deadline = Clock::now() + std::chrono::seconds(kPrintServerSeconds);
   std::thread([shared, talk = std::move(talk)] {
+    {
+      std::string server = ServerName();
+      const std::lock_guard lock(shared->mutex);
+      shared->server = std::move(server);
+    }
     const Limits limits{shared->stop, shared->deadline};
     Result result = talk(limits);
     const std::lock_guard lock(shared->mutex);
@@ -97,16 +112,10 @@ Result WithinBound(std::function<Result(const Limits&)> talk, const std::atomic<
   }
   shared->stop = true;
   shared->finished.wait_for(lock, kWindDown, [&shared] { return shared->done; });
-  probeOf(late).answer = cancelled() ? ServerAnswer::Cancelled : ServerAnswer::Silent;
+  ServerProbe& probe = probeOf(late);
+  probe.answer = cancelled() ? ServerAnswer::Cancelled : ServerAnswer::Silent;
+  probe.server = shared->server.empty() ? ServerName() : shared->server;
   return late;
-}
-
-std::string ServerName() {
-  const std::string host = cupsServer();
-  if (host.starts_with('/')) {
-    return host;
-  }
-  return host + ':' + std::to_string(ippPort());
 }
 
 // Why nothing takes a connection to `addresses`: the errno of a plain connect
@@ -262,9 +271,7 @@ QueueState TalkQueue(const std::string& queue, const Limits& limits) {
 }  // namespace
 
 ServerProbe ProbePrintServer(const std::atomic<bool>* cancel) {
-  ServerProbe late;
-  late.server = ServerName();
-  return WithinBound<ServerProbe>(&TalkProbe, cancel, late,
+  return WithinBound<ServerProbe>(&TalkProbe, cancel, ServerProbe{},
                                   [](ServerProbe& probe) -> ServerProbe& { return probe; });
 }
 

@@ -64,7 +64,7 @@ QString ServerTroubleMessage(const ServerProbe& probe) {
   if (probe.answer == ServerAnswer::Silent) {
     return QStringLiteral(
                "プリンタを管理しているコンピュータ（印刷サーバー「%1」）が、%2秒待っても"
-               "答えませんでした。\nいまは印刷できません。")
+               "応答しませんでした。\nいまは印刷できません。")
         .arg(server)
         .arg(kPrintServerSeconds);
   }

@@ -145,7 +145,7 @@ class TestWindowServer : public QObject {
     QVERIFY2(ticksAtOffer > ticksAtWaiting + 1,
              qPrintable(QStringLiteral("%1 %2").arg(ticksAtWaiting).arg(ticksAtOffer)));
     QVERIFY2(offerText.contains(QString::fromLatin1(silent_.name())), qPrintable(offerText));
-    QVERIFY2(offerText.contains(QStringLiteral("5秒待っても答えませんでした")),
+    QVERIFY2(offerText.contains(QStringLiteral("5秒待っても応答しませんでした")),
              qPrintable(offerText));
     QVERIFY2(offerText.contains(QStringLiteral("「PDFに保存」")), qPrintable(offerText));
     QCOMPARE(offerButtons.size(), 2);
@@ -194,7 +194,7 @@ class TestWindowServer : public QObject {
     window.openPrinterSetup();
     QCOMPARE(watch.seen(), (QStringList{QStringLiteral("PrinterCheckDialog"),
                                         QStringLiteral("PrinterSetupTroubleBox")}));
-    QVERIFY2(said.contains(QStringLiteral("答えませんでした")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("応答しませんでした")), qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("もう一度「プリンタ設定」を押してください")),
              qPrintable(said));
   }

@@ -9,6 +9,7 @@
 
 #include <climits>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +81,54 @@ class TestOutputFile : public QObject {
     }  // an uncommitted file is abandoned here
     QCOMPARE(Contents(path), stop == Stop::Committed ? kNew : kOld);
     QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("sheets.pdf")});
+  }
+
+  // Where the file system offers unnamed files, the file being written has
+  // no name at all until commit(): a kill or a power cut leaves nothing.
+  void nothingIsSeenWhileWriting() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const int probe = open(QFile::encodeName(dir.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0) {
+      QSKIP("this file system has no unnamed files (O_TMPFILE)");
+    }
+    close(probe);
+    const QString path = dir.filePath(QStringLiteral("new.pdf"));
+    OutputFile file(path.toStdString());
+    QVERIFY(file.open() && file.write(kNew) && file.finish());
+    QCOMPARE(Entries(dir.path()), QStringList());
+    QVERIFY(file.commit());
+    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("new.pdf")});
+    QCOMPARE(Contents(path), kNew);
+  }
+
+  // The folder is held by its descriptor: renamed during the run, it gets
+  // the file at commit() and keeps nothing after a stop.
+  void aFolderRenamedDuringTheRun_data() {
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("committed") << true;
+    QTest::newRow("stopped") << false;
+  }
+
+  void aFolderRenamedDuringTheRun() {
+    QFETCH(bool, commit);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("before")));
+    const QString path = dir.filePath(QStringLiteral("before/sheets.pdf"));
+    QVERIFY(WriteFile(path, kOld));
+    {
+      OutputFile file(path.toStdString());
+      QVERIFY(file.open() && file.write(kNew));
+      QVERIFY(QDir(dir.path()).rename(QStringLiteral("before"), QStringLiteral("after")));
+      if (commit) {
+        QVERIFY(file.commit());
+      }
+    }
+    const QString moved = dir.filePath(QStringLiteral("after"));
+    QCOMPARE(Entries(moved), QStringList{QStringLiteral("sheets.pdf")});
+    QCOMPARE(Contents(moved + QStringLiteral("/sheets.pdf")), commit ? kNew : kOld);
+    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("after")});
   }
 
   void replacementKeepsTheMode_data() {

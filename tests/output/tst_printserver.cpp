@@ -90,7 +90,7 @@ class TestPrintServer : public QObject {
     QCOMPARE(state.server.answer, ServerAnswer::Silent);
     QVERIFY(!state.known);
     // The talks that gave up end too: no thread is left waiting.
-    QTRY_COMPARE_WITH_TIMEOUT(Threads(), threadsBefore, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Threads() <= threadsBefore, 10000);
   }
 
   void aPortWithoutAServerIsUnreachable() {

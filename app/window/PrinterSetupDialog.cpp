@@ -306,6 +306,10 @@ PrinterChoice PrinterSetupDialog::choice() const {
   choice.printer = printers_->currentData().toString();
   if (choice.toFile()) {
     choice.file = file_->text().trimmed();
+    // An emptied name gets the proposal again: a PDF always has a file.
+    if (choice.file.isEmpty()) {
+      choice.file = ProposedPdf();
+    }
   }
   const QVariant paper = papers_->currentData();
   if (paper.isValid()) {

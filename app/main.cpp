@@ -21,12 +21,18 @@ int main(int argc, char* argv[]) {
   }
   const std::string_view word = args.front();
   const std::span<const std::string_view> rest(args.begin() + 1, args.end());
-  if (word == WordOf(Word::Help).name || word == "-h" || word == "help") {
+  const bool help = word == WordOf(Word::Help).name || word == "-h" || word == "help";
+  const bool version = word == WordOf(Word::Version).name;
+  if ((help || version) && !rest.empty()) {
+    std::cerr << "torimoa: " << word << " takes no argument, not " << torimoa::Quoted(rest.front())
+              << '\n';
+    return torimoa::kUsageError;
+  }
+  if (help) {
     return torimoa::WriteStandardOutput("torimoa", torimoa::UsageText()) ? 0 : 1;
   }
-  if (word == WordOf(Word::Version).name) {
-    std::cout << torimoa::VersionText();
-    return std::cout.flush() ? 0 : 1;
+  if (version) {
+    return torimoa::WriteStandardOutput("torimoa", torimoa::VersionText()) ? 0 : 1;
   }
   if (word == WordOf(Word::Generate).name) {
     return torimoa::RunGenerateWord(rest);

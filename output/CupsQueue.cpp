@@ -2,22 +2,10 @@
 
 #include <cups/cups.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include "PrintServer.h"
 
 namespace torimoa {
 namespace {
-
-struct DestDeleter {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
-};
-using DestPtr = std::unique_ptr<cups_dest_t, DestDeleter>;
-
-struct IppDeleter {
-  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
-};
-using IppPtr = std::unique_ptr<ipp_t, IppDeleter>;
 
 // "name/instance" is how Qt names an instance of a queue; CUPS wants them apart.
 std::pair<std::string, std::string> SplitInstance(const std::string& queue) {
@@ -28,77 +16,34 @@ std::pair<std::string, std::string> SplitInstance(const std::string& queue) {
   return {queue.substr(0, slash), queue.substr(slash + 1)};
 }
 
-// The queue's own explanation of its state, set for example by
-// `cupsreject -r REASON`; empty when it has none.
-std::string StateMessage(const char* printerUri) {
-  IppPtr request(ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
-  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
-  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-               "printer-state-message");
-  // cupsDoRequest takes the request and frees it.
-  IppPtr response(cupsDoRequest(CUPS_HTTP_DEFAULT, request.release(), "/"));
-  if (!response) {
-    return {};
-  }
-  ipp_attribute_t* message =
-      ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
-  const char* text = message != nullptr ? ippGetString(message, 0, nullptr) : nullptr;
-  return text != nullptr ? std::string(text) : std::string();
-}
-
-std::string WithStateMessage(std::string reason, const cups_dest_t& dest) {
-  if (const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options)) {
-    const std::string message = StateMessage(uri);
-    if (!message.empty()) {
-      reason += " (" + message + ")";
-    }
-  }
-  return reason;
-}
-
-// The queue as the print server describes it; null when it knows no such
-// queue or does not answer.
-DestPtr NamedDest(const std::string& queue) {
-  const auto [name, instance] = SplitInstance(queue);
-  return DestPtr(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(),
-                                  instance.empty() ? nullptr : instance.c_str()));
-}
-
-const char* Option(const cups_dest_t& dest, const char* name) {
-  return cupsGetOption(name, dest.num_options, dest.options);
-}
-
 }  // namespace
 
 PrintService ProbePrintService() {
-  cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-  // The status must be read before freeing, which may touch it.
-  const ipp_status_t status = cupsLastError();
-  cupsFreeDests(count, dests);
-  if (count > 0) {
-    return PrintService::Ready;
+  // Bounded: a server that takes the connection and never answers counts as
+  // one that cannot be reached.
+  const ServerProbe probe = ProbePrintServer();
+  if (probe.answer != ServerAnswer::Answered) {
+    return PrintService::Unreachable;
   }
-  return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? PrintService::Unreachable
-                                                        : PrintService::NoQueues;
+  return probe.queues > 0 ? PrintService::Ready : PrintService::NoQueues;
 }
 
 QueueStatus AskQueue(const std::string& queue) {
-  const DestPtr dest = NamedDest(queue);
-  if (!dest) {
-    // A server that does not answer knows no queue either; say which it is.
-    if (ProbePrintService() == PrintService::Unreachable) {
-      return {{"the print server cannot be reached", TargetTrouble::NoPrintService}};
-    }
+  const QueueState state = AskQueueState(SplitInstance(queue).first);
+  if (state.server.answer != ServerAnswer::Answered) {
+    return {{ServerTrouble(state.server), TargetTrouble::NoPrintService}};
+  }
+  if (!state.known) {
     return {{"the print system does not know it", TargetTrouble::NoPrinter}};
   }
-  const char* accepting = Option(*dest, "printer-is-accepting-jobs");
-  if (accepting != nullptr && std::strcmp(accepting, "false") == 0) {
-    return {{WithStateMessage("it is not accepting jobs", *dest), TargetTrouble::QueueRefusing}};
+  if (!state.accepting) {
+    std::string reason = "it is not accepting jobs";
+    if (!state.message.empty()) {
+      reason += " (" + state.message + ")";
+    }
+    return {{std::move(reason), TargetTrouble::QueueRefusing}};
   }
-  const char* state = Option(*dest, "printer-state");
-  const bool stopped = state != nullptr && std::atoi(state) == IPP_PSTATE_STOPPED;
-  return {{}, stopped};
+  return {{}, state.stopped};
 }
 
 TargetStatus LastSubmissionError(const std::string& queue) {
@@ -116,8 +61,9 @@ TargetStatus LastSubmissionError(const std::string& queue) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: {
       // The queue was closed during the run; its own explanation, if any.
       std::string reason = "it is not accepting jobs (" + words + ")";
-      if (const DestPtr dest = NamedDest(queue)) {
-        reason = WithStateMessage(std::move(reason), *dest);
+      if (const QueueState state = AskQueueState(SplitInstance(queue).first);
+          !state.message.empty()) {
+        reason += " (" + state.message + ")";
       }
       return {std::move(reason), TargetTrouble::QueueRefusing};
     }
@@ -132,6 +78,31 @@ TargetStatus LastSubmissionError(const std::string& queue) {
       }
       return {"the print system did not take the job (" + words + ")", TargetTrouble::Other};
   }
+}
+
+QueueStatus AskQueueBetweenSheets(const std::string& queue) {
+  const QueueState state = AskQueueState(SplitInstance(queue).first);
+  switch (state.server.answer) {
+    case ServerAnswer::Unreachable:
+      // The next submission finds nobody there and says so itself.
+      return {};
+    case ServerAnswer::Silent:
+    case ServerAnswer::Cancelled:
+      // The next submission would wait for minutes: stop here.
+      return {{ServerTrouble(state.server), TargetTrouble::NoPrintService}};
+    case ServerAnswer::Answered:
+      break;
+  }
+  if (state.known && !state.accepting) {
+    // In the words the next submission would have met.
+    std::string reason = "it is not accepting jobs (" +
+                         std::string(ippErrorString(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)) + ")";
+    if (!state.message.empty()) {
+      reason += " (" + state.message + ")";
+    }
+    return {{std::move(reason), TargetTrouble::QueueRefusing}};
+  }
+  return {{}, state.known && state.stopped};
 }
 
 void CancelHeldJob(const std::string& queue, const std::string& title) {

@@ -28,6 +28,11 @@ struct QueueStatus {
 // What a job sent to `queue` ("name" or Qt's "name/instance") now would meet.
 QueueStatus AskQueue(const std::string& queue);
 
+// Between two sheets of a run: a queue that stopped taking jobs, or a server
+// that stopped answering, ends the run before the next sheet is sent; a queue
+// that now holds its jobs is reported as stopped.
+QueueStatus AskQueueBetweenSheets(const std::string& queue);
+
 // After Qt has handed a job for `queue` to the print system: ok when it was
 // taken, otherwise the reason of the submission that failed (with the queue's
 // own explanation when it stopped taking jobs). Only meaningful right after a

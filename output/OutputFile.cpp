@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -75,6 +76,53 @@ int FollowDanglingLinks(std::string& path) {
       path = FolderOf(path).append(1, '/').append(to);
     }
   }
+}
+
+// The number of one of this process's own descriptors that `path` names
+// through /dev/stdout, /dev/fd/N, /proc/self/fd/N or the like (following
+// symbolic links as the kernel does); none when it names something else.
+std::optional<int> OwnDescriptorNamed(std::string path) {
+  const std::string own = "/proc/" + std::to_string(::getpid()) + '/';
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    // The folder the last component is looked up in, every link in it
+    // resolved: /dev/fd and /proc/self/fd both end up in /proc/PID/fd.
+    const std::unique_ptr<char, decltype(&std::free)> folder(
+        ::realpath(FolderOf(path).c_str(), nullptr), &std::free);
+    if (folder) {
+      const std::string_view in(folder.get());
+      const std::string name = NameOf(path);
+      if (in.starts_with(own) && in.ends_with("/fd") && !name.empty() &&
+          name.find_first_not_of("0123456789") == std::string::npos && name.size() < 10) {
+        return std::stoi(name);
+      }
+    }
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      return std::nullopt;
+    }
+    std::array<char, PATH_MAX> buffer{};
+    const ssize_t length = ::readlink(path.c_str(), buffer.data(), buffer.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= buffer.size()) {
+      return std::nullopt;
+    }
+    const std::string_view to(buffer.data(), static_cast<std::size_t>(length));
+    path = to.starts_with('/') ? std::string(to) : FolderOf(path).append(1, '/').append(to);
+  }
+  return std::nullopt;
+}
+
+// Whether descriptor `fd` is open for writing. A standard stream the program
+// was started without holds /dev/null for reading (see
+// ReserveStandardStreams), so it is not.
+bool OpenForWriting(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  return flags != -1 && (flags & O_ACCMODE) != O_RDONLY;
+}
+
+// Whether an unnamed file's descriptor can be linked into a folder by
+// unprivileged means: through its entry in /proc.
+std::string ProcEntry(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
 }
 
 }  // namespace
@@ -186,9 +234,8 @@ bool OutputFile::open() {
   finished_ = false;
   keepMode_ = false;
   if (isStandardOutput()) {
-    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
-    if (flags == -1 || (flags & O_ACCMODE) == O_RDONLY) {
-      return fail("cannot be written", flags == -1 ? errno : EBADF);
+    if (!OpenForWriting(STDOUT_FILENO)) {
+      return fail("cannot be written", EBADF);
     }
     fd_ = STDOUT_FILENO;
     kind_ = Kind::Standard;
@@ -197,6 +244,11 @@ bool OutputFile::open() {
   }
   if (path_.empty()) {
     return fail("cannot be written", ENOENT);
+  }
+  // Opening /dev/stdout anew would open whatever stands in for a closed
+  // standard output, and the sheets would vanish into it.
+  if (const std::optional<int> own = OwnDescriptorNamed(path_); own && !OpenForWriting(*own)) {
+    return fail("cannot be written", EBADF);
   }
   struct stat info {};
   if (::stat(path_.c_str(), &info) != 0) {
@@ -249,29 +301,115 @@ bool OutputFile::open() {
 }
 
 bool OutputFile::openTemporary(unsigned mode) {
+  const std::string folder = FolderOf(target_);
+  folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) {
+    return fail("cannot be written", errno);
+  }
+  name_ = NameOf(target_);
+  kind_ = Kind::Replace;
+  const int fd = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  if (fd < 0) {
+    // Kernels and file systems without unnamed files say so in one of
+    // these; anything else (no right to write, a full disk) is the answer.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      return fail("cannot be written", errno);
+    }
+    return openNamedTemporary(mode);
+  }
+  // Linking it in later goes through /proc; without /proc it could never be
+  // put in place.
+  struct stat entry {};
+  if (::stat(ProcEntry(fd).c_str(), &entry) != 0) {
+    ::close(fd);
+    return openNamedTemporary(mode);
+  }
+  fd_ = fd;
+  unnamed_ = true;
+  device_->attach(fd_);
+  return true;
+}
+
+bool OutputFile::openNamedTemporary(unsigned mode) {
   static constexpr std::string_view kLetters =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device device;
   std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
-  const std::string folder = FolderOf(target_);
-  const std::string stem = (folder == "/" ? std::string() : folder) + "/." +
-                           NameOf(target_).substr(0, kNameInTemporary) + '-';
+  const std::string stem = "." + name_.substr(0, kNameInTemporary) + '-';
   for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
     std::string name = stem;
     for (int i = 0; i < 6; ++i) {
       name += kLetters[pick(device)];
     }
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int fd =
+        ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) {
       fd_ = fd;
       temporary_ = std::move(name);
-      kind_ = Kind::Replace;
       device_->attach(fd_);
       return true;
     }
     if (errno != EEXIST) {
       return fail("cannot be written", errno);
     }
+  }
+  return fail("cannot be written", EEXIST);
+}
+
+int OutputFile::linkUnnamed(const std::string& name) const {
+  if (::linkat(AT_FDCWD, ProcEntry(fd_).c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    return 0;
+  }
+  const int error = errno;
+  // Without /proc, a process with the right to may link the descriptor itself.
+  if (error == ENOENT && ::linkat(fd_, "", folder_, name.c_str(), AT_EMPTY_PATH) == 0) {
+    return 0;
+  }
+  return error;
+}
+
+bool OutputFile::placeReplacement() {
+  if (!unnamed_) {
+    if (::renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) != 0) {
+      return fail("cannot be written", errno);
+    }
+    temporary_.clear();
+    return true;
+  }
+  // A new file is linked in under its own name directly, unless something
+  // took the name meanwhile: then it is replaced, as any other file is.
+  if (!keepMode_) {
+    const int error = linkUnnamed(name_);
+    if (error == 0) {
+      return true;
+    }
+    if (error != EEXIST) {
+      return fail("cannot be written", error);
+    }
+  }
+  // An existing file is replaced in one step: the new one is linked in under
+  // a name of its own for the moment of the rename.
+  static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device device;
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
+    std::string name = "." + name_.substr(0, kNameInTemporary) + '-';
+    for (int i = 0; i < 6; ++i) {
+      name += kLetters[pick(device)];
+    }
+    const int error = linkUnnamed(name);
+    if (error == EEXIST) {
+      continue;
+    }
+    if (error != 0) {
+      return fail("cannot be written", error);
+    }
+    if (::renameat(folder_, name.c_str(), folder_, name_.c_str()) != 0) {
+      const int renameError = errno;
+      ::unlinkat(folder_, name.c_str(), 0);
+      return fail("cannot be written", renameError);
+    }
+    return true;
   }
   return fail("cannot be written", EEXIST);
 }
@@ -318,7 +456,9 @@ bool OutputFile::finish() {
     }
   }
   device_->detach();
-  if (kind_ != Kind::Standard) {
+  // An unnamed file is closed once it is linked in: its descriptor is the
+  // only way to it.
+  if (kind_ != Kind::Standard && !unnamed_) {
     const int fd = fd_;
     fd_ = -1;
     // Some file systems report a failed write only here.
@@ -335,24 +475,37 @@ bool OutputFile::commit() {
     return false;
   }
   if (kind_ == Kind::Replace) {
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      return fail("cannot be written", errno);
+    if (!placeReplacement()) {
+      return false;
     }
-    temporary_.clear();
+    if (unnamed_) {
+      const int fd = fd_;
+      fd_ = -1;
+      unnamed_ = false;
+      if (::close(fd) != 0 && errno != EINTR) {
+        return fail("cannot be written", errno);
+      }
+    }
   }
-  kind_ = Kind::Closed;
+  abandon();
   return true;
 }
 
 void OutputFile::abandon() {
   device_->detach();
   if (fd_ >= 0 && kind_ != Kind::Standard) {
+    // An unnamed file goes with its last descriptor.
     ::close(fd_);
   }
   fd_ = -1;
+  unnamed_ = false;
   if (!temporary_.empty()) {
-    ::unlink(temporary_.c_str());
+    ::unlinkat(folder_, temporary_.c_str(), 0);
     temporary_.clear();
+  }
+  if (folder_ >= 0) {
+    ::close(folder_);
+    folder_ = -1;
   }
   kind_ = Kind::Closed;
 }

@@ -4,12 +4,19 @@
 // it, except that an existing file is never left half written:
 //
 // - a regular file (new, or reached through symbolic links) is written to a
-//   temporary file in its own folder and renamed over it in one step at
+//   temporary file in its own folder and put in its place in one step at
 //   commit(); a replaced file keeps its permission bits (and its owner where
-//   the user may give it away), a link stays a link;
+//   the user may give it away), a link stays a link. Where the file system
+//   offers unnamed files (Linux's O_TMPFILE) the temporary file has no name
+//   until commit() links it in, so that nothing is left behind even when the
+//   program is killed or the power fails; elsewhere it is a hidden file
+//   beside the target, removed through the folder's descriptor (so a folder
+//   renamed meanwhile still loses it);
 // - a device, FIFO or other file that is not regular is opened and written in
 //   place, never replaced;
-// - "-" is standard output.
+// - "-" is standard output; so are /dev/stdout, /dev/fd/1 and the like, and a
+//   standard output the program was started without cannot be written
+//   through any of them.
 //
 // Paths are bytes, passed to the system as they are. Every call that can fail
 // is checked, and failure() gives the reason of the call that failed.
@@ -74,13 +81,22 @@ class OutputFile {
 
   bool fail(std::string_view what, int error);
   bool openTemporary(unsigned mode);
+  bool openNamedTemporary(unsigned mode);
+  // Links the unnamed file into its folder under `name`; the errno of a
+  // failure, or 0.
+  int linkUnnamed(const std::string& name) const;
+  // Puts the finished replacement in place.
+  bool placeReplacement();
 
   std::string path_;
   Kind kind_ = Kind::Closed;
   int fd_ = -1;
   std::unique_ptr<Device> device_;
-  std::string target_;     // the file a replacement is renamed onto
-  std::string temporary_;  // the replacement while it is written; empty when none
+  std::string target_;     // the file a replacement is put onto
+  int folder_ = -1;        // the target's folder, while a replacement is written
+  std::string name_;       // the target's name in that folder
+  bool unnamed_ = false;   // the replacement is an unnamed file (O_TMPFILE)
+  std::string temporary_;  // a named replacement's name in the folder; empty when none
   bool keepMode_ = false;  // the replaced file's mode and owner are carried over
   unsigned mode_ = 0;
   unsigned owner_ = 0;

@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 
 #include "CupsQueue.h"
+#include "JobTitle.h"
 
 namespace torimoa {
 namespace {
@@ -52,7 +53,16 @@ TargetStatus PrinterTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCou
   if (painter_.isActive()) {
     abandon();
   }
-  jobTitle_ = QStringLiteral("torimoa sheet %1 of %2").arg(sheet).arg(sheetCount);
+  // The queue's state after every sheet: a queue stopped or closed during
+  // the run is noticed before the next sheet goes out.
+  if (sheet > 1) {
+    QueueStatus asked = AskQueueBetweenSheets(printer_.printerName().toStdString());
+    if (!asked.status.ok()) {
+      return std::move(asked.status);
+    }
+    queueStopped_ = queueStopped_ || asked.stopped;
+  }
+  jobTitle_ = JobTitle(runTitle_, sheet, sheetCount);
   printer_.setDocName(jobTitle_);
   if (!painter_.begin(&printer_)) {
     return {"the print job could not be started"};
@@ -70,7 +80,23 @@ TargetStatus PrinterTarget::endSheet() {
   if (!painter_.end()) {
     return {"the print job could not be finished"};
   }
-  return LastSubmissionError(printer_.printerName().toStdString());
+  const std::string queue = printer_.printerName().toStdString();
+  TargetStatus submitted = LastSubmissionError(queue);
+  if (submitted.ok()) {
+    rememberJob(queue);
+  }
+  return submitted;
+}
+
+void PrinterTarget::rememberJob(const std::string& queue) {
+  const int previous = jobs_.empty() ? 0 : jobs_.back();
+  if (const std::optional<int> id = FindSubmittedJob(queue, jobTitle_.toStdString(), previous)) {
+    jobs_.push_back(*id);
+  }
+}
+
+JobWithdrawal PrinterTarget::withdrawHeldJobs() const {
+  return WithdrawHeldJobs(printer_.printerName().toStdString(), jobs_);
 }
 
 void PrinterTarget::abandon() {

@@ -7,8 +7,11 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "GlyphTable.h"
+#include "JobCancel.h"
 #include "PainterCanvas.h"
 #include "PrintTarget.h"
 
@@ -39,13 +42,29 @@ class PrinterTarget final : public PrintTarget {
     return queueStopped_ ? TargetNotice::QueueStopped : TargetNotice::None;
   }
 
+  // What every job title of the run starts with (JobTitle.h's RunTitle);
+  // "トリモア" until it is set.
+  void setRunTitle(const QString& title) { runTitle_ = title; }
+
+  // The print server's id of every job this target handed over and found
+  // again in the queue, in the order of the sheets.
+  std::span<const int> submittedJobs() const { return jobs_; }
+
+  // After a stopped run: cancels the jobs of this run that the queue still
+  // holds, so that no more of its paper comes out.
+  JobWithdrawal withdrawHeldJobs() const;
+
  private:
   QPrinter& printer_;
   const GlyphTable& table_;
   QPainter painter_;
   std::optional<PainterCanvas> canvas_;
+  void rememberJob(const std::string& queue);
+
+  QString runTitle_ = QStringLiteral("トリモア");
   // The job title of the open sheet.
   QString jobTitle_;
+  std::vector<int> jobs_;
   // The queue takes jobs but holds them until it is resumed.
   bool queueStopped_ = false;
 };

@@ -18,9 +18,30 @@ namespace torimoa::test {
 struct CupsTestServer {
   static QString queue() { return qEnvironmentVariable("TORIMOA_CUPS_QUEUE"); }
   static QString refusingQueue() { return qEnvironmentVariable("TORIMOA_CUPS_REFUSING"); }
+  // Takes jobs and keeps them waiting (the queue is stopped) until they are
+  // cancelled; nothing it holds ever prints.
+  static QString holdingQueue() { return qEnvironmentVariable("TORIMOA_CUPS_HOLDING"); }
   static QString outDir() { return qEnvironmentVariable("TORIMOA_CUPS_OUT"); }
   static bool configured() {
-    return !queue().isEmpty() && !refusingQueue().isEmpty() && !outDir().isEmpty();
+    return !queue().isEmpty() && !refusingQueue().isEmpty() && !holdingQueue().isEmpty() &&
+           !outDir().isEmpty();
+  }
+
+  // The ids of the jobs `queueName` holds that are not finished, as lpstat
+  // lists them ("queue-123 user size date").
+  static QList<int> waitingJobs(const QString& queueName) {
+    QList<int> ids;
+    const auto listed = run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queueName});
+    for (const QString& line : listed.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
+      const QString job = line.section(' ', 0, 0);
+      ids << job.section('-', -1).toInt();
+    }
+    return ids;
+  }
+
+  // Cancels every job of the queue (a test's clean-up).
+  static void cancelAll(const QString& queueName) {
+    run(QStringLiteral("cancel"), {QStringLiteral("-a"), queueName});
   }
 
   // Runs a CUPS command-line tool against the private server; its output, or

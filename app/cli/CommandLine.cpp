@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "ForeignText.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
@@ -78,69 +80,6 @@ std::string ParserMessage(const QString& text) {
   return message;
 }
 
-// The bytes of the UTF-8 character at the start of `text`, or 0 when the
-// first byte does not begin a valid one (overlong forms and surrogates
-// included).
-std::size_t Utf8Length(std::string_view text) {
-  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) {
-    return 1;
-  }
-  std::size_t length = 0;
-  unsigned char low = 0x80;  // the range of the second byte
-  unsigned char high = 0xbf;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    low = lead == 0xe0 ? 0xa0 : 0x80;
-    high = lead == 0xed ? 0x9f : 0xbf;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    low = lead == 0xf0 ? 0x90 : 0x80;
-    high = lead == 0xf4 ? 0x8f : 0xbf;
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) {
-    return 0;
-  }
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xbf) {
-      return 0;
-    }
-  }
-  return length;
-}
-
-// Whether a piece of an argument would steer the terminal rather than show:
-// C0 and C1 control characters, DEL, the line and paragraph separators, and
-// lone bytes of 0x80 to 0x9F, which terminals set for 8-bit controls obey.
-// `length` is the piece's UTF-8 length, 0 for a lone byte.
-bool IsControl(std::string_view piece, std::size_t length) {
-  const auto first = static_cast<unsigned char>(piece.front());
-  if (length == 0) {
-    return first >= 0x80 && first < 0xa0;
-  }
-  if (length == 1) {
-    return first < 0x20 || first == 0x7f;
-  }
-  const auto second = static_cast<unsigned char>(piece[1]);
-  if (length == 2) {
-    return first == 0xc2 && second < 0xa0;  // U+0080 to U+009F
-  }
-  return length == 3 && piece.substr(0, 2) == "\xe2\x80" &&
-         (piece[2] == '\xa8' || piece[2] == '\xa9');  // U+2028, U+2029
-}
-
-void AppendHexEscape(std::string& out, unsigned char byte) {
-  constexpr std::string_view kHex = "0123456789abcdef";
-  out += "\\x";
-  out += kHex[byte >> 4U];
-  out += kHex[byte & 0xfU];
-}
-
 }  // namespace
 
 std::string JoinWords(std::span<const std::string_view> items, std::string_view between,
@@ -214,31 +153,7 @@ std::optional<std::string> ReadWordOptions(std::span<const std::string_view> arg
 }
 
 std::string Quoted(std::string_view argument) {
-  std::string quoted = "'";
-  quoted.reserve(argument.size() + 2);
-  for (std::size_t i = 0; i < argument.size();) {
-    const std::size_t length = Utf8Length(argument.substr(i));
-    const std::string_view piece = argument.substr(i, std::max<std::size_t>(length, 1));
-    i += piece.size();
-    const char first = piece.front();
-    if (first == '\\') {
-      quoted += "\\\\";
-    } else if (first == '\n') {
-      quoted += "\\n";
-    } else if (first == '\t') {
-      quoted += "\\t";
-    } else if (first == '\r') {
-      quoted += "\\r";
-    } else if (IsControl(piece, length)) {
-      for (const char byte : piece) {
-        AppendHexEscape(quoted, static_cast<unsigned char>(byte));
-      }
-    } else {
-      quoted += piece;
-    }
-  }
-  quoted += '\'';
-  return quoted;
+  return "'" + EscapedForTerminal(argument) + "'";
 }
 
 std::string FileInMessages(std::string_view path) {

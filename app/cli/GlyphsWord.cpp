@@ -1,7 +1,11 @@
 // The glyphs word: a contact sheet of every glyph picture, so anyone can look
 // at the whole hand-drawn set at once.
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -35,6 +39,28 @@ namespace {
 
 constexpr int kColumns = 10;
 constexpr int kRunFailure = 1;
+
+// Makes `path` and the folders above it that are missing, as mkdir -p does;
+// the errno of the step that failed, or 0.
+int MakeFolders(const std::string& path) {
+  std::string made;
+  std::size_t at = 0;
+  while (at != std::string::npos) {
+    at = path.find('/', at + 1);
+    made = path.substr(0, at);
+    if (made.empty() || made.ends_with('/')) {
+      continue;
+    }
+    if (::mkdir(made.c_str(), 0777) != 0 && errno != EEXIST) {
+      return errno;
+    }
+  }
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    return errno;
+  }
+  return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
 
 void Say(const std::string& line) {
   std::cerr << "torimoa glyphs: " << line << '\n';
@@ -164,8 +190,10 @@ int RunGlyphsWord(std::span<const std::string_view> args) {
   }
   if (request.icons) {
     // The folder is made if it is missing (its files are new ones).
-    if (!QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(*request.icons)))) {
-      Say("cannot make the folder " + FileInMessages(*request.icons));
+    if (const int error = MakeFolders(*request.icons); error != 0) {
+      const char* why = strerrordesc_np(error);
+      Say("cannot make the folder " + FileInMessages(*request.icons) + " (" +
+          (why != nullptr ? why : "error " + std::to_string(error)) + ")");
       return kRunFailure;
     }
     AddIcons(glyphs, *request.icons, images);

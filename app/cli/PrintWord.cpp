@@ -14,10 +14,14 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "ForeignText.h"
+#include "Interrupts.h"
+#include "JobTitle.h"
 #include "OffscreenPlatform.h"
 #include "OutputFile.h"
 #include "PdfTarget.h"
 #include "PrintRequest.h"
+#include "PrintServer.h"
 #include "PrinterTarget.h"
 #include "QtRemarks.h"
 #include "Words.h"
@@ -44,10 +48,18 @@ QPageSize::PageSizeId PageSizeId(PaperSize paper) {
   return QPageSize::A4;
 }
 
+// The queues as the print server names them; names are the server's text,
+// so each is quoted with its control characters escaped.
 std::string KnownPrinters() {
   const QStringList names = QPrinterInfo::availablePrinterNames();
-  return names.isEmpty() ? std::string("no printer is installed")
-                         : "installed: " + names.join(QStringLiteral(", ")).toStdString();
+  if (names.isEmpty()) {
+    return "no printer is installed";
+  }
+  std::string list = "installed: ";
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    list += (i > 0 ? ", " : "") + Quoted(names[i].toStdString());
+  }
+  return list;
 }
 
 void Say(const std::string& line) {
@@ -85,7 +97,8 @@ class WordProgress final : public PrintProgress {
     if (terminal_) {
       Say("sheet " + std::to_string(done) + " of " + std::to_string(count) + " done");
     }
-    return true;
+    // A signal stops the run here, between two sheets.
+    return Interrupts::caught() == 0;
   }
 
  private:
@@ -125,6 +138,26 @@ std::optional<std::string> ChoosePrinter(const PrintRequest& request, QPrinter& 
   return std::nullopt;
 }
 
+// The one line of a run stopped by a signal, and its exit status.
+// `withdrawn`: the jobs of the run a printer still held and gave back.
+int Interrupted(const PrintRequest& request, std::int64_t sheetsDone,
+                const JobWithdrawal* withdrawn = nullptr) {
+  const int signal = Interrupts::caught();
+  const std::string sheets = std::to_string(request.generate.settings.sheets);
+  if (request.pdf) {
+    Say("stopped by " + Interrupts::name(signal) + " after sheet " + std::to_string(sheetsDone) +
+        " of " + sheets + "; " + FileInMessages(*request.pdf) + " was not written");
+  } else if (withdrawn != nullptr) {
+    Say("stopped by " + Interrupts::name(signal) + ": " + std::to_string(withdrawn->printing) +
+        " of " + sheets + " sheets printed or printing; " + std::to_string(withdrawn->withdrawn) +
+        " waiting jobs cancelled");
+  } else {
+    Say("stopped by " + Interrupts::name(signal) + "; sheets sent: " + std::to_string(sheetsDone) +
+        " of " + sheets);
+  }
+  return Interrupts::exitStatus(signal);
+}
+
 // The file or the printer, as messages name it.
 std::string TargetName(const PrintRequest& request, const std::string& name) {
   if (request.pdf) {
@@ -143,9 +176,19 @@ std::string SheetsSent(const PrintRequest& request, const PrintOutcome& outcome)
          std::to_string(request.generate.settings.sheets);
 }
 
+// After a printer run was stopped: the jobs the queue still held are
+// withdrawn; the line says what prints all the same.
+void SayWithdrawn(const JobWithdrawal& jobs, std::int64_t sheets) {
+  Say("stopped: " + std::to_string(jobs.printing) + " of " + std::to_string(sheets) +
+      " sheets printed or printing; " + std::to_string(jobs.withdrawn) + " waiting jobs cancelled");
+}
+
 }  // namespace
 
 int RunPrintWord(std::span<const std::string_view> args) {
+  // From the start: a signal that comes before the first sheet still ends
+  // the run by the same road.
+  const Interrupts interrupts;
   PrintRequest request;
   if (auto error = ParsePrintRequest(args, request)) {
     Say(*error);
@@ -172,23 +215,51 @@ int RunPrintWord(std::span<const std::string_view> args) {
   std::unique_ptr<QGuiApplication> app;
   std::unique_ptr<QPrinter> printer;
   std::unique_ptr<PrintTarget> target;
+  PrinterTarget* paper = nullptr;  // the target, when it is a printer
   if (request.pdf) {
     target =
         std::make_unique<PdfTarget>(*request.pdf, QPageSize(PageSizeId(request.paper)), glyphs);
   } else {
+    // Qt's printer support would wait minutes for a print server that takes
+    // the connection and never answers; ask first, within a bound.
+    const ServerProbe server = ProbePrintServer(&Interrupts::flag());
+    if (Interrupts::caught() != 0) {
+      return Interrupted(request, 0);
+    }
+    if (server.answer != ServerAnswer::Answered) {
+      return Fail(EscapedForTerminal(ServerTrouble(server)) +
+                  "; print into a file with --pdf FILE");
+    }
     UseOffscreenPlatformUnlessChosen();
     app = std::make_unique<QGuiApplication>(argc, argv);
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (auto error = ChoosePrinter(request, *printer)) {
       return Fail(*error);
     }
-    target = std::make_unique<PrinterTarget>(*printer, glyphs);
+    auto printerTarget = std::make_unique<PrinterTarget>(*printer, glyphs);
+    printerTarget->setRunTitle(RunTitle(*request.generate.row, request.generate.settings.perSheet));
+    paper = printerTarget.get();
+    target = std::move(printerTarget);
   }
 
+  if (Interrupts::caught() != 0) {
+    return Interrupted(request, 0);
+  }
   WordProgress progress(request, workbench.store(), isatty(STDERR_FILENO) == 1);
   const PrintOutcome outcome =
       workbench.press(*request.generate.row, request.generate.settings, *target, &progress);
+  if (outcome.result == PrintResult::Stopped && Interrupts::caught() != 0) {
+    if (paper != nullptr) {
+      // The sheets still waiting in the queue go back: stopping means no more paper.
+      const JobWithdrawal withdrawn = paper->withdrawHeldJobs();
+      return Interrupted(request, outcome.sheetsPrinted, &withdrawn);
+    }
+    return Interrupted(request, outcome.sheetsPrinted);
+  }
 
+  if (outcome.result == PrintResult::Stopped && paper != nullptr) {
+    SayWithdrawn(paper->withdrawHeldJobs(), request.generate.settings.sheets);
+  }
   switch (outcome.result) {
     case PrintResult::Printed:
     case PrintResult::NoSheets:
@@ -206,10 +277,11 @@ int RunPrintWord(std::span<const std::string_view> args) {
                   " and try again");
     case PrintResult::Declined:
     case PrintResult::PrinterFailed:
+      // The reason may hold the print server's own words.
       if (outcome.printer.empty()) {
-        return Fail(outcome.reason + SheetsSent(request, outcome));
+        return Fail(EscapedForTerminal(outcome.reason) + SheetsSent(request, outcome));
       }
-      return Fail(TargetName(request, outcome.printer) + ": " + outcome.reason +
+      return Fail(TargetName(request, outcome.printer) + ": " + EscapedForTerminal(outcome.reason) +
                   SheetsSent(request, outcome));
   }
   return kRunFailure;

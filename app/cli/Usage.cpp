@@ -331,7 +331,8 @@ std::string UsageText() {
 }
 
 std::string VersionText() {
-  return std::string(kProgramName) + ' ' + std::string(kProgramVersion) + '\n';
+  return std::string(kProgramName) + ' ' + std::string(kProgramVersion) + " (" +
+         std::string(kReleaseDate) + ")\n";
 }
 
 }  // namespace torimoa

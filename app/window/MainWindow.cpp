@@ -2,22 +2,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFocusFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -25,10 +22,16 @@
 #include <string_view>
 
 #include "GlyphTable.h"
+#include "JobCancel.h"
+#include "JobTitle.h"
 #include "PagesTarget.h"
 #include "PictureTile.h"
 #include "PressMessage.h"
 #include "PreviewDialog.h"
+#include "PrinterCheck.h"
+#include "PrinterSetupDialog.h"
+#include "PrinterTarget.h"
+#include "ProgramInfo.h"
 #include "RadioGroup.h"
 #include "RunProgress.h"
 #include "SpinEdit.h"
@@ -38,6 +41,20 @@
 #include "WindowTips.h"
 
 namespace torimoa {
+
+QString WindowCaption(std::string_view version, std::string_view isoDate) {
+  // "2026-02-05" is written 2026.2.5 in the caption.
+  const QStringList parts =
+      QString::fromUtf8(isoDate.data(), static_cast<qsizetype>(isoDate.size()))
+          .split(QLatin1Char('-'));
+  QStringList date;
+  for (const QString& part : parts) {
+    date << QString::number(part.toInt());
+  }
+  return QStringLiteral("トリモア　ver%1　%2")
+      .arg(QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())),
+           date.join(QLatin1Char('.')));
+}
 
 namespace {
 
@@ -84,7 +101,9 @@ const std::array<LabelPlacement, 8> kLabels{{
 // The one tile that is not disabled; it has no click action all the same.
 constexpr std::string_view kEnabledTile = "fractionsTile";
 
-constexpr QRect kSheetCountBox{822, 18, 57, 26};
+// Wide enough that 99999 sheets show whole beside the arrows; its right edge
+// lines up with the other boxes.
+constexpr QRect kSheetCountBox{802, 18, 77, 26};
 constexpr QRect kMaxIntegerBox{806, 83, 73, 26};
 constexpr QRect kMaxDenominatorBox{822, 150, 56, 26};
 constexpr QRect kMaxWholeBox{822, 182, 57, 26};
@@ -105,33 +124,26 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// The window's own entry in the printer setup dialog's list of printers
-// (the last one): a PDF file instead of a printer.
-void ShowFileChoice(QPrintDialog& dialog, const QString& file) {
-  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-  if (printers == nullptr || name == nullptr || printers->count() == 0) {
-    return;
-  }
-  printers->setCurrentIndex(printers->count() - 1);
-  name->setText(file);
-}
+// More sheets than this to a printer are printed only when the user says so:
+// a mistyped 作成枚数 should not empty the paper tray.
+constexpr std::int32_t kAskAboveSheets = 100;
 
-// What the setup dialog offers that a run of one-sheet jobs cannot honour:
-// a page range (a press prints all of its sheets), the reverse order and
-// two-sided printing (every job is a single page), a colour mode (the sheets
-// are black on white). The copies stay: every sheet is printed that often.
-void HideWhatDoesNotApply(QPrintDialog& dialog) {
-  for (const char* name : {"gbPrintRange", "reverse", "duplex", "colorMode"}) {
-    if (auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name))) {
-      widget->hide();
-    }
-  }
-  auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabs"));
-  auto* options = dialog.findChild<QWidget*>(QStringLiteral("optionsTab"));
-  if (tabs != nullptr && options != nullptr && tabs->indexOf(options) >= 0) {
-    tabs->removeTab(tabs->indexOf(options));
-  }
+// "200枚を印刷します。よろしいですか？" with 印刷 and キャンセル (the default, and
+// Escape): whether to go on.
+bool LargeRunConfirmed(std::int32_t sheets, const QString& printer, QWidget& window) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("トリモア"),
+                  QStringLiteral("%1枚を印刷します。よろしいですか？").arg(sheets),
+                  QMessageBox::NoButton, &window);
+  box.setObjectName(QStringLiteral("LargeRunQuestion"));
+  box.setInformativeText(
+      QStringLiteral("プリンタ「%1」に送ります。\n枚数を直すときは「キャンセル」を押してください。")
+          .arg(printer));
+  QPushButton* print = box.addButton(QStringLiteral("印刷"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == print;
 }
 
 }  // namespace
@@ -139,7 +151,7 @@ void HideWhatDoesNotApply(QPrintDialog& dialog) {
 MainWindow::MainWindow(TargetFactory targets, QWidget* parent)
     : QWidget(parent), targets_(std::move(targets)) {
   setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(QStringLiteral("トリモア　ver1.03　2013.2.15"));
+  setWindowTitle(WindowCaption(kProgramVersion, kReleaseDate));
   setFixedSize(look::kClientSize);
   setFont(look::WindowFont(look::kWindowFontPixels, false));
   QPalette palette = this->palette();
@@ -266,6 +278,7 @@ void MainWindow::createTiles() {
     tile->setObjectName(FromView(place.name));
     tile->setGeometry(place.box);
     tile->setEnabled(place.name == kEnabledTile);
+    tile->setToolTip(tips::Tile(place.name));
     tile->setPicture(TilePicture(place.shows, place.box.size(), workbench_.glyphs()));
   }
 }
@@ -356,24 +369,75 @@ void MainWindow::pressCountButton(const CountButton& button) {
   const Settings settings = readSettings();
   const GeneratorRow& row = kGeneratorRows[button.row];
   workbench_.generate(row, settings);
+  // Qt waits minutes for a print server that takes the connection and never
+  // answers: the server is asked first, off this thread.
+  std::optional<ServerProbe> server;
+  if (pressNeedsServer()) {
+    server = CheckPrintServer(*this);
+    if (server->answer == ServerAnswer::Cancelled) {
+      setStatusMark(StatusMark::Idle);
+      return;
+    }
+  }
+  // While it lets the press down, Qt on this thread is told there is no
+  // server at all, so that the printer the preview needs is made at once;
+  // a printer made so is not kept for later presses.
+  const bool letDown = server && ServerLetsDown(*server);
+  const bool printerMadeHere = !printer_;
+  std::optional<PrintServerSilenced> silenced;
+  if (letDown) {
+    silenced.emplace();
+  }
   // With nothing to show, the run says why, as without a preview.
   const bool preview =
       previewFirst_->isChecked() && settings.sheets > 0 && workbench_.store().problemCount > 0;
-  const WindowRun run = preview && !previewAccepted(row, settings)
-                            ? WindowRun{{PrintResult::Declined, 0, {}, {}, TargetTrouble::Declined}}
-                            : printSheets(row, settings);
+  const WindowRun run =
+      preview && !previewAccepted(row, settings)
+          ? WindowRun{{PrintResult::Declined, 0, {}, {}, TargetTrouble::Declined}, false, {}}
+          : printSheets(row, settings, server);
+  if (letDown && printerMadeHere) {
+    printer_.reset();
+  }
   // A run that stopped at a failed printer may have left its mark up;
   // nothing is printing any more.
   if (mark_ != StatusMark::Idle) {
     setStatusMark(StatusMark::Idle);
   }
-  report(run.outcome, row, settings, run.toFile);
+  report(run, row, settings);
 }
 
-MainWindow::WindowRun MainWindow::printSheets(const GeneratorRow& row, const Settings& settings) {
-  const RunTarget run = targets_(printer(), workbench_.glyphs(), *this);
+bool MainWindow::pressNeedsServer() const {
+  return !printer_ || !PrintsToFile(*printer_);
+}
+
+MainWindow::WindowRun MainWindow::printSheets(const GeneratorRow& row, const Settings& settings,
+                                              const std::optional<ServerProbe>& server) {
+  const RunTarget run = server && ServerLetsDown(*server)
+                            ? PdfInsteadOfPrinter(ServerTroubleMessage(*server), PaperOf(printer()),
+                                                  workbench_.glyphs(), *this)
+                            : targets_(printer(), workbench_.glyphs(), *this);
+  // Only a printer holds jobs, takes paper, and has a state to tell.
+  auto* paper = dynamic_cast<PrinterTarget*>(run.target.get());
+  if (paper != nullptr) {
+    paper->setRunTitle(RunTitle(row, settings.perSheet));
+    if (settings.sheets > kAskAboveSheets &&
+        !LargeRunConfirmed(settings.sheets, QString::fromStdString(paper->name()), *this)) {
+      return {{PrintResult::Declined, 0, paper->name(), {}, TargetTrouble::Declined}, false, {}};
+    }
+  }
   RunProgress progress(this);
-  return {workbench_.print(row.kind, settings, *run.target, &progress), run.toFile};
+  WindowRun result{workbench_.print(row.kind, settings, *run.target, &progress), run.toFile, {}};
+  if (paper == nullptr) {
+    return result;
+  }
+  const PrintOutcome& outcome = result.outcome;
+  if (outcome.result == PrintResult::Stopped) {
+    result.news.withdrawal = paper->withdrawHeldJobs();
+  }
+  if (outcome.result == PrintResult::PrinterFailed || outcome.notice != TargetNotice::None) {
+    result.news.stateReasons = QueueStateReasons(paper->name());
+  }
+  return result;
 }
 
 bool MainWindow::previewAccepted(const GeneratorRow& row, const Settings& settings) {
@@ -402,59 +466,63 @@ bool MainWindow::previewAccepted(const GeneratorRow& row, const Settings& settin
   return print;
 }
 
-void MainWindow::report(const PrintOutcome& outcome, const GeneratorRow& row,
-                        const Settings& settings, bool toFile) {
-  const auto message = PressMessage(outcome, row, settings, toFile);
+void MainWindow::report(const WindowRun& run, const GeneratorRow& row, const Settings& settings) {
+  const PrintOutcome& outcome = run.outcome;
+  const auto message = PressMessage(outcome, row, settings, run.toFile, run.news);
   if (!message) {
     return;
   }
   QMessageBox box(message->warning ? QMessageBox::Warning : QMessageBox::Information,
                   QStringLiteral("トリモア"), message->text, QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("PressMessage"));
+  // The print server's own words, for whoever looks after the printer.
+  if (!message->details.isEmpty()) {
+    box.setDetailedText(message->details);
+  }
   QPushButton* openFolder = nullptr;
-  if (toFile && outcome.result == PrintResult::Printed) {
+  if (run.toFile && outcome.result == PrintResult::Printed) {
     openFolder = box.addButton(QStringLiteral("フォルダを開く"), QMessageBox::ActionRole);
   }
   box.exec();
   if (openFolder != nullptr && box.clickedButton() == openFolder) {
     const QString folder = QFileInfo(QString::fromStdString(outcome.printer)).absolutePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+      QMessageBox failed(QMessageBox::Information, QStringLiteral("トリモア"),
+                         QStringLiteral("フォルダを開けませんでした（このパソコンには、フォルダを"
+                                        "開くプログラムがないようです）。\n"
+                                        "PDFファイルは次の場所にあります：\n%1")
+                             .arg(QDir::toNativeSeparators(folder)),
+                         QMessageBox::Ok, this);
+      failed.setObjectName(QStringLiteral("FolderNotOpened"));
+      failed.setTextInteractionFlags(Qt::TextSelectableByMouse);
+      failed.exec();
+    }
   }
 }
 
 void MainWindow::openPrinterSetup() {
+  // The dialog lists the print server's queues: a server that does not
+  // answer is found out first, off this thread, and said so.
+  const ServerProbe server = CheckPrintServer(*this);
+  if (server.answer == ServerAnswer::Cancelled) {
+    return;
+  }
+  if (ServerLetsDown(server)) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("トリモア"),
+                    ServerTroubleMessage(server) +
+                        QStringLiteral("\nネットワークのつながりを確かめてから、もう一度"
+                                       "「プリンタ設定」を押してください。\n"
+                                       "それまでは、数のボタンを押すとPDFファイルに保存できます。"),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("PrinterSetupTroubleBox"));
+    box.exec();
+    return;
+  }
   QPrinter& chosen = printer();
-  const bool toFile = PrintsToFile(chosen);
-  const QString file = chosen.outputFileName();
-  QPrintDialog dialog(&chosen, this);
-  dialog.setWindowTitle(QStringLiteral("プリンタ設定"));
-  // Only the printer (or a PDF file) and its paper are chosen here; every
-  // press prints all of its sheets.
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
-  dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
-  // The dialog shows and hides some of these itself as it shows a printer;
-  // take them away again once it has.
-  const auto hide = [&dialog] {
-    QTimer::singleShot(0, &dialog, [&dialog] { HideWhatDoesNotApply(dialog); });
-  };
-  hide();
-  if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
-    connect(printers, &QComboBox::currentIndexChanged, &dialog, hide);
+  PrinterSetupDialog dialog(ChoiceOf(chosen), this);
+  if (dialog.exec() == QDialog::Accepted) {
+    ApplyChoice(dialog.choice(), chosen);
   }
-  // It opens on what the next run will do. The dialog picks the printer's
-  // queue as it shows itself, so the file is chosen once it is up.
-  if (toFile) {
-    QTimer::singleShot(0, &dialog, [&dialog, file] { ShowFileChoice(dialog, file); });
-  }
-  // The dialog confirms a choice; it does not print.
-  if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
-    if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) {
-      ok->setText(QStringLiteral("OK"));
-    }
-  }
-  dialog.exec();
 }
 
 void MainWindow::setStatusMark(StatusMark mark) {

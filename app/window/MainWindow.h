@@ -11,9 +11,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "CountButtons.h"
+#include "PressMessage.h"
 #include "PrintRun.h"
+#include "PrintServer.h"
 #include "RunTargets.h"
 #include "Settings.h"
 #include "StatusMark.h"
@@ -30,6 +34,10 @@ class PictureTile;
 class RadioGroup;
 class SpinEdit;
 class WindowStyle;
+
+// The window's caption: "トリモア　ver1.0　2026.12.17" for version 1.0 released
+// on 2026-12-17 (the date as YYYY-MM-DD).
+QString WindowCaption(std::string_view version, std::string_view isoDate);
 
 class MainWindow final : public QWidget, public StatusMarkSink {
   Q_OBJECT
@@ -78,13 +86,18 @@ class MainWindow final : public QWidget, public StatusMarkSink {
   struct WindowRun {
     PrintOutcome outcome;
     bool toFile = false;
+    PrinterNews news;  // what a printer said besides
   };
-  // The set onto the destination of this press.
-  WindowRun printSheets(const GeneratorRow& row, const Settings& settings);
+  // The set onto the destination of this press; when the print server lets
+  // the press down, onto a PDF the user is offered instead.
+  WindowRun printSheets(const GeneratorRow& row, const Settings& settings,
+                        const std::optional<ServerProbe>& server);
+  // Whether the print server has to be asked before the press goes on: not
+  // when the printer setup chose a file.
+  bool pressNeedsServer() const;
   // The set just made, in a preview; whether the user chose to print it.
   bool previewAccepted(const GeneratorRow& row, const Settings& settings);
-  void report(const PrintOutcome& outcome, const GeneratorRow& row, const Settings& settings,
-              bool toFile);
+  void report(const WindowRun& run, const GeneratorRow& row, const Settings& settings);
 
   Workbench workbench_{*this};
   TargetFactory targets_;

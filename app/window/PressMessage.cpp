@@ -1,11 +1,20 @@
 #include "PressMessage.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
+#include "ForeignText.h"
+#include "PrinterWords.h"
+
 namespace torimoa {
 
 namespace {
 
+// Text from outside (a printer's or a file's name, the print server's words)
+// without the characters that would hide or reorder what it says.
 QString FromStd(const std::string& text) {
-  return QString::fromStdString(text);
+  return QString::fromStdString(CleanedForWindow(text));
 }
 
 QString EmptySetMessage(const GeneratorRow& row, const Settings& settings) {
@@ -28,117 +37,133 @@ QString EmptySetMessage(const GeneratorRow& row, const Settings& settings) {
                     .arg(settings.maxInteger);
 }
 
-// What went wrong, in the user's words.
-QString FailureHead(const PrintOutcome& outcome, bool toFile) {
-  const QString name = FromStd(outcome.printer);
-  switch (outcome.trouble) {
-    case TargetTrouble::NoPrinter:
-      return name.isEmpty() ? QStringLiteral("プリンタが見つからないので、印刷できませんでした。")
-                            : QStringLiteral("プリンタ「%1」が見つかりません。").arg(name);
-    case TargetTrouble::NoPrintService:
-      return QStringLiteral(
-          "印刷のしくみ（印刷サーバー）につながらないので、印刷できませんでした。");
-    case TargetTrouble::QueueRefusing:
-      return QStringLiteral("プリンタ「%1」は、いま印刷を受け付けていません。").arg(name);
-    case TargetTrouble::TooManyJobs:
-      return QStringLiteral("印刷を待っている仕事が多すぎて、プリンタ「%1」に送れませんでした。")
-          .arg(name);
-    case TargetTrouble::None:
-    case TargetTrouble::Declined:
-    case TargetTrouble::Other:
-      break;
+// The sentences of the queue's state reasons the window knows, one a line.
+QString ReasonLines(const std::vector<std::string>& reasons) {
+  QString lines;
+  for (const std::string& reason : reasons) {
+    const QString sentence = PrinterReasonSentence(reason);
+    if (!sentence.isEmpty() && !lines.contains(sentence)) {
+      lines += sentence + QLatin1Char('\n');
+    }
   }
-  return toFile ? QStringLiteral("「%1」に保存できませんでした。").arg(name)
-                : QStringLiteral("プリンタ「%1」で印刷できませんでした。").arg(name);
+  return lines;
 }
 
-// What the user can do about it.
-QString FailureAdvice(TargetTrouble trouble, bool toFile) {
-  switch (trouble) {
-    case TargetTrouble::NoPrinter:
-    case TargetTrouble::NoPrintService:
-      return QStringLiteral(
-          "プリンタの電源とつなぎ方を確かめるか、「プリンタ設定」で別のプリンタを選んでから、"
-          "もう一度押してください。");
-    case TargetTrouble::QueueRefusing:
-      return QStringLiteral(
-          "プリンタの設定画面で印刷の受け付けを再開するか、「プリンタ設定」で別のプリンタを"
-          "選んでから、もう一度押してください。");
-    case TargetTrouble::TooManyJobs:
-      return QStringLiteral("前の印刷が終わるのを待ってから、もう一度押してください。");
-    case TargetTrouble::None:
-    case TargetTrouble::Declined:
-    case TargetTrouble::Other:
-      break;
+// A stopped queue's other reasons, on lines of their own after the sentence
+// that already says it is paused.
+QString ReasonsBesidesPaused(const std::vector<std::string>& reasons) {
+  std::vector<std::string> others;
+  for (const std::string& reason : reasons) {
+    if (!reason.starts_with("paused")) {
+      others.push_back(reason);
+    }
   }
-  return toFile ? QStringLiteral(
-                      "保存先のフォルダに書きこめるか、ディスクに空きがあるかを確かめるか、"
-                      "「プリンタ設定」で別のファイルを選んでから、もう一度押してください。")
-                : QStringLiteral(
-                      "プリンタの電源と用紙を確かめるか、「プリンタ設定」で別のプリンタを"
-                      "選んでから、もう一度押してください。");
+  const QString lines = ReasonLines(others).trimmed();
+  return lines.isEmpty() ? QString() : QLatin1Char('\n') + lines;
 }
 
-QString FailureMessage(const PrintOutcome& outcome, const Settings& settings, bool toFile) {
-  QString text = FailureHead(outcome, toFile) + QLatin1Char('\n');
+// The server's own words: the reason of the failure and the state reasons.
+QString Details(const PrintOutcome& outcome, const PrinterNews& news) {
+  QStringList lines;
   if (!outcome.reason.empty()) {
-    text += QStringLiteral("（%1）\n").arg(FromStd(outcome.reason));
+    lines << FromStd(outcome.reason);
   }
-  if (toFile) {
-    text += QStringLiteral("ファイルは作っていません。\n");
-  } else if (outcome.sheetsPrinted > 0) {
+  if (!news.stateReasons.empty()) {
+    QStringList reasons;
+    for (const std::string& reason : news.stateReasons) {
+      reasons << FromStd(reason);
+    }
+    lines << QStringLiteral("printer-state-reasons: %1").arg(reasons.join(QStringLiteral(", ")));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString FileFailureMessage(const PrintOutcome& outcome) {
+  return QStringLiteral(
+             "「%1」に保存できませんでした。\nファイルは作っていません。\n"
+             "保存先のフォルダに書きこめるか、ディスクに空きがあるかを確かめるか、"
+             "「プリンタ設定」で別のファイルを選んでから、もう一度押してください。")
+      .arg(FromStd(outcome.printer));
+}
+
+QString FailureMessage(const PrintOutcome& outcome, const Settings& settings,
+                       const PrinterNews& news) {
+  QString text = PrinterTroubleSentence(outcome.trouble, FromStd(outcome.printer)) +
+                 QLatin1Char('\n') + ReasonLines(news.stateReasons);
+  if (outcome.sheetsPrinted > 0) {
     text += QStringLiteral("%1枚は印刷に回しましたが、残りの%2枚は印刷していません。\n")
                 .arg(outcome.sheetsPrinted)
                 .arg(static_cast<std::int64_t>(settings.sheets) - outcome.sheetsPrinted);
   } else {
     text += QStringLiteral("1枚も印刷していません。\n");
   }
-  return text + FailureAdvice(outcome.trouble, toFile);
+  return text + QLatin1Char('\n') + PrinterTroubleAdvice(outcome.trouble);
 }
 
-std::optional<PressMessageText> DoneMessage(const PrintOutcome& outcome, bool toFile) {
+std::optional<PressMessageText> DoneMessage(const PrintOutcome& outcome, bool toFile,
+                                            const PrinterNews& news) {
   if (toFile) {
-    return PressMessageText{false, QStringLiteral("PDFファイルに%1枚のプリントを保存しました。\n"
-                                                  "保存した場所：\n%2")
-                                       .arg(outcome.sheetsPrinted)
-                                       .arg(FromStd(outcome.printer))};
+    return PressMessageText{false,
+                            QStringLiteral("PDFファイルに%1枚のプリントを保存しました。\n"
+                                           "保存した場所：\n%2")
+                                .arg(outcome.sheetsPrinted)
+                                .arg(FromStd(outcome.printer)),
+                            {}};
   }
   if (outcome.notice == TargetNotice::QueueStopped) {
-    return PressMessageText{
-        false, QStringLiteral("%1枚を印刷に回しましたが、プリンタ「%2」は一時停止しています。\n"
-                              "プリンタの設定画面で再開すると、待っているプリントが印刷されます。")
-                   .arg(outcome.sheetsPrinted)
-                   .arg(FromStd(outcome.printer))};
+    return PressMessageText{false,
+                            QueueStoppedSentence(outcome.sheetsPrinted, FromStd(outcome.printer)) +
+                                ReasonsBesidesPaused(news.stateReasons),
+                            Details(outcome, news)};
   }
   return std::nullopt;
+}
+
+// A run stopped from its progress dialog: what came or comes out of the
+// printer, and what never will, in one thought.
+QString StoppedMessage(const PrintOutcome& outcome, const Settings& settings,
+                       const PrinterNews& news) {
+  const std::int64_t withdrawn = news.withdrawal ? news.withdrawal->withdrawn : 0;
+  const std::int64_t printing = std::max<std::int64_t>(outcome.sheetsPrinted - withdrawn, 0);
+  const std::int64_t rest = static_cast<std::int64_t>(settings.sheets) - printing;
+  if (printing == 0) {
+    return QStringLiteral("印刷を中止しました。\n%1枚とも取り消したので、1枚も印刷されません。")
+        .arg(rest);
+  }
+  return QStringLiteral(
+             "印刷を中止しました。\n%1枚は印刷済み（または印刷中）です。"
+             "残りの%2枚は取り消しました。")
+      .arg(printing)
+      .arg(rest);
 }
 
 }  // namespace
 
 std::optional<PressMessageText> PressMessage(const PrintOutcome& outcome, const GeneratorRow& row,
-                                             const Settings& settings, bool toFile) {
+                                             const Settings& settings, bool toFile,
+                                             const PrinterNews& news) {
   switch (outcome.result) {
     case PrintResult::Printed:
-      return DoneMessage(outcome, toFile);
+      return DoneMessage(outcome, toFile, news);
     case PrintResult::NoSheets:
     case PrintResult::Declined:
       return std::nullopt;
     case PrintResult::Stopped:
       if (toFile) {
         return PressMessageText{
-            false, QStringLiteral("PDFの保存を取り消しました。ファイルは作っていません。")};
+            false, QStringLiteral("PDFの保存を取り消しました。ファイルは作っていません。"), {}};
       }
-      return PressMessageText{
-          false, QStringLiteral("印刷を取り消しました。%1枚は印刷に回しました。\n"
-                                "残りの%2枚は印刷していません。")
-                     .arg(outcome.sheetsPrinted)
-                     .arg(static_cast<std::int64_t>(settings.sheets) - outcome.sheetsPrinted)};
+      return PressMessageText{false, StoppedMessage(outcome, settings, news), {}};
     case PrintResult::EmptySet:
       // Reported only when sheets were asked for: without sheets the run
       // says NoSheets.
-      return PressMessageText{true, EmptySetMessage(row, settings)};
+      return PressMessageText{true, EmptySetMessage(row, settings), {}};
     case PrintResult::PrinterFailed:
-      return PressMessageText{true, FailureMessage(outcome, settings, toFile)};
+      if (toFile) {
+        return PressMessageText{true, FileFailureMessage(outcome), FromStd(outcome.reason)};
+      }
+      return PressMessageText{true, FailureMessage(outcome, settings, news),
+                              Details(outcome, news)};
   }
   return std::nullopt;
 }

@@ -8,8 +8,11 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "GeneratorRows.h"
+#include "JobCancel.h"
 #include "PrintRun.h"
 
 namespace torimoa {
@@ -17,10 +20,22 @@ namespace torimoa {
 struct PressMessageText {
   bool warning = false;  // a warning, or news the user should have
   QString text;
+  // The print system's own words (English), for the message's details; empty
+  // when it said nothing.
+  QString details;
+};
+
+// What the print server said besides the run's outcome.
+struct PrinterNews {
+  // The queue's printer-state-reasons keywords after the run.
+  std::vector<std::string> stateReasons;
+  // A stopped run's jobs, after the held ones were withdrawn.
+  std::optional<JobWithdrawal> withdrawal;
 };
 
 // toFile: the run wrote a PDF file (its name is outcome.printer).
 std::optional<PressMessageText> PressMessage(const PrintOutcome& outcome, const GeneratorRow& row,
-                                             const Settings& settings, bool toFile);
+                                             const Settings& settings, bool toFile,
+                                             const PrinterNews& news = {});
 
 }  // namespace torimoa

@@ -16,15 +16,6 @@
 namespace torimoa {
 namespace {
 
-// The documents folder, made if it is missing; the home folder if that fails.
-QString DocumentsFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder)) {
-    folder = QDir::homePath();
-  }
-  return folder;
-}
-
 // The save dialog of a run without a printer.
 std::optional<QString> AskForPdf(QWidget& window) {
   QFileDialog dialog(&window, QStringLiteral("PDFに保存"), DocumentsFolder(),
@@ -62,7 +53,45 @@ std::optional<QString> ConfirmFile(const QString& file, QWidget& window) {
   return file;
 }
 
+// Whether the user takes a PDF when the printer cannot be used.
+bool SavePdfInstead(const QString& trouble, QWidget& window) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("トリモア"),
+                  trouble + QStringLiteral("\nかわりにPDFファイルに保存するときは「PDFに保存」を、"
+                                           "やめるときは「キャンセル」を押してください。"),
+                  QMessageBox::NoButton, &window);
+  box.setObjectName(QStringLiteral("PdfInsteadBox"));
+  box.setInformativeText(
+      QStringLiteral("ほかの場所（学校など）のプリンタを使う設定のパソコンでは、よくあることです。"
+                     "そのプリンタのある場所では、いつものように印刷できます。"));
+  QPushButton* save = box.addButton(QStringLiteral("PDFに保存"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.exec();
+  return box.clickedButton() == save;
+}
+
 }  // namespace
+
+RunTarget PdfInsteadOfPrinter(const QString& trouble, const QPageSize& paper,
+                              const GlyphTable& glyphs, QWidget& window) {
+  return {std::make_shared<ChosenPdfTarget>(
+              [trouble, &window]() -> std::optional<QString> {
+                if (!SavePdfInstead(trouble, window)) {
+                  return std::nullopt;
+                }
+                return AskForPdf(window);
+              },
+              paper, 1, glyphs),
+          true};
+}
+
+QString DocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir().mkpath(folder)) {
+    folder = QDir::homePath();
+  }
+  return folder;
+}
 
 bool PrintsToFile(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();

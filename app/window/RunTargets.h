@@ -37,11 +37,21 @@ using TargetFactory =
 // save dialog when no print queue is installed or no print server answers.
 TargetFactory WindowTargets();
 
+// A press while the print server does not answer (or cannot be reached over
+// the network): when the run starts, a message says so and offers to save the
+// sheets as a PDF instead; yes leads to the same save dialog as a machine
+// without a printer, no prints nothing and says nothing more.
+RunTarget PdfInsteadOfPrinter(const QString& trouble, const QPageSize& paper,
+                              const GlyphTable& glyphs, QWidget& window);
+
 // Whether the printer setup chose a PDF file rather than a printer.
 bool PrintsToFile(const QPrinter& printer);
 
 // The printer's paper, turned as its orientation says, for a PDF page.
 QPageSize PaperOf(const QPrinter& printer);
+
+// The documents folder, made if it is missing; the home folder if that fails.
+QString DocumentsFolder();
 
 // The name a new PDF gets: トリモア-YYYYMMDD-HHMM.pdf.
 QString DefaultPdfName(const QDateTime& when);

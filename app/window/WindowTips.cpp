@@ -1,5 +1,9 @@
 #include "WindowTips.h"
 
+#include <array>
+
+#include "JobTitle.h"
+
 namespace torimoa::tips {
 
 const char16_t kSheets[] =
@@ -41,8 +45,8 @@ const char16_t kDecimalMulDiv[] =
     u"・小数第４位まで：2.47 × 1.3 のように、かけ算の答えが小数第４位までになる数";
 
 const char16_t kPrinterSetup[] =
-    u"印刷に使うプリンタと、用紙の大きさと向きを選びます。\n"
-    u"名前のところで「PDF ファイルに出力」を選ぶと、プリントをPDFファイルに保存します。\n"
+    u"印刷に使うプリンタと、用紙の大きさ（A4・B5 など）と向き（縦・横）を選びます。\n"
+    u"プリンタの一覧で「PDFファイルに保存」を選ぶと、プリントをPDFファイルに保存します。\n"
     u"印刷部数を2以上にすると、どのプリントもその数だけ印刷します。";
 
 QString CountButton(const GeneratorRow& row, int count) {
@@ -73,6 +77,54 @@ QString CountButton(const GeneratorRow& row, int count) {
   return QStringLiteral("%1の%2の問題を%3問のせたプリントを、作成枚数ぶん印刷します。")
       .arg(kind, group)
       .arg(count);
+}
+
+namespace {
+
+struct TileRows {
+  std::string_view tile;
+  std::string_view row;  // the row beside it; empty for a kind tile
+  const char16_t* kind;  // the kind tile's number kind
+};
+
+constexpr std::array<TileRows, 12> kTileRows{{
+    {"integersTile", {}, u"整数"},
+    {"fractionsTile", {}, u"分数"},
+    {"decimalsTile", {}, u"小数"},
+    {"intAddSubTile", "int-addsub", nullptr},
+    {"intMulDivTile", "int-muldiv", nullptr},
+    {"intMixedTile", "int-mixed", nullptr},
+    {"fracAddSubTile", "frac-addsub", nullptr},
+    {"fracMulDivTile", "frac-muldiv", nullptr},
+    {"fracMixedTile", "frac-mixed", nullptr},
+    {"decAddSubTile", "dec-addsub", nullptr},
+    {"decMulDivTile", "dec-muldiv", nullptr},
+    {"decMixedTile", "dec-mixed", nullptr},
+}};
+
+}  // namespace
+
+QString Tile(std::string_view tileName) {
+  for (const TileRows& tile : kTileRows) {
+    if (tile.tile != tileName) {
+      continue;
+    }
+    if (tile.kind != nullptr) {
+      return QStringLiteral(
+                 "%1の問題の3つの行（たし算とひき算、かけ算とわり算、混合計算）です。"
+                 "右の数のボタン（1枚の問題数）を押すと印刷します。")
+          .arg(QString::fromUtf16(tile.kind));
+    }
+    if (const GeneratorRow* row = FindGeneratorRow(tile.row)) {
+      // 混合 is the teachers' word; the tip says what it mixes.
+      const QString mixes = row->group == OperationGroup::Mixed
+                                ? QStringLiteral("（たし算・ひき算とかけ算・わり算をまぜた計算）")
+                                : QString();
+      return QStringLiteral("%1%2：右の数のボタン（1枚の問題数）を押すと印刷します。")
+          .arg(RowWords(*row), mixes);
+    }
+  }
+  return {};
 }
 
 }  // namespace torimoa::tips

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 #include "GeneratorRows.h"
 
 namespace torimoa::tips {
@@ -21,5 +23,10 @@ extern const char16_t kPrinterSetup[];
 
 // "整数のたし算とひき算の問題を5問のせたプリントを、…"
 QString CountButton(const GeneratorRow& row, int count);
+
+// A row tile's tip (its object name in the window): which sheets its row
+// makes, and that the number buttons to its right print them. The kind tiles
+// (整数, 分数, 小数) speak for their three rows. Empty for an unknown name.
+QString Tile(std::string_view tileName);
 
 }  // namespace torimoa::tips

@@ -61,23 +61,27 @@ class ModalAnswerer {
   int answered_ = 0;
 };
 
-// Answers every message box that opens while it lives, keeping its text.
+// Answers every message box that opens while it lives, keeping its text and
+// its details (the print server's own words).
 class MessageCatcher {
  public:
   MessageCatcher() {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         texts_.append(box->text());
+        details_.append(box->detailedText());
         box->accept();
       }
     });
     timer_.start(20);
   }
   const QStringList& texts() const { return texts_; }
+  const QStringList& details() const { return details_; }
 
  private:
   QTimer timer_;
   QStringList texts_;
+  QStringList details_;
 };
 
 }  // namespace torimoa::test

@@ -254,6 +254,8 @@ class TestCommandLine : public QObject {
     QCOMPARE(o.out, QByteArray());
     QCOMPARE(o.err.count('\n'), 1);
     QVERIFY2(o.err.startsWith("torimoa glyphs: ") && o.err.contains(file.toUtf8()), o.err);
+    // The system's reason, as every failure gives it.
+    QVERIFY2(o.err.endsWith(" (Not a directory)\n"), o.err);
     QCOMPARE(QFileInfo(file).size(), 0);
   }
 
@@ -263,7 +265,8 @@ class TestCommandLine : public QObject {
     const Outcome o = RunTorimoa({"--version"});
     QCOMPARE(o.exitCode, 0);
     QCOMPARE(o.err, QByteArray());
-    QCOMPARE(o.out, QByteArrayLiteral("torimoa " TORIMOA_PROJECT_VERSION "\n"));
+    QCOMPARE(o.out, QByteArrayLiteral("torimoa " TORIMOA_PROJECT_VERSION
+                                      " (" TORIMOA_RELEASE_DATE ")\n"));
     QCOMPARE(o.out, QByteArray::fromStdString(VersionText()));
   }
 
@@ -321,6 +324,36 @@ class TestCommandLine : public QObject {
                                              << "No space left on device";
     QTest::newRow("the help onto a closed stdout") << QStringList{"--help"} << ">&-"
                                                    << "Bad file descriptor";
+    QTest::newRow("the version onto /dev/full") << QStringList{"--version"} << ">/dev/full"
+                                                << "No space left on device";
+    QTest::newRow("the version onto a closed stdout") << QStringList{"--version"} << ">&-"
+                                                      << "Bad file descriptor";
+  }
+
+  // A standard output the program was started without is closed whatever
+  // names it: "-", /dev/stdout or /dev/fd/1. The sheets never vanish into
+  // what stands in for it.
+  void printOntoAClosedStandardOutputFails_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("-") << "-" << QByteArray("standard output");
+    QTest::newRow("/dev/stdout") << "/dev/stdout" << QByteArray("'/dev/stdout'");
+    QTest::newRow("/dev/fd/1") << "/dev/fd/1" << QByteArray("'/dev/fd/1'");
+    QTest::newRow("/proc/self/fd/1") << "/proc/self/fd/1" << QByteArray("'/proc/self/fd/1'");
+  }
+
+  void printOntoAClosedStandardOutputFails() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, said);
+    QProcess shell;
+    shell.start(QStringLiteral("sh"), QStringList{"-c", QStringLiteral("exec \"$0\" \"$@\" >&-"),
+                                                  QStringLiteral(TORIMOA_EXECUTABLE), "print",
+                                                  "--row", "int-addsub", "--pdf", name});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), 1);
+    QCOMPARE(shell.readAllStandardError(),
+             "torimoa print: " + said + ": cannot be written (Bad file descriptor)\n");
   }
 
   void unwritableStandardOutputFails() {
@@ -508,6 +541,13 @@ class TestCommandLine : public QObject {
     QTest::addColumn<QStringList>("mentions");
     QTest::newRow("unknown word") << QString() << QStringList{"frobnicate"}
                                   << QStringList{"'frobnicate'", "--help"};
+    // --help and --version take nothing after them.
+    QTest::newRow("help with an argument")
+        << QString() << QStringList{"--help", "extra"} << QStringList{"--help", "'extra'"};
+    QTest::newRow("help word with an argument")
+        << QString() << QStringList{"help", "print"} << QStringList{"help", "'print'"};
+    QTest::newRow("version with an argument")
+        << QString() << QStringList{"--version", "extra"} << QStringList{"--version", "'extra'"};
     for (const WordCase& w : wordCases()) {
       const QStringList base = QStringList{w.word} + w.valid;
       const QByteArray word = w.word.toUtf8();

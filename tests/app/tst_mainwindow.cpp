@@ -24,9 +24,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolTip>
 
 #include "GlyphIndex.h"
 #include "GlyphTable.h"
@@ -37,6 +39,7 @@
 #include "PreviewDialog.h"
 #include "ProblemTable.h"
 #include "RadioGroup.h"
+#include "RunTorimoa.h"
 #include "SpinEdit.h"
 #include "WindowDriver.h"
 #include "WindowLook.h"
@@ -228,8 +231,44 @@ class TestMainWindow : public QObject {
     }
   }
 
+  // The caption names the program's true version and release day, in the
+  // caption's own form, as `torimoa --version` prints them.
+  void captionCarriesTheVersionThatVersionPrints() {
+    const Outcome o = RunTorimoa({QStringLiteral("--version")});
+    QCOMPARE(o.exitCode, 0);
+    const auto said =
+        QRegularExpression(QStringLiteral("^torimoa (\\S+) \\((\\d{4}-\\d{2}-\\d{2})\\)\n$"))
+            .match(QString::fromUtf8(o.out));
+    QVERIFY2(said.hasMatch(), o.out.constData());
+    const QString version = said.captured(1);
+    const QString date = said.captured(2);
+    QCOMPARE(window_->windowTitle(), WindowCaption(version.toStdString(), date.toStdString()));
+    QVERIFY(window_->windowTitle().startsWith(QStringLiteral("トリモア　ver%1　").arg(version)));
+  }
+
+  void captionWritesTheDateAsTheCaptionDoes_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("two-digit month and day")
+        << "1.0"
+        << "2026-12-17" << QStringLiteral("トリモア　ver1.0　2026.12.17");
+    QTest::newRow("leading zeros dropped")
+        << "1.03"
+        << "2013-02-05" << QStringLiteral("トリモア　ver1.03　2013.2.5");
+    QTest::newRow("three-part version")
+        << "2.1.4"
+        << "2027-01-30" << QStringLiteral("トリモア　ver2.1.4　2027.1.30");
+  }
+
+  void captionWritesTheDateAsTheCaptionDoes() {
+    QFETCH(QString, version);
+    QFETCH(QString, date);
+    QFETCH(QString, caption);
+    QCOMPARE(WindowCaption(version.toStdString(), date.toStdString()), caption);
+  }
+
   void windowFrame() {
-    QCOMPARE(window_->windowTitle(), QStringLiteral("トリモア　ver1.03　2013.2.15"));
     QCOMPARE(window_->size(), QSize(897, 407));
     QCOMPARE(window_->palette().color(QPalette::Window), kNavy);
     QCOMPARE(window_->font().pixelSize(), 12);
@@ -238,6 +277,34 @@ class TestMainWindow : public QObject {
     for (const QChar c : QStringLiteral("トリモア作成枚数整設定最大分母小第位答えつきプンタ●")) {
       QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
     }
+  }
+
+  // 作成枚数 shows its largest value whole, as 最大整数 shows its own: the text
+  // fits the edit's field beside the arrows.
+  void largestSheetCountShowsWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("value");
+    QTest::newRow("作成枚数") << "sheetCount" << 99999;
+    QTest::newRow("最大整数") << "maxInteger" << 9999;
+  }
+
+  void largestSheetCountShowsWhole() {
+    QFETCH(QString, name);
+    QFETCH(int, value);
+    const QByteArray objectName = name.toLatin1();
+    auto& edit = control<SpinEdit>(objectName.constData());
+    edit.setValue(value);
+    QStyleOptionSpinBox option;
+    option.initFrom(&edit);
+    option.frame = edit.hasFrame();
+    option.subControls =
+        QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const QRect field = edit.style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                     QStyle::SC_SpinBoxEditField, &edit);
+    const int text = QFontMetrics(edit.font()).horizontalAdvance(edit.text());
+    // The line edit inside keeps a few pixels of margin on each side.
+    QVERIFY2(text + 4 <= field.width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(text).arg(field.width())));
   }
 
   void controlLooks_data() {
@@ -258,7 +325,7 @@ class TestMainWindow : public QObject {
     row("maxDenominatorLabel", {699, 150, 0, 0}, 19, kWhite, QStringLiteral("分数最大分母"));
     row("maxWholeLabel", {698, 182, 0, 0}, 19, kWhite, QStringLiteral("分数最大整数"));
     row("decimalHeading", {339, 244, 0, 0}, 19, kYellow, QStringLiteral("小数設定"));
-    row("sheetCount", {822, 18, 57, 26}, 16, kNavy, QStringLiteral("1"));
+    row("sheetCount", {802, 18, 77, 26}, 16, kNavy, QStringLiteral("1"));
     row("maxInteger", {806, 83, 73, 26}, 16, kNavy, QStringLiteral("1000"));
     row("maxDenominator", {822, 150, 56, 26}, 16, kNavy, QStringLiteral("36"));
     row("maxWhole", {822, 182, 57, 26}, 16, kNavy, QStringLiteral("25"));
@@ -358,6 +425,48 @@ class TestMainWindow : public QObject {
     QVERIFY(messages.texts().isEmpty());
   }
 
+  // Each tile explains itself, enabled or not: which sheets its row (or, for
+  // a kind tile, its three rows) makes, and that the number buttons to its
+  // right print them.
+  void tilesTellWhatTheirButtonsPrint_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("integers") << "integersTile" << QStringLiteral("整数の問題の3つの行");
+    QTest::newRow("fractions") << "fractionsTile" << QStringLiteral("分数の問題の3つの行");
+    QTest::newRow("decimals") << "decimalsTile" << QStringLiteral("小数の問題の3つの行");
+    QTest::newRow("int +-") << "intAddSubTile" << QStringLiteral("整数のたし算とひき算：");
+    QTest::newRow("frac x/") << "fracMulDivTile" << QStringLiteral("分数のかけ算とわり算：");
+    QTest::newRow("dec mixed") << "decMixedTile" << QStringLiteral("小数の混合計算");
+    QTest::newRow("int mixed") << "intMixedTile" << QStringLiteral("整数の混合計算");
+  }
+
+  void tilesTellWhatTheirButtonsPrint() {
+    QFETCH(QString, name);
+    QFETCH(QString, says);
+    auto* tile = window_->findChild<PictureTile*>(name);
+    QVERIFY(tile != nullptr);
+    QVERIFY2(tile->toolTip().contains(says), qPrintable(tile->toolTip()));
+    QVERIFY2(
+        tile->toolTip().contains(QStringLiteral("右の数のボタン（1枚の問題数）を押すと印刷します")),
+        qPrintable(tile->toolTip()));
+    // The tip shows over a disabled tile too.
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), tile->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(tile, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tile->toolTip());
+    QToolTip::hideText();
+  }
+
+  // Every tile of the window has its own tip.
+  void everyTileHasATip() {
+    QSet<QString> tips;
+    for (const PictureTile* tile : window_->findChildren<PictureTile*>()) {
+      QVERIFY2(!tile->toolTip().isEmpty(), qPrintable(tile->objectName()));
+      tips.insert(tile->toolTip());
+    }
+    QCOMPARE(tips.size(), 12);
+  }
+
   void countButton_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("count");
@@ -431,28 +540,28 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("reads");
-    QTest::newRow("5 in maxDenominator_ reads 10") << "maxDenominator"
+    QTest::newRow("5 in maxDenominator reads 10") << "maxDenominator"
                                                    << "5"
                                                    << "frac-addsub-5" << 10;
-    QTest::newRow("150 in maxDenominator_ reads 99") << "maxDenominator"
+    QTest::newRow("150 in maxDenominator reads 99") << "maxDenominator"
                                                      << "150"
                                                      << "frac-addsub-5" << 99;
-    QTest::newRow("emptied maxDenominator_ reads 10") << "maxDenominator"
+    QTest::newRow("emptied maxDenominator reads 10") << "maxDenominator"
                                                       << ""
                                                       << "frac-addsub-5" << 10;
-    QTest::newRow("5 in maxWhole_ reads 10") << "maxWhole"
+    QTest::newRow("5 in maxWhole reads 10") << "maxWhole"
                                              << "5"
                                              << "frac-addsub-10" << 10;
-    QTest::newRow("-3 in maxWhole_ reads 10") << "maxWhole"
+    QTest::newRow("-3 in maxWhole reads 10") << "maxWhole"
                                               << "-3"
                                               << "frac-addsub-10" << 10;
     QTest::newRow("full-width 15 in maxWhole") << "maxWhole"
                                                << "１５"
                                                << "frac-addsub-10" << 15;
-    QTest::newRow("emptied sheetCount_ reads 0") << "sheetCount"
+    QTest::newRow("emptied sheetCount reads 0") << "sheetCount"
                                                  << ""
                                                  << "int-addsub-10" << 0;
-    QTest::newRow("lone minus in sheetCount_ reads 0") << "sheetCount"
+    QTest::newRow("lone minus in sheetCount reads 0") << "sheetCount"
                                                        << "-"
                                                        << "int-addsub-10" << 0;
     QTest::newRow("too many digits in maxInteger") << "maxInteger"
@@ -598,8 +707,8 @@ class TestMainWindow : public QObject {
   }
 
   // What the window says when the printer fails: what went wrong in the
-  // user's words, the print system's reason in brackets, how many sheets went
-  // out, and what to do.
+  // user's words, how many sheets went out, and what to do; the print
+  // system's reason in the message's details, never in the sentence.
   void printerFailureSaysWhatAndHowManySheetsWent_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("sheet");
@@ -613,7 +722,7 @@ class TestMainWindow : public QObject {
         << QStringLiteral("1枚も印刷していません");
     QTest::newRow("too many jobs at the third sheet")
         << int(Step::EndSheet) << 3 << int(TargetTrouble::TooManyJobs)
-        << QStringLiteral("印刷を待っている仕事が多すぎて")
+        << QStringLiteral("印刷を待っているプリントが多すぎて")
         << QStringLiteral("2枚は印刷に回しましたが、残りの2枚は印刷していません");
     QTest::newRow("out of paper at the second sheet")
         << int(Step::BeginSheet) << 2 << int(TargetTrouble::Other)
@@ -644,7 +753,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(messages.texts().size(), 1);
     const QString& text = messages.texts()[0];
     QVERIFY2(text.contains(head), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("（the server's own words）")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("server")), qPrintable(text));
+    QCOMPARE(messages.details().at(0), QStringLiteral("the server's own words"));
     QVERIFY2(text.contains(sent), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("もう一度押してください")), qPrintable(text));
     QCOMPARE(window.statusMark(), StatusMark::Idle);
@@ -840,7 +950,8 @@ class TestMainWindow : public QObject {
   }
 
   // A long run shows "印刷中" with its progress, and キャンセル stops it
-  // between sheets; the message says how many went out.
+  // between sheets; the message says in one thought how many went out and
+  // how many never will.
   void longRunShowsProgressAndCanBeStopped() {
     Recording recording;
     MainWindow window(RecordInto(recording, [](RecordingTarget& target) {
@@ -867,8 +978,11 @@ class TestMainWindow : public QObject {
     QVERIFY(sent > 0 && sent < 100);
     QVERIFY(!recording.runs[0]->sheetOpen);
     QCOMPARE(messages.texts().size(), 1);
-    QVERIFY2(messages.texts()[0].contains(QStringLiteral("%1枚は印刷に回しました").arg(sent)),
-             qPrintable(messages.texts()[0]));
+    QCOMPARE(messages.texts()[0],
+             QStringLiteral("印刷を中止しました。\n%1枚は印刷済み（または印刷中）です。"
+                            "残りの%2枚は取り消しました。")
+                 .arg(sent)
+                 .arg(100 - sent));
     QCOMPARE(window.statusMark(), StatusMark::Idle);
   }
 

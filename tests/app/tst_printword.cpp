@@ -11,10 +11,19 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <array>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include "CupsTestServer.h"
 #include "PageGeometry.h"
 #include "PdfProbe.h"
 #include "RunTorimoa.h"
+#include "SilentServer.h"
 
 using namespace torimoa;
 using torimoa::test::CheckUsageError;
@@ -107,6 +116,56 @@ void CheckSheetWithAnswers(const QImage& image, const PrintedPage& page, int per
   const int lastRowBottom = RowTop(g, g.RowsPerColumn) + 3 * h;
   blank("between problems and answers",
         page.onPage(0, lastRowBottom, g.PageWidth, AnswerTop(g, 1) - sh / 2));
+}
+
+const QByteArray kOld = "what was there before";
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every name in a folder, hidden ones included.
+QStringList AllEntries(const QString& folder) {
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Whether process `pid` has a file open for writing in `folder` (a file
+// being written there, named or not).
+bool WritesInto(qint64 pid, const QString& folder) {
+  const QByteArray fds = "/proc/" + QByteArray::number(pid) + "/fd";
+  const QByteArray inFolder = QFile::encodeName(folder) + '/';
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(fds.constData()), &closedir);
+  while (dir) {
+    const dirent* entry = readdir(dir.get());
+    if (entry == nullptr) {
+      break;
+    }
+    std::array<char, 4096> to{};
+    const QByteArray link = fds + '/' + entry->d_name;
+    const ssize_t length = readlink(link.constData(), to.data(), to.size() - 1);
+    if (length > 0 && QByteArray(to.data(), length).startsWith(inFolder)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+QByteArray SignalName(int signal) {
+  switch (signal) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    default:
+      return "SIGHUP";
+  }
 }
 
 // The jobs waiting in `queue`.
@@ -216,14 +275,207 @@ class PrintWordTest : public QObject {
     QVERIFY(!QFile::exists(dir_.filePath("none/x.pdf")));
   }
 
+  // A print server that cannot be reached is reported as such (not as a
+  // missing printer), with the system's reason, whether a printer was named
+  // or not.
+  void withoutAPrintServerThereIsNoPrinter_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("default printer") << QStringList{"print", "--row", "int-addsub"};
+    QTest::newRow("printer named")
+        << QStringList{"print", "--row", "int-addsub", "--printer", "good"};
+  }
+
   void withoutAPrintServerThereIsNoPrinter() {
+    QFETCH(QStringList, args);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("CUPS_SERVER"), dir_.filePath(QStringLiteral("no-server.sock")));
-    const Outcome o = RunTorimoa({"print", "--row", "int-addsub"}, env);
+    const QString socket = dir_.filePath(QStringLiteral("no-server.sock"));
+    env.insert(QStringLiteral("CUPS_SERVER"), socket);
+    const Outcome o = RunTorimoa(args, env);
     QCOMPARE(o.exitCode, 1);
-    QCOMPARE(o.err.count('\n'), 1);
-    QVERIFY2(o.err.contains("no printer is installed"), o.err.constData());
-    QVERIFY2(o.err.contains("--pdf"), o.err.constData());
+    QCOMPARE(o.err, ("torimoa print: the print server '" + socket +
+                     "' cannot be reached (No such file or directory); print into a file with "
+                     "--pdf FILE\n")
+                        .toUtf8());
+  }
+
+  // A server that takes the connection and never answers (a laptop set up
+  // for the school's print server, at home): a listener of the test's own.
+  // The word gives up after the bound instead of waiting for minutes.
+  void silentServerFailsWithinTheBound_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("default printer") << QStringList{"print", "--row", "int-addsub"};
+    QTest::newRow("printer named")
+        << QStringList{"print", "--row", "int-addsub", "--printer", "good"};
+  }
+
+  void silentServerFailsWithinTheBound() {
+    QFETCH(QStringList, args);
+    const test::SilentServer silent;
+    QVERIFY(silent.listening());
+    const QString server = QString::fromLatin1(silent.name());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), server);
+    // Long enough for the old behaviour (minutes) to fail the test.
+    const Outcome o = RunTorimoa(args, env, 60000);
+    QVERIFY(o.finished);
+    QCOMPARE(o.exitCode, 1);
+    QCOMPARE(o.err, ("torimoa print: the print server '" + server +
+                     "' did not answer within 5 s; print into a file with --pdf FILE\n")
+                        .toUtf8());
+    QVERIFY(o.out.isEmpty());
+  }
+
+  // What the print server says (a queue's name, its reject reason) is shown
+  // with every control, C1 and bidirectional character escaped: the
+  // terminal is never retitled, cleared or made to read backwards.
+  void serverTextNeverReachesTheTerminalRaw() {
+    // CUPS takes any byte above 0x7f in a name; ESC and BEL it refuses.
+    const QString odd = QStringLiteral("torimoa_odd\u202e\u009b2J");
+    const QString device = CupsTestServer::run(QStringLiteral("lpstat"),
+                                               {QStringLiteral("-v"), CupsTestServer::queue()})
+                               .value_or(QString())
+                               .section(QStringLiteral(": "), 1)
+                               .trimmed();
+    QVERIFY(CupsTestServer::run(
+        QStringLiteral("lpadmin"),
+        {QStringLiteral("-p"), odd, QStringLiteral("-E"), QStringLiteral("-v"), device,
+         QStringLiteral("-m"), QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")}));
+    const auto remove = qScopeGuard([&odd] {
+      CupsTestServer::run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), odd});
+    });
+    const QString reason = QStringLiteral("evil\x1b]0;PWNED\x07\x1b[2J\u009b1m\u202eoops");
+    QVERIFY(CupsTestServer::run(QStringLiteral("cupsreject"), {QStringLiteral("-r"), reason, odd}));
+
+    const auto checkClean = [](const QByteArray& err) {
+      QVERIFY(err.endsWith('\n'));
+      QCOMPARE(err.count('\n'), 1);
+      for (const char c : err.chopped(1)) {
+        const auto byte = static_cast<unsigned char>(c);
+        QVERIFY2(byte >= 0x20 && byte != 0x7f, err.toHex().constData());
+      }
+      QVERIFY2(!err.contains("\xc2\x9b") && !err.contains("\xe2\x80\xae"), err.constData());
+    };
+    const Outcome refused = RunTorimoa({"print", "--row", "int-addsub", "--printer", odd});
+    QCOMPARE(refused.exitCode, 1);
+    checkClean(refused.err);
+    QVERIFY2(
+        refused.err.contains("torimoa print: printer 'torimoa_odd\\xe2\\x80\\xae\\xc2\\x9b2J'"),
+        refused.err.constData());
+    QVERIFY2(
+        refused.err.contains("(evil\\x1b]0;PWNED\\x07\\x1b[2J\\xc2\\x9b1m\\xe2\\x80\\xaeoops)"),
+        refused.err.constData());
+
+    // The list of printers, when the one asked for is not there.
+    const Outcome listed = RunTorimoa({"print", "--row", "int-addsub", "--printer", "no_such"});
+    QCOMPARE(listed.exitCode, 1);
+    checkClean(listed.err);
+    QVERIFY2(listed.err.contains("'torimoa_odd\\xe2\\x80\\xae\\xc2\\x9b2J'"),
+             listed.err.constData());
+  }
+
+  // Ctrl-C, SIGTERM and SIGHUP (a closed terminal) end a run between sheets:
+  // the file asked for is as it was, nothing is left beside it or in
+  // $TMPDIR (where Qt spools a printer's jobs), the status is 128 + the
+  // signal's number after one line with the sheets sent.
+  void interruptsLeaveNothing_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("printer");
+    for (const auto& [name, number] : {std::pair{"SIGINT", SIGINT}, std::pair{"SIGTERM", SIGTERM},
+                                       std::pair{"SIGHUP", SIGHUP}}) {
+      QTest::addRow("%s, PDF", name) << number << false;
+      QTest::addRow("%s, printer", name) << number << true;
+    }
+  }
+
+  void interruptsLeaveNothing() {
+    QFETCH(int, signal);
+    QFETCH(bool, printer);
+    QTemporaryDir folder;
+    QTemporaryDir spool;
+    QVERIFY(folder.isValid() && spool.isValid());
+    const QString target = folder.filePath(QStringLiteral("x.pdf"));
+    QVERIFY(WriteFile(target, kOld));
+    const QString queue = CupsTestServer::queue();
+    // A stopped queue keeps the jobs that went, so they can be counted.
+    if (printer) {
+      QVERIFY(CupsTestServer::run(QStringLiteral("cupsdisable"), {queue}));
+    }
+    const auto resume = qScopeGuard([&queue] { ResumeQueue(queue); });
+
+    QTemporaryDir runtime;  // Qt's own folder goes here, not into $TMPDIR
+    QVERIFY(runtime.isValid());
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), spool.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    run.setProcessEnvironment(env);
+    run.start(
+        QStringLiteral(TORIMOA_EXECUTABLE),
+        printer
+            ? QStringList{"print", "--row", "int-addsub", "--sheets", "500", "--printer", queue}
+            : QStringList{"print", "--row", "frac-mixed", "--sheets", "100000", "--pdf", target});
+    QVERIFY(run.waitForStarted());
+    // Under way: jobs in the queue, or the file open in the folder.
+    QElapsedTimer waited;
+    waited.start();
+    while ((printer ? QueuedJobs(queue) < 2 : !WritesInto(run.processId(), folder.path())) &&
+           run.state() == QProcess::Running && waited.elapsed() < 120000) {
+      QThread::msleep(20);
+    }
+    QCOMPARE(run.state(), QProcess::Running);
+    QCOMPARE(::kill(static_cast<pid_t>(run.processId()), signal), 0);
+    QVERIFY(run.waitForFinished(120000));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 128 + signal);
+    const QByteArray err = run.readAllStandardError();
+    QCOMPARE(err.count('\n'), 1);
+    const QByteArray head = "torimoa print: stopped by " + SignalName(signal);
+    QVERIFY2(err.startsWith(head), err.constData());
+    if (printer) {
+      QVERIFY2(err.startsWith(head + "; sheets sent: "), err.constData());
+      const int sent = err.mid(head.size() + 15).split(' ').value(0).toInt();
+      QCOMPARE(sent, QueuedJobs(queue));
+      QVERIFY2(err.endsWith(" of 500\n"), err.constData());
+    } else {
+      QVERIFY2(err.endsWith(" of 100000; '" + target.toUtf8() + "' was not written\n"),
+               err.constData());
+    }
+    QCOMPARE(Contents(target), kOld);
+    QCOMPARE(AllEntries(folder.path()), QStringList{QStringLiteral("x.pdf")});
+    QCOMPARE(AllEntries(spool.path()), QStringList());
+  }
+
+  // SIGKILL cannot be caught; the unnamed temporary file goes with the
+  // process all the same.
+  void killedPdfRunLeavesNothing() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const int probe =
+        ::open(QFile::encodeName(folder.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0) {
+      QSKIP("this file system has no unnamed files (O_TMPFILE)");
+    }
+    ::close(probe);
+    const QString target = folder.filePath(QStringLiteral("x.pdf"));
+    QVERIFY(WriteFile(target, kOld));
+    QProcess run;
+    run.start(QStringLiteral(TORIMOA_EXECUTABLE),
+              {"print", "--row", "frac-mixed", "--sheets", "100000", "--pdf", target});
+    QVERIFY(run.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (!WritesInto(run.processId(), folder.path()) && run.state() == QProcess::Running &&
+           waited.elapsed() < 120000) {
+      QThread::msleep(20);
+    }
+    QCOMPARE(run.state(), QProcess::Running);
+    // Some pages in: the file being written has a size.
+    QThread::msleep(300);
+    run.kill();
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(Contents(target), kOld);
+    QCOMPARE(AllEntries(folder.path()), QStringList{QStringLiteral("x.pdf")});
   }
 
   // A stopped queue takes the jobs and holds them: the run went out, so it

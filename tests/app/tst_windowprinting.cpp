@@ -5,7 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QPrintDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -24,6 +25,7 @@
 #include "GlyphTable.h"
 #include "MainWindow.h"
 #include "PdfProbe.h"
+#include "PrinterSetupDialog.h"
 #include "RunTargets.h"
 #include "SpinEdit.h"
 #include "Translations.h"
@@ -67,38 +69,94 @@ void Queue(QObject* object, const char* method) {
   QMetaObject::invokeMethod(object, method, Qt::QueuedConnection);
 }
 
-// The steps that open the printer's properties from the print dialog, turn the
-// page to landscape there and confirm the properties.
-std::vector<DialogScript::Step> TurnToLandscape() {
-  return {
-      {"QPrintDialog",
-       [](QWidget& dialog) {
-         auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
-         QVERIFY(properties != nullptr && properties->isEnabled());
-         Queue(properties, "click");
-       }},
-      {"QPrintPropertiesDialog",
-       [](QWidget& dialog) {
-         auto* landscape = dialog.findChild<QRadioButton*>(QStringLiteral("landscape"));
-         QVERIFY(landscape != nullptr);
-         landscape->click();
-         Queue(&dialog, "accept");
-       }},
-  };
+constexpr const char* kSetupDialog = "torimoa::PrinterSetupDialog";
+
+template <typename T>
+T& Child(QWidget& dialog, const char* name) {
+  auto* child = dialog.findChild<T*>(QString::fromLatin1(name));
+  if (child == nullptr) {
+    qFatal("no %s in the dialog", name);
+  }
+  return *child;
 }
 
-// The last step: the print dialog closed by its own buttons, the one that
-// confirms captioned "OK", since this dialog prints nothing.
-DialogScript::Step Finish(bool confirm) {
-  return {"QPrintDialog", [confirm](QWidget& dialog) {
-            auto* box = dialog.findChild<QDialogButtonBox*>();
-            QVERIFY(box != nullptr);
-            QPushButton* ok = box->button(QDialogButtonBox::Ok);
-            QVERIFY(ok != nullptr);
-            QCOMPARE(ok->text(), QStringLiteral("OK"));
-            Queue(confirm ? ok : box->button(QDialogButtonBox::Cancel), "click");
-          }};
+// Chooses the entry of `list` whose data is `value`, as a user does.
+void ChooseData(QComboBox& list, const QVariant& value) {
+  const int index = list.findData(value);
+  QVERIFY2(index >= 0, qPrintable(value.toString()));
+  list.setCurrentIndex(index);
+  emit list.activated(index);
 }
+
+// Chooses the paper of that id in the setup dialog's list.
+void ChoosePaper(QWidget& dialog, QPageSize::PageSizeId id) {
+  auto& papers = Child<QComboBox>(dialog, "paperList");
+  for (int i = 0; i < papers.count(); ++i) {
+    if (papers.itemData(i).value<QPageSize>().id() == id) {
+      papers.setCurrentIndex(i);
+      emit papers.activated(i);
+      return;
+    }
+  }
+  QFAIL("the paper is not offered");
+}
+
+// The setup dialog closed by its own buttons: OK (it prints nothing) or キャンセル.
+void Finish(QWidget& dialog, bool confirm) {
+  auto* box = dialog.findChild<QDialogButtonBox*>();
+  QVERIFY(box != nullptr);
+  QPushButton* ok = box->button(QDialogButtonBox::Ok);
+  QPushButton* cancel = box->button(QDialogButtonBox::Cancel);
+  QVERIFY(ok != nullptr && cancel != nullptr);
+  QCOMPARE(ok->text(), QStringLiteral("OK"));
+  QCOMPARE(cancel->text(), QStringLiteral("キャンセル"));
+  Queue(confirm ? ok : cancel, "click");
+}
+
+// Answers the large-run question with the button captioned `answer` (or with
+// Escape when it is empty), keeping its text, and every other message box
+// with OK, keeping its text.
+class LargeRunAnswer {
+ public:
+  explicit LargeRunAnswer(QString answer) : answer_(std::move(answer)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) {
+        return;
+      }
+      if (box->objectName() != QStringLiteral("LargeRunQuestion")) {
+        messages_ << box->text();
+        box->accept();
+        return;
+      }
+      questions_ << box->text();
+      if (answer_.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+      }
+      for (QAbstractButton* choice : box->buttons()) {
+        if (choice->text() == answer_) {
+          choice->click();
+          return;
+        }
+      }
+      qFatal("no button %s", qPrintable(answer_));
+    });
+    timer_.start(20);
+  }
+  const QStringList& questions() const { return questions_; }
+  const QStringList& messages() const { return messages_; }
+
+ private:
+  QString answer_;
+  QTimer timer_;
+  QStringList questions_;
+  QStringList messages_;
+};
+
+// JIS B5 in points.
+constexpr double kB5Short = 515.9;
+constexpr double kB5Long = 728.5;
 
 }  // namespace
 
@@ -178,9 +236,10 @@ class TestWindowPrinting : public QObject {
     const PageSize before = recording.runs[0]->page();
     QVERIFY(before.width > 0 && before.width < before.height);
 
-    std::vector<DialogScript::Step> steps = TurnToLandscape();
-    steps.push_back(Finish(accept));
-    const DialogScript script(std::move(steps));
+    const DialogScript script({{kSetupDialog, [accept](QWidget& dialog) {
+                                  Child<QRadioButton>(dialog, "landscape").click();
+                                  Finish(dialog, accept);
+                                }}});
     QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
     QVERIFY(script.done());
     // The dialog starts no printing.
@@ -204,14 +263,10 @@ class TestWindowPrinting : public QObject {
     window.show();
     const QString refusing = CupsTestServer::refusingQueue();
     const DialogScript script({
-        {"QPrintDialog",
+        {kSetupDialog,
          [&refusing](QWidget& dialog) {
-           auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-           QVERIFY(printers != nullptr);
-           const int index = printers->findText(refusing);
-           QVERIFY(index >= 0);
-           printers->setCurrentIndex(index);
-           Queue(&dialog, "accept");
+           ChooseData(Child<QComboBox>(dialog, "printerList"), refusing);
+           Finish(dialog, true);
          }},
     });
     QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
@@ -228,33 +283,191 @@ class TestWindowPrinting : public QObject {
     QVERIFY(CupsTestServer::arrived().isEmpty());
   }
 
-  // The setup dialog is Japanese, Qt's own words in it too.
+  // The setup dialog is Japanese: its title, every caption, every printer
+  // entry it adds, its buttons. It lists every queue by its description, the
+  // default first, and the PDF file last; a queue offers its own paper sizes.
   void setupDialogSpeaksJapanese() {
     MainWindow window;
     window.show();
     QString title;
-    QString cancel;
-    QStringList offered;
-    const DialogScript script(
-        {{"QPrintDialog", [&](QWidget& dialog) {
-            title = dialog.windowTitle();
-            // Only what a press honours is offered.
-            for (const char* name : {"copies", "gbPrintRange", "reverse", "duplex"}) {
-              auto* w = dialog.findChild<QWidget*>(QString::fromLatin1(name));
-              if (w != nullptr && !w->isHidden()) {
-                offered << QString::fromLatin1(name);
-              }
-            }
-            auto* box = dialog.findChild<QDialogButtonBox*>();
-            QVERIFY(box != nullptr);
-            cancel = box->button(QDialogButtonBox::Cancel)->text();
-            Queue(&dialog, "reject");
-          }}});
+    QStringList captions;
+    QStringList printers;
+    QStringList queues;
+    QStringList queuePapers;
+    QStringList pdfPapers;
+    const DialogScript script({{kSetupDialog, [&](QWidget& dialog) {
+                                  title = dialog.windowTitle();
+                                  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                                    captions << label->text();
+                                  }
+                                  for (const QAbstractButton* button :
+                                       dialog.findChildren<QAbstractButton*>()) {
+                                    captions << button->text();
+                                  }
+                                  auto& list = Child<QComboBox>(dialog, "printerList");
+                                  for (int i = 0; i < list.count(); ++i) {
+                                    printers << list.itemText(i);
+                                    queues << list.itemData(i).toString();
+                                  }
+                                  auto& papers = Child<QComboBox>(dialog, "paperList");
+                                  for (int i = 0; i < papers.count(); ++i) {
+                                    queuePapers << papers.itemText(i);
+                                  }
+                                  list.setCurrentIndex(list.count() - 1);
+                                  for (int i = 0; i < papers.count(); ++i) {
+                                    pdfPapers << papers.itemText(i);
+                                  }
+                                  Finish(dialog, false);
+                                }}});
     QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
     QVERIFY(script.done());
     QCOMPARE(title, QStringLiteral("プリンタ設定"));
-    QCOMPARE(cancel, QStringLiteral("キャンセル"));
-    QCOMPARE(offered, QStringList{QStringLiteral("copies")});
+    for (const QString& caption : captions) {
+      QString rest = caption;
+      rest.remove(QStringLiteral("OK")).remove(QStringLiteral("PDF"));
+      QVERIFY2(!rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(caption));
+    }
+    QVERIFY(captions.contains(QStringLiteral("縦")) && captions.contains(QStringLiteral("横")));
+    QVERIFY(captions.contains(QStringLiteral("印刷部数")));
+    QVERIFY(captions.contains(QStringLiteral("用紙の大きさ")));
+    // The fixture's queues, the default first, and the file last.
+    QCOMPARE(queues.constFirst(), CupsTestServer::queue());
+    for (const QString& queue : {CupsTestServer::refusingQueue(), CupsTestServer::holdingQueue()}) {
+      QVERIFY2(queues.contains(queue), qPrintable(queues.join(',')));
+    }
+    QCOMPARE(printers.constLast(), QStringLiteral("PDFファイルに保存"));
+    QVERIFY(queues.constLast().isEmpty());
+    // The queue's own sizes, the common ones first; a PDF's five.
+    QVERIFY(queuePapers.size() > 10);
+    QVERIFY2(queuePapers.constFirst().startsWith(QStringLiteral("A4（210×297mm）")),
+             qPrintable(queuePapers.join(',')));
+    QVERIFY2(queuePapers.contains(QStringLiteral("B5（182×257mm）")),
+             qPrintable(queuePapers.join(',')));
+    QCOMPARE(pdfPapers,
+             (QStringList{QStringLiteral("A4（210×297mm）"), QStringLiteral("B5（182×257mm）"),
+                          QStringLiteral("A3（297×420mm）"), QStringLiteral("レター（216×279mm）"),
+                          QStringLiteral("リーガル（216×356mm）")}));
+  }
+
+  // B5 and 横 chosen in プリンタ設定 give B5 landscape sheets: on the queue
+  // (the jobs' PDFs) and in a PDF file; the dialog reopens on that choice.
+  void paperAndOrientationFromTheSetup_data() {
+    QTest::addColumn<bool>("toFile");
+    QTest::newRow("on the queue") << false;
+    QTest::newRow("in a PDF") << true;
+  }
+
+  void paperAndOrientationFromTheSetup() {
+    QFETCH(bool, toFile);
+    MainWindow window;
+    window.show();
+    const QString file = dir_.filePath(QStringLiteral("b5.pdf"));
+    QFile::remove(file);
+    const DialogScript choose({{kSetupDialog, [&](QWidget& dialog) {
+                                  auto& list = Child<QComboBox>(dialog, "printerList");
+                                  if (toFile) {
+                                    list.setCurrentIndex(list.count() - 1);
+                                    Child<QLineEdit>(dialog, "pdfFile").setText(file);
+                                  }
+                                  ChoosePaper(dialog, QPageSize::JisB5);
+                                  Child<QRadioButton>(dialog, "landscape").click();
+                                  Finish(dialog, true);
+                                }}});
+    QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
+    QVERIFY(choose.done());
+
+    TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("sheetCount")), QStringLiteral("2"));
+    {
+      const MessageCatcher messages;
+      QTest::mouseClick(&button(window, "frac-addsub-10"), Qt::LeftButton);
+      QCOMPARE(messages.texts().size(), toFile ? 1 : 0);
+    }
+    QStringList pages;
+    if (toFile) {
+      pages << file;
+      QCOMPARE(ReadPdfInfo(file).pages, 2);
+    } else {
+      QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
+      pages = CupsTestServer::arrived();
+      QCOMPARE(pages.size(), 2);
+    }
+    for (const QString& page : pages) {
+      const QSizeF size = ReadPdfInfo(page).pageSizePoints;
+      // The file's pages are B5 turned. The queue puts the turned sheet on B5
+      // paper as it is fed (cups-pdf writes the page upright with the content
+      // turned), so there the paper is B5 either way round.
+      const double across = toFile ? size.width() : std::max(size.width(), size.height());
+      const double down = toFile ? size.height() : std::min(size.width(), size.height());
+      // The fixture's driver rounds B5 to 518 x 727 points.
+      QVERIFY2(qAbs(across - kB5Long) < 3.0, qPrintable(page));
+      QVERIFY2(qAbs(down - kB5Short) < 3.0, qPrintable(page));
+    }
+    // The sheets were laid out on B5 landscape: wider than high, at the
+    // sheets' 600 dots per inch.
+    const QPageLayout layout = window.printer().pageLayout();
+    QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+    QCOMPARE(layout.pageSize().id(), QPageSize::JisB5);
+    if (!toFile) {
+      QVERIFY(window.printer().width() > window.printer().height());
+    }
+
+    // Opened again, the dialog shows what the runs do now.
+    QString paper;
+    bool landscape = false;
+    QString queue = QStringLiteral("unread");
+    const DialogScript reopen(
+        {{kSetupDialog, [&](QWidget& dialog) {
+            paper = Child<QComboBox>(dialog, "paperList").currentText();
+            landscape = Child<QRadioButton>(dialog, "landscape").isChecked();
+            queue = Child<QComboBox>(dialog, "printerList").currentData().toString();
+            Finish(dialog, false);
+          }}});
+    QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
+    QVERIFY(reopen.done());
+    QCOMPARE(paper, QStringLiteral("B5（182×257mm）"));
+    QVERIFY(landscape);
+    QCOMPARE(queue, toFile ? QString() : CupsTestServer::queue());
+  }
+
+  // The PDF entry proposes a file named for the moment in the documents
+  // folder, as the run without a printer does, and says when it exists.
+  void pdfChoiceProposesTheDocumentsFolder() {
+    MainWindow window;
+    window.show();
+    QString proposed;
+    bool rowShown = false;
+    QString note = QStringLiteral("unread");
+    QString existingNote;
+    const QString existing = dir_.filePath(QStringLiteral("there.pdf"));
+    QFile there(existing);
+    QVERIFY(there.open(QIODevice::WriteOnly));
+    there.close();
+    const DialogScript script({{kSetupDialog, [&](QWidget& dialog) {
+                                  auto& list = Child<QComboBox>(dialog, "printerList");
+                                  list.setCurrentIndex(list.count() - 1);
+                                  proposed = Child<QLineEdit>(dialog, "pdfFile").text();
+                                  rowShown = Child<QLineEdit>(dialog, "pdfFile").isVisible();
+                                  note = Child<QLabel>(dialog, "pdfFileNote").text();
+                                  Child<QLineEdit>(dialog, "pdfFile").setText(existing);
+                                  existingNote = Child<QLabel>(dialog, "pdfFileNote").text();
+                                  Finish(dialog, false);
+                                }}});
+    const QDateTime before = QDateTime::currentDateTime();
+    QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
+    QVERIFY(script.done());
+    QVERIFY(rowShown);
+    const QFileInfo info(proposed);
+    QCOMPARE(info.absolutePath(), QDir(DocumentsFolder()).absolutePath());
+    QVERIFY2(QRegularExpression(QStringLiteral("^トリモア-\\d{8}-\\d{4}\\.pdf$"))
+                 .match(info.fileName())
+                 .hasMatch(),
+             qPrintable(proposed));
+    QVERIFY(info.fileName() == DefaultPdfName(before) ||
+            info.fileName() == DefaultPdfName(QDateTime::currentDateTime()));
+    QVERIFY(note.isEmpty());
+    QVERIFY2(existingNote.contains(QStringLiteral("置き換えて")), qPrintable(existingNote));
+    // Cancelled: the runs still go to the printer.
+    QVERIFY(!PrintsToFile(window.printer()));
   }
 
   // プリンタ設定 may choose a PDF file instead of a printer: a press then
@@ -272,14 +485,13 @@ class TestWindowPrinting : public QObject {
     MainWindow window;
     window.show();
     const QString file = dir_.filePath(QStringLiteral("chosen-%1.pdf").arg(copies));
-    const DialogScript choose(
-        {{"QPrintDialog", [&](QWidget& dialog) {
-            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-            printers->setCurrentIndex(printers->count() - 1);
-            dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
-            dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
-            Queue(&dialog, "accept");
-          }}});
+    const DialogScript choose({{kSetupDialog, [&](QWidget& dialog) {
+                                  auto& printers = Child<QComboBox>(dialog, "printerList");
+                                  printers.setCurrentIndex(printers.count() - 1);
+                                  Child<QLineEdit>(dialog, "pdfFile").setText(file);
+                                  Child<QSpinBox>(dialog, "copies").setValue(copies);
+                                  Finish(dialog, true);
+                                }}});
     QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
     QVERIFY(choose.done());
     QVERIFY(PrintsToFile(window.printer()));
@@ -298,18 +510,20 @@ class TestWindowPrinting : public QObject {
     int shown = -1;
     int fileEntry = -2;
     QString name;
-    const DialogScript reopen(
-        {{"QPrintDialog", [&](QWidget& dialog) {
-            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-            shown = printers->currentIndex();
-            fileEntry = printers->count() - 1;
-            name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->text();
-            Queue(&dialog, "accept");
-          }}});
+    int copiesShown = 0;
+    const DialogScript reopen({{kSetupDialog, [&](QWidget& dialog) {
+                                  auto& printers = Child<QComboBox>(dialog, "printerList");
+                                  shown = printers.currentIndex();
+                                  fileEntry = printers.count() - 1;
+                                  name = Child<QLineEdit>(dialog, "pdfFile").text();
+                                  copiesShown = Child<QSpinBox>(dialog, "copies").value();
+                                  Finish(dialog, true);
+                                }}});
     QTest::mouseClick(&button(window, "printerSetup"), Qt::LeftButton);
     QVERIFY(reopen.done());
     QCOMPARE(shown, fileEntry);
     QCOMPARE(name, file);
+    QCOMPARE(copiesShown, copies);
     QCOMPARE(window.printer().outputFileName(), file);
 
     // The file is there now: the next press asks, and キャンセル keeps it.
@@ -331,11 +545,22 @@ class TestWindowPrinting : public QObject {
   }
 
   // A long run on the real server, stopped from its progress dialog: the
-  // sheets sent before the stop arrive as whole jobs, nothing is held, and
-  // the message counts them right.
-  void stoppingALongRunKeepsWhatWasSent() {
+  // queue keeps none of the run's jobs; the sheets that print all the same
+  // arrive whole, and the message counts them as the server does.
+  void stoppingALongRunWithdrawsWhatTheQueueHolds_data() {
+    QTest::addColumn<bool>("holding");
+    QTest::newRow("jobs printing as they come") << false;
+    QTest::newRow("jobs held by a stopped queue") << true;
+  }
+
+  void stoppingALongRunWithdrawsWhatTheQueueHolds() {
+    QFETCH(bool, holding);
+    const QString queue = holding ? CupsTestServer::holdingQueue() : CupsTestServer::queue();
+    const auto clean = qScopeGuard([&queue] { CupsTestServer::cancelAll(queue); });
+    const QList<int> before = CupsTestServer::waitingJobs(queue);
     MainWindow window;
     window.show();
+    window.printer().setPrinterName(queue);
     TypeInto(*window.findChild<SpinEdit*>(QStringLiteral("sheetCount")), QStringLiteral("200"));
     const ModalAnswerer<QProgressDialog> stop([](QProgressDialog& dialog) {
       auto* cancel = dialog.findChild<QPushButton*>();
@@ -343,20 +568,82 @@ class TestWindowPrinting : public QObject {
       QCOMPARE(cancel->text(), QStringLiteral("キャンセル"));
       cancel->click();
     });
-    const MessageCatcher messages;
+    const LargeRunAnswer answer(QStringLiteral("印刷"));
     QTest::mouseClick(&button(window, "int-addsub-5"), Qt::LeftButton);
+    QCOMPARE(answer.questions(),
+             QStringList{QStringLiteral("200枚を印刷します。よろしいですか？")});
     QCOMPARE(stop.answered(), 1);
-    QCOMPARE(messages.texts().size(), 1);
-    const auto sent =
-        QRegularExpression(QStringLiteral("(\\d+)枚は印刷に回しました")).match(messages.texts()[0]);
-    QVERIFY2(sent.hasMatch(), qPrintable(messages.texts()[0]));
-    QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
-    const QStringList files = CupsTestServer::arrived();
-    QCOMPARE(files.size(), sent.captured(1).toInt());
-    QVERIFY(files.size() > 0 && files.size() < 200);
-    for (const QString& file : {files.constFirst(), files.constLast()}) {
-      QCOMPARE(ReadPdfInfo(file).pages, 1);
+    QCOMPARE(answer.messages().size(), 1);
+    const QString& text = answer.messages()[0];
+    if (holding) {
+      // Nothing of the run waits in the queue any more.
+      QCOMPARE(CupsTestServer::waitingJobs(queue), before);
+      QCOMPARE(text, QStringLiteral(
+                         "印刷を中止しました。\n200枚とも取り消したので、1枚も印刷されません。"));
+      QCOMPARE(CupsTestServer::arrived(), QStringList());
+    } else {
+      const auto counts =
+          QRegularExpression(
+              QStringLiteral("^印刷を中止しました。\n(\\d+)枚は印刷済み（または印刷中）です。"
+                             "残りの(\\d+)枚は取り消しました。$"))
+              .match(text);
+      QVERIFY2(counts.hasMatch(), qPrintable(text));
+      QCOMPARE(counts.captured(1).toInt() + counts.captured(2).toInt(), 200);
+      QVERIFY(CupsTestServer::waitUntilIdle(queue));
+      const QStringList files = CupsTestServer::arrived();
+      QCOMPARE(files.size(), counts.captured(1).toInt());
+      QVERIFY(files.size() > 0 && files.size() < 200);
+      for (const QString& file : {files.constFirst(), files.constLast()}) {
+        QCOMPARE(ReadPdfInfo(file).pages, 1);
+      }
     }
+    QCOMPARE(window.statusMark(), StatusMark::Idle);
+  }
+
+  // More than 100 sheets to a printer: the window asks first. キャンセル (or
+  // Escape) sends nothing and says nothing more; 100 sheets, or a PDF, are
+  // not asked about.
+  void aLargeRunAsksFirst_data() {
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("sent");
+    QTest::newRow("101, キャンセル") << 101 << false << QStringLiteral("キャンセル") << 0;
+    QTest::newRow("101, Escape") << 101 << false << QString() << 0;
+    QTest::newRow("101, 印刷") << 101 << false << QStringLiteral("印刷") << 101;
+    QTest::newRow("100: not asked") << 100 << false << QString() << 100;
+    QTest::newRow("101 into a PDF: not asked") << 101 << true << QString() << 101;
+  }
+
+  void aLargeRunAsksFirst() {
+    QFETCH(int, sheets);
+    QFETCH(bool, toFile);
+    QFETCH(QString, answer);
+    QFETCH(int, sent);
+    const QString queue = CupsTestServer::holdingQueue();
+    const auto clean = qScopeGuard([&queue] { CupsTestServer::cancelAll(queue); });
+    const QList<int> before = CupsTestServer::waitingJobs(queue);
+    const QString file = dir_.filePath(QStringLiteral("large.pdf"));
+    QFile::remove(file);
+    MainWindow window;
+    window.show();
+    if (toFile) {
+      window.printer().setOutputFileName(file);
+    } else {
+      window.printer().setPrinterName(queue);
+    }
+    window.findChild<SpinEdit*>(QStringLiteral("sheetCount"))->setValue(sheets);
+    const LargeRunAnswer answering(answer);
+    QTest::mouseClick(&button(window, "int-addsub-5"), Qt::LeftButton);
+    const bool asked = sheets > 100 && !toFile;
+    QCOMPARE(answering.questions().size(), asked ? 1 : 0);
+    if (toFile) {
+      QCOMPARE(ReadPdfInfo(file).pages, sent);
+      return;
+    }
+    // A stopped queue says so after the run; a declined run says nothing.
+    QCOMPARE(answering.messages().size(), sent > 0 ? 1 : 0);
+    QCOMPARE(CupsTestServer::waitingJobs(queue).size(), before.size() + sent);
     QCOMPARE(window.statusMark(), StatusMark::Idle);
   }
 

@@ -3,7 +3,8 @@
 // For the start-up benchmark's child programs: reports, on standard output,
 // the microseconds from the moment the parent launched this process (given
 // as the first argument, CLOCK_MONOTONIC in nanoseconds) to the first paint
-// of a top-level window, then ends the program.
+// of a top-level window, and the CPU time the process had used by then (all
+// its threads, in microseconds), then ends the program.
 
 #include <QApplication>
 #include <QEvent>
@@ -15,10 +16,14 @@
 
 namespace torimoa::bench {
 
-inline long long MonotonicNanoseconds() {
+inline long long ClockNanoseconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
+  clock_gettime(clock, &now);
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+inline long long MonotonicNanoseconds() {
+  return ClockNanoseconds(CLOCK_MONOTONIC);
 }
 
 class FirstPaint final : public QObject {
@@ -29,7 +34,9 @@ class FirstPaint final : public QObject {
     if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow()) {
       done_ = true;
-      std::printf("%lld\n", (MonotonicNanoseconds() - launched_) / 1000);
+      const long long wall = (MonotonicNanoseconds() - launched_) / 1000;
+      const long long cpu = ClockNanoseconds(CLOCK_PROCESS_CPUTIME_ID) / 1000;
+      std::printf("%lld %lld\n", wall, cpu);
       std::fflush(stdout);
       QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }

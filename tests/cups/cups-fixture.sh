@@ -10,7 +10,9 @@
 # system cupsd that is running is left alone. It adds two queues that write
 # PDFs through the cups-pdf backend (Debian's printer-driver-cups-pdf):
 #   QUEUE          accepts jobs and is the server's default printer;
-#   QUEUE_refuses  rejects every job (cupsreject), for the fault tests.
+#   QUEUE_refuses  rejects every job (cupsreject), for the fault tests;
+#   QUEUE_holds    takes jobs but is stopped (cupsdisable), so they wait in
+#                  the queue until cancelled: the cancel tests.
 # Every job printed on QUEUE arrives as one PDF file in OUT_DIR, named
 # "<title>-job_<id>.pdf" so that jobs with the same title never overwrite
 # each other. cups-pdf reads its settings for a queue whose device is
@@ -30,6 +32,7 @@
 #                         lpstat and lpadmin all talk to the private server
 #   TORIMOA_CUPS_QUEUE    QUEUE (also the default printer)
 #   TORIMOA_CUPS_REFUSING QUEUE_refuses
+#   TORIMOA_CUPS_HOLDING  QUEUE_holds
 #   TORIMOA_CUPS_OUT      OUT_DIR, where the PDFs of QUEUE land
 # (PRINTER and LPDEST are unset, so the server's default is the default).
 # A test should empty OUT_DIR before printing and, after printing, wait until
@@ -135,7 +138,10 @@ CONF
   lpadmin -d "$queue"
   lpadmin -p "${queue}_refuses" -E -v "cups-pdf:/$instance" -m "$ppd"
   cupsreject -r "the test fixture refuses jobs here" "${queue}_refuses"
-  log "cupsd on $socket: $queue (default) -> $out_dir, ${queue}_refuses rejecting"
+  lpadmin -p "${queue}_holds" -E -v "cups-pdf:/$instance" -m "$ppd"
+  cupsdisable -r "the test fixture holds jobs here" "${queue}_holds"
+  log "cupsd on $socket: $queue (default) -> $out_dir, ${queue}_refuses rejecting," \
+    "${queue}_holds holding"
 }
 
 stop() {

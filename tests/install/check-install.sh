@@ -48,7 +48,8 @@ check "the program is executable" test -x "$program"
 
 # --- the program as installed
 out=$("$program" --version 2>&1)
-check "torimoa --version says 'torimoa $version', not '$out'" test "$out" = "torimoa $version"
+check "torimoa --version says 'torimoa $version ($release_date)', not '$out'" \
+  test "$out" = "torimoa $version ($release_date)"
 check "torimoa glyphs writes a PNG" \
   sh -c '"$1" glyphs --png "$2/g.png" --cell 24 && test -s "$2/g.png"' _ "$program" "$dest"
 check "torimoa print writes a PDF" \

@@ -6,15 +6,23 @@
 
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "CupsQueue.h"
 #include "CupsTestServer.h"
 #include "FilledGlyphs.h"
 #include "GlyphTable.h"
+#include "JobCancel.h"
+#include "JobTitle.h"
 #include "PdfProbe.h"
 #include "PrinterTarget.h"
 #include "SheetMarks.h"
+#include "Workbench.h"
+
+#include <QScopeGuard>
 
 using namespace torimoa;
 using torimoa::test::CupsTestServer;
@@ -28,6 +36,17 @@ using torimoa::test::DrawSheetMarks;
 using torimoa::test::PrintSheets;
 
 constexpr auto kCupsOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+
+// Sends sheets 1 .. `sent` of a run of `count` onto `target`, as a run that
+// is stopped after `sent` sheets does.
+void SendSheets(PrinterTarget& target, std::int64_t sent, std::int64_t count) {
+  QVERIFY(target.prepare().ok());
+  for (std::int64_t sheet = 1; sheet <= sent; ++sheet) {
+    QVERIFY(target.beginSheet(sheet, count).ok());
+    DrawSheetMarks(target.canvas(), sheet);
+    QVERIFY(target.endSheet().ok());
+  }
+}
 
 // Counts the bars of DrawSheetMarks on a page rendered at 150 dpi, wherever
 // the printer put the printable area: rows of ink below each other.
@@ -132,17 +151,57 @@ class PrinterTargetTest : public QObject {
       QVERIFY(target.beginSheet(1, 2).ok());
       DrawSheetMarks(target.canvas(), 1);
       QVERIFY(target.endSheet().ok());
-      QVERIFY(CupsTestServer::run(QStringLiteral("cupsreject"), {flaky}));
-      QVERIFY(target.beginSheet(2, 2).ok());
-      DrawSheetMarks(target.canvas(), 2);
-      const TargetStatus status = target.endSheet();
-      QVERIFY(!status.ok());
-      QVERIFY2(status.reason.find("not accepting jobs") != std::string::npos,
-               status.reason.c_str());
+      QVERIFY(CupsTestServer::run(QStringLiteral("cupsreject"),
+                                  {QStringLiteral("-r"), QStringLiteral("closed mid-run"), flaky}));
+      // Noticed before the next sheet is drawn, in the words its submission
+      // would have met, with the queue's own explanation.
+      const TargetStatus status = target.beginSheet(2, 2);
+      QCOMPARE(status.trouble, TargetTrouble::QueueRefusing);
+      QCOMPARE(status.reason, std::string("it is not accepting jobs "
+                                          "(server-error-not-accepting-jobs) (closed mid-run)"));
     }
     QVERIFY(CupsTestServer::waitUntilIdle(flaky));
     CupsTestServer::run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), flaky});
     QCOMPARE(CupsTestServer::arrived().size(), 1);
+  }
+
+  // A queue stopped during the run is noticed at the next sheet: the run
+  // goes on (the jobs wait in the queue) and ends with the notice.
+  void queueStoppedAfterTheFirstSheetGivesTheNotice() {
+    const QString queue = CupsTestServer::queue();
+    const auto resume = qScopeGuard([&queue] {
+      CupsTestServer::run(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+      CupsTestServer::run(QStringLiteral("cupsenable"), {queue});
+    });
+    // Stops the queue once the first sheet has been handed over.
+    class StopAfterFirst final : public PrintProgress {
+     public:
+      explicit StopAfterFirst(QString queue) : queue_(std::move(queue)) {}
+      void sheetsBegin(std::int64_t /*count*/) override {}
+      bool sheetDone(std::int64_t done, std::int64_t /*count*/) override {
+        if (done == 1) {
+          stopped_ = CupsTestServer::run(QStringLiteral("cupsdisable"), {queue_}).has_value();
+        }
+        return true;
+      }
+      bool stopped_ = false;
+
+     private:
+      QString queue_;
+    } progress(queue);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    PrinterTarget target(printer, table_);
+    Workbench workbench;
+    workbench.setFixedSeed(7);
+    Settings settings;
+    settings.sheets = 20;
+    settings.perSheet = 5;
+    const PrintOutcome outcome = workbench.press(kGeneratorRows[0], settings, target, &progress);
+    QVERIFY(progress.stopped_);
+    QCOMPARE(outcome.result, PrintResult::Printed);
+    QCOMPARE(outcome.sheetsPrinted, 20);
+    QCOMPARE(outcome.notice, TargetNotice::QueueStopped);
   }
 
   void abandonedSheetNeverPrints() {
@@ -160,6 +219,82 @@ class PrinterTargetTest : public QObject {
     QCOMPARE(CupsTestServer::arrived(), QStringList());
     // The caller's printer keeps the job options it had.
     QCOMPARE(printer.printEngine()->property(kCupsOptions), optionsBefore);
+  }
+
+  // A stopped run withdraws what the queue still holds: on a stopped queue
+  // every job it sent is cancelled and none is left waiting; on a queue that
+  // has printed them all, nothing is left to withdraw and every sheet counts
+  // as printed. The counts are the server's: its waiting jobs before and after.
+  void stoppedRunWithdrawsTheJobsTheQueueHolds_data() {
+    QTest::addColumn<bool>("holding");
+    QTest::addColumn<int>("sent");
+    QTest::newRow("held, 1 of 200") << true << 1;
+    QTest::newRow("held, 12 of 200") << true << 12;
+    QTest::newRow("printed, 3 of 200") << false << 3;
+  }
+
+  void stoppedRunWithdrawsTheJobsTheQueueHolds() {
+    QFETCH(bool, holding);
+    QFETCH(int, sent);
+    const QString queue = holding ? CupsTestServer::holdingQueue() : CupsTestServer::queue();
+    const auto clean = qScopeGuard([&queue] { CupsTestServer::cancelAll(queue); });
+    const QList<int> before = CupsTestServer::waitingJobs(queue);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    PrinterTarget target(printer, table_);
+    SendSheets(target, sent, 200);
+    // Every job was found again by its title, in the order of the sheets.
+    QCOMPARE(target.submittedJobs().size(), std::size_t(sent));
+    QVERIFY(std::is_sorted(target.submittedJobs().begin(), target.submittedJobs().end()));
+    if (holding) {
+      const QList<int> waiting = CupsTestServer::waitingJobs(queue);
+      QCOMPARE(waiting.size(), before.size() + sent);
+      for (const int id : target.submittedJobs()) {
+        QVERIFY2(waiting.contains(id), qPrintable(QString::number(id)));
+      }
+    } else {
+      QVERIFY(CupsTestServer::waitUntilIdle(queue));
+    }
+
+    const JobWithdrawal jobs = target.withdrawHeldJobs();
+    QCOMPARE(jobs.withdrawn + jobs.printing, std::int64_t{sent});
+    QCOMPARE(jobs.withdrawn, holding ? sent : 0);
+    // None of the run's jobs waits any more.
+    const QList<int> after = CupsTestServer::waitingJobs(queue);
+    for (const int id : target.submittedJobs()) {
+      QVERIFY2(!after.contains(id), qPrintable(QString::number(id)));
+    }
+    QCOMPARE(after.size(), before.size());
+    if (!holding) {
+      QCOMPARE(CupsTestServer::arrived().size(), sent);
+    }
+  }
+
+  // Withdrawing a run that sent nothing asks nothing and counts nothing.
+  void withdrawingNoJobsCountsNothing() {
+    const JobWithdrawal none = WithdrawHeldJobs(CupsTestServer::holdingQueue().toStdString(), {});
+    QCOMPARE(none.withdrawn, 0);
+    QCOMPARE(none.printing, 0);
+  }
+
+  // The queue lists each job under a Japanese title that says what it is
+  // and how far the run has gone; the title of the run is set by the caller.
+  void jobsAreTitledInJapanese() {
+    const QString queue = CupsTestServer::holdingQueue();
+    const auto clean = qScopeGuard([&queue] { CupsTestServer::cancelAll(queue); });
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    PrinterTarget target(printer, table_);
+    const GeneratorRow& row = *FindGeneratorRow("int-addsub");
+    target.setRunTitle(RunTitle(row, 20));
+    SendSheets(target, 3, 200);
+    QCOMPARE(target.submittedJobs().size(), std::size_t{3});
+    const std::string third = "トリモア 整数のたし算とひき算 20問 3/200";
+    QCOMPARE(JobTitle(RunTitle(row, 20), 3, 200).toStdString(), third);
+    // Found by that title on the server, and only as the newest such job.
+    QCOMPARE(FindSubmittedJob(queue.toStdString(), third, 0), target.submittedJobs()[2]);
+    QCOMPARE(FindSubmittedJob(queue.toStdString(), third, target.submittedJobs()[2]), std::nullopt);
+    QCOMPARE(FindSubmittedJob(queue.toStdString(), "torimoa sheet 3 of 200", 0), std::nullopt);
   }
 
   // Files are the PDF writer's: a printer the setup dialog set to a file is

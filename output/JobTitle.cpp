@@ -1,0 +1,41 @@
+#include "JobTitle.h"
+
+namespace torimoa {
+
+QString RowWords(const GeneratorRow& row) {
+  QString kind;
+  switch (row.kind) {
+    case NumberKind::Integer:
+      kind = QStringLiteral("整数");
+      break;
+    case NumberKind::Fraction:
+      kind = QStringLiteral("分数");
+      break;
+    case NumberKind::Decimal:
+      kind = QStringLiteral("小数");
+      break;
+  }
+  QString group;
+  switch (row.group) {
+    case OperationGroup::AddSub:
+      group = QStringLiteral("たし算とひき算");
+      break;
+    case OperationGroup::MulDiv:
+      group = QStringLiteral("かけ算とわり算");
+      break;
+    case OperationGroup::Mixed:
+      group = QStringLiteral("混合計算");
+      break;
+  }
+  return QStringLiteral("%1の%2").arg(kind, group);
+}
+
+QString RunTitle(const GeneratorRow& row, int perSheet) {
+  return QStringLiteral("トリモア %1 %2問").arg(RowWords(row)).arg(perSheet);
+}
+
+QString JobTitle(const QString& runTitle, std::int64_t sheet, std::int64_t count) {
+  return QStringLiteral("%1 %2/%3").arg(runTitle).arg(sheet).arg(count);
+}
+
+}  // namespace torimoa

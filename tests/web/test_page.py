@@ -279,6 +279,15 @@ class PageTest(unittest.TestCase):
                      "小数の混合 5問"):
             self.assertIn(name, names)
         self.assertNotIn("分数の混合 30問", names)
+        # The tiles' tooltips, as the window's.
+        tips = d.execute_script(
+            "return [...document.querySelectorAll('#frac .tile')].map(t => t.title)")
+        self.assertEqual(tips[0], "分数の問題の3つの行（たし算とひき算、かけ算とわり算、混合計算）です。"
+                                  "右の数のボタン（1枚の問題数）を押すと印刷します。")
+        self.assertEqual(tips[3], "分数の混合計算（たし算・ひき算とかけ算・わり算をまぜた計算）："
+                                  "右の数のボタン（1枚の問題数）を押すと印刷します。")
+        self.assertEqual(d.find_element(By.ID, "int-muldiv-30").get_attribute("title"),
+                         "整数のかけ算とわり算の問題を30問のせたプリントを、作成枚数ぶん印刷します。")
         # Every field and check box is named by its caption.
         labels = d.execute_script(
             "return Object.fromEntries([...document.querySelectorAll('input')]"

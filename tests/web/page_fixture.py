@@ -6,6 +6,7 @@ import functools
 import http.server
 import os
 import pathlib
+import socket
 import subprocess
 import tempfile
 import threading
@@ -36,6 +37,36 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class ClosingServer(http.server.ThreadingHTTPServer):
+    """Keeps the connections it has accepted, so that stopping closes them
+    too: a browser opens spare connections ahead of its requests, and one
+    left open would still answer after the server has gone."""
+
+    def __init__(self, *args):
+        self.connections = set()
+        self.lock = threading.Lock()
+        super().__init__(*args)
+
+    def process_request(self, request, client_address):
+        with self.lock:
+            self.connections.add(request)
+        super().process_request(request, client_address)
+
+    def shutdown_request(self, request):
+        with self.lock:
+            self.connections.discard(request)
+        super().shutdown_request(request)
+
+    def close_connections(self):
+        with self.lock:
+            for connection in self.connections:
+                try:
+                    connection.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+            self.connections.clear()
+
+
 class PageServer:
     """dist/web on 127.0.0.1, a free port, in a thread; it can go away and
     come back on the same port (the same origin for the service worker)."""
@@ -47,13 +78,14 @@ class PageServer:
         self.url = f"http://127.0.0.1:{self.port}/"
 
     def start(self):
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), self.handler)
+        self.server = ClosingServer(("127.0.0.1", self.port), self.handler)
         self.port = self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
 
     def stop(self):
         self.server.shutdown()
+        self.server.close_connections()
         self.server.server_close()
 
 

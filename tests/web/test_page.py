@@ -7,6 +7,7 @@ the preview go to build/web-shots/ (TORIMOA_WEB_SHOTS) to be looked at.
   /usr/bin/python3 tests/web/test_page.py     (after scripts/web.sh)
 """
 
+import base64
 import pathlib
 import re
 import shutil
@@ -141,6 +142,39 @@ class PageTest(unittest.TestCase):
             message="the sheets never reached the print frame")
         self.assertFalse(is_open(d, "preview"))
 
+    def test_print_without_a_pdf_viewer(self):
+        # A browser without a PDF viewer (most phones) prints the sheets'
+        # pages with the page itself: every sheet, one to a printed page.
+        d = self.driver
+        script = d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
+            "Object.defineProperty(Navigator.prototype, 'pdfViewerEnabled', {get: () => false});"
+            "window.print = () => { window.printedSheets = document.querySelectorAll("
+            "'body.print-sheets #printSheets img.sheet').length; };")})
+        try:
+            self.open_page()
+            set_field(d, "sheetCount", 3)
+            set_checked(d, "previewFirst", False)
+            d.find_element(By.ID, "frac-muldiv-10").click()
+            wait_for(d, lambda d: d.execute_script("return window.printedSheets") is not None,
+                     message="the page never printed")
+            self.assertEqual(d.execute_script("return window.printedSheets"), 3)
+            # What the print dialog would print: the three sheets, an A4 page each.
+            printed = d.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})
+            pdf = self.work / "printed-page.pdf"
+            pdf.write_bytes(base64.b64decode(printed["data"]))
+            shutil.copy(pdf, SHOTS / "printed-without-pdf-viewer.pdf")
+            pages = subprocess.run(["qpdf", "--show-npages", str(pdf)], capture_output=True,
+                                   text=True, check=True).stdout.strip()
+            self.assertEqual(pages, "3")
+            box = subprocess.run(["pdfinfo", str(pdf)], capture_output=True, text=True,
+                                 check=True).stdout
+            self.assertRegex(box, r"Page size:.*\(A4\)")
+            self.assertEqual(d.execute_script("return document.getElementById('printFrame').src"),
+                             "")
+        finally:
+            d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                              {"identifier": script["identifier"]})
+
     def test_empty_set_message(self):
         d = self.driver
         self.open_page()
@@ -168,10 +202,10 @@ class PageTest(unittest.TestCase):
         self.server.stop()
         try:
             # The network is really gone: a file the page never kept fails.
-            failed = d.execute_async_script(
-                "fetch('/not-kept-' + Date.now()).then(() => arguments[0](false),"
-                " () => arguments[0](true))")
-            self.assertTrue(failed)
+            answer = d.execute_async_script(
+                "fetch('/not-kept-' + Date.now(), {cache: 'no-store'}).then((r) => arguments[0](r.status),"
+                " (e) => arguments[0](String(e)))")
+            self.assertEqual(answer, "TypeError: Failed to fetch")
             d.refresh()
             wait_for_engine(d)
             set_field(d, "sheetCount", 3)
@@ -245,6 +279,15 @@ class PageTest(unittest.TestCase):
                      "小数の混合 5問"):
             self.assertIn(name, names)
         self.assertNotIn("分数の混合 30問", names)
+        # The tiles' tooltips, as the window's.
+        tips = d.execute_script(
+            "return [...document.querySelectorAll('#frac .tile')].map(t => t.title)")
+        self.assertEqual(tips[0], "分数の問題の3つの行（たし算とひき算、かけ算とわり算、混合計算）です。"
+                                  "右の数のボタン（1枚の問題数）を押すと印刷します。")
+        self.assertEqual(tips[3], "分数の混合計算（たし算・ひき算とかけ算・わり算をまぜた計算）："
+                                  "右の数のボタン（1枚の問題数）を押すと印刷します。")
+        self.assertEqual(d.find_element(By.ID, "int-muldiv-30").get_attribute("title"),
+                         "整数のかけ算とわり算の問題を30問のせたプリントを、作成枚数ぶん印刷します。")
         # Every field and check box is named by its caption.
         labels = d.execute_script(
             "return Object.fromEntries([...document.querySelectorAll('input')]"

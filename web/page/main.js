@@ -4,7 +4,7 @@
 
 import {
   countButtonName, countButtonTip, defaults, emptySetMessage, failureMessage, fractionLimits,
-  groups, kinds, previewMostSheets, previewText, rows, tips,
+  groups, kinds, kindTileTip, previewMostSheets, previewText, rows, rowTileTip, tips,
 } from './window-tables.js';
 
 const byId = (id) => document.getElementById(id);
@@ -99,9 +99,11 @@ const svgNamespace = 'http://www.w3.org/2000/svg';
 // The sign glyphs on the tiles, by glyph table index.
 const tileSigns = { plusMinus: [11, 12], timesDivide: [13, 14] };
 
-function makeTile(group) {
+function makeTile(row) {
+  const group = groups[row.group];
   const tile = document.createElement('div');
   tile.className = `tile op ${group.tile}`;
+  tile.title = rowTileTip(row);
   tile.setAttribute('role', 'img');
   tile.setAttribute('aria-label', group.name);
   if (group.tile === 'mixed') {
@@ -123,6 +125,7 @@ function buildBlocks(press) {
     const kindTile = document.createElement('div');
     kindTile.className = 'tile kind';
     kindTile.setAttribute('aria-hidden', 'true');
+    kindTile.title = kindTileTip(kind.id);
     for (const character of kind.caption) {
       const span = document.createElement('span');
       span.textContent = character;
@@ -133,7 +136,7 @@ function buildBlocks(press) {
     for (const row of rows.filter((r) => r.kind === kind.id)) {
       const line = document.createElement('div');
       line.className = 'row';
-      line.append(makeTile(groups[row.group]));
+      line.append(makeTile(row));
       for (const count of row.counts) {
         const button = document.createElement('button');
         button.type = 'button';
@@ -367,7 +370,8 @@ async function press(row, count) {
   } else if (outcome.emptySet) {
     showMessage(emptySetMessage(row, settings));
   } else if (outcome.failed !== undefined) {
-    showMessage(failureMessage(fileName, outcome.failed));
+    console.warn(`torimoa: the press failed: ${outcome.failed || 'the engine stopped'}`);
+    showMessage(failureMessage(fileName));
   }
   // Nothing to say for no sheets or a cancelled run: nothing was made.
 }

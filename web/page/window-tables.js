@@ -11,11 +11,13 @@ export const kinds = Object.freeze([
 ]);
 
 // How each operation group is named: on its tile, in a count button's
-// accessible name, and in the button's tooltip.
+// accessible name, in the button's tooltip, and in the tile's.
 export const groups = Object.freeze({
-  addsub: { tile: 'plusMinus', name: 'たし算とひき算', tip: 'たし算とひき算' },
-  muldiv: { tile: 'timesDivide', name: 'かけ算とわり算', tip: 'かけ算とわり算' },
-  mixed: { tile: 'mixed', name: '混合', tip: 'たし算・ひき算とかけ算・わり算をまぜた計算' },
+  addsub: { tile: 'plusMinus', name: 'たし算とひき算', tip: 'たし算とひき算', row: 'たし算とひき算' },
+  muldiv: { tile: 'timesDivide', name: 'かけ算とわり算', tip: 'かけ算とわり算', row: 'かけ算とわり算' },
+  mixed: {
+    tile: 'mixed', name: '混合', tip: 'たし算・ひき算とかけ算・わり算をまぜた計算', row: '混合計算',
+  },
 });
 
 const integerCounts = Object.freeze([5, 10, 20, 30]);
@@ -47,6 +49,17 @@ export function countButtonName(row, count) {
 export function countButtonTip(row, count) {
   return `${kindCaption(row.kind)}の${groups[row.group].tip}の問題を${count}問のせたプリントを、` +
     '作成枚数ぶん印刷します。';
+}
+
+// The tooltips of the tiles, as the window's (app/window/WindowTips.cpp).
+export function kindTileTip(kindId) {
+  return `${kindCaption(kindId)}の問題の3つの行（たし算とひき算、かけ算とわり算、混合計算）です。` +
+    '右の数のボタン（1枚の問題数）を押すと印刷します。';
+}
+export function rowTileTip(row) {
+  const mixes = row.group === 'mixed' ? '（たし算・ひき算とかけ算・わり算をまぜた計算）' : '';
+  return `${kindCaption(row.kind)}の${groups[row.group].row}${mixes}：` +
+    '右の数のボタン（1枚の問題数）を押すと印刷します。';
 }
 
 // The limits of the fraction settings; the other numbers have none.
@@ -107,12 +120,11 @@ export function emptySetMessage(row, settings) {
 }
 
 // A press that could not make its PDF: the window's words for a file that
-// could not be saved, with advice a browser can follow (there is no printer
-// setup to choose another file in).
-export function failureMessage(fileName, reason) {
-  return `「${fileName}」に保存できませんでした。\n` +
-    (reason ? `（${reason}）\n` : '') +
-    'ファイルは作っていません。\n' +
+// could not be saved, with advice a browser can follow (it has no printer
+// setup to choose another file in). The engine's reason, in English, goes to
+// the browser's console.
+export function failureMessage(fileName) {
+  return `「${fileName}」に保存できませんでした。\nファイルは作っていません。\n` +
     '作成枚数を減らすか、ほかのタブを閉じてから、もう一度押してください。';
 }
 

@@ -1,6 +1,7 @@
 // Deflater without zlib, for the WebAssembly build: the encoder of our own
-// (OwnDeflate.cpp) writes zlib's format. The output buffer is kept, so a page
-// costs no allocation for it once the first has been written.
+// (OwnDeflate.cpp) writes zlib's format. The encoder's tables and the output
+// buffer are kept, so a page costs no allocation once the first has been
+// written.
 
 #include <string>
 
@@ -10,6 +11,7 @@
 namespace torimoa {
 
 struct Deflater::State {
+  OwnDeflater encoder;
   std::string out;
 };
 
@@ -18,7 +20,9 @@ Deflater::Deflater() : state_(std::make_unique<State>()) {}
 Deflater::~Deflater() = default;
 
 std::optional<std::string_view> Deflater::deflate(std::string_view content, Level level) {
-  OwnDeflate(content, level, state_->out);
+  if (!state_->encoder.deflate(content, level, state_->out)) {
+    return std::nullopt;
+  }
   return std::string_view(state_->out);
 }
 

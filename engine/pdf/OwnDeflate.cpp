@@ -13,7 +13,10 @@ namespace {
 constexpr std::size_t kWindow = 32768;  // bytes a distance may reach back
 constexpr std::size_t kMinMatch = 3;
 constexpr std::size_t kMaxMatch = 258;
-constexpr unsigned kHashBits = 15;
+// Bits of a three-byte hash: enough for a window's places, fewer for a short
+// stream (whose table is cleared for every stream).
+constexpr unsigned kMostHashBits = 15;
+constexpr unsigned kFewestHashBits = 9;
 constexpr std::size_t kBlockSymbols = 16384;  // literals and matches per block
 constexpr std::size_t kMostStored = 65535;    // bytes in one stored block
 
@@ -43,8 +46,39 @@ constexpr std::array<std::uint8_t, kCodeLengthCodes> kCodeLengthOrder{
 
 // Index of the last base not above `value`.
 template <std::size_t N>
-int CodeFor(const std::array<std::uint16_t, N>& bases, unsigned value) {
-  return static_cast<int>(std::upper_bound(bases.begin(), bases.end(), value) - bases.begin()) - 1;
+constexpr int CodeFor(const std::array<std::uint16_t, N>& bases, unsigned value) {
+  int code = 0;
+  while (code + 1 < static_cast<int>(N) && bases[static_cast<std::size_t>(code + 1)] <= value) {
+    ++code;
+  }
+  return code;
+}
+
+// The length code of every match length (3 .. 258), looked up rather than
+// searched for, since every match needs it twice.
+constexpr std::array<std::uint8_t, kMaxMatch + 1> kLengthCodeOf = [] {
+  std::array<std::uint8_t, kMaxMatch + 1> codes{};
+  for (std::size_t length = kMinMatch; length <= kMaxMatch; ++length) {
+    codes[length] = static_cast<std::uint8_t>(CodeFor(kLengthBase, static_cast<unsigned>(length)));
+  }
+  return codes;
+}();
+
+// The distance code of distance d: d - 1 below 256 looks up entry d - 1,
+// longer distances entry 256 + (d - 1) / 128 (every code from 16 on spans a
+// multiple of 128 distances).
+constexpr std::array<std::uint8_t, 512> kDistanceCodeOf = [] {
+  std::array<std::uint8_t, 512> codes{};
+  for (unsigned i = 0; i < 256; ++i) {
+    codes[i] = static_cast<std::uint8_t>(CodeFor(kDistanceBase, i + 1));
+    codes[256 + i] = static_cast<std::uint8_t>(CodeFor(kDistanceBase, (i << 7U) + 1));
+  }
+  return codes;
+}();
+
+std::size_t DistanceCode(unsigned distance) {
+  const unsigned d = distance - 1;
+  return d < 256 ? kDistanceCodeOf[d] : kDistanceCodeOf[256 + (d >> 7U)];
 }
 
 std::uint32_t Adler32(std::string_view bytes) {
@@ -91,11 +125,7 @@ class BitWriter {
   int filled_ = 0;
 };
 
-// A literal byte (distance 0) or a match of `value` bytes `distance` back.
-struct Symbol {
-  std::uint16_t value;
-  std::uint16_t distance;
-};
+using Symbol = OwnDeflater::Symbol;
 
 // Huffman code lengths for the counts, none longer than `mostBits`. At least
 // two symbols get a code, so every code is complete, as inflaters want.
@@ -254,8 +284,8 @@ void WriteBlock(BitWriter& bits, std::span<const Symbol> symbols, std::string_vi
     if (s.distance == 0) {
       ++literalCounts[s.value];
     } else {
-      ++literalCounts[static_cast<std::size_t>(257 + CodeFor(kLengthBase, s.value))];
-      ++distanceCounts[static_cast<std::size_t>(CodeFor(kDistanceBase, s.distance))];
+      ++literalCounts[257 + std::size_t{kLengthCodeOf[s.value]}];
+      ++distanceCounts[DistanceCode(s.distance)];
     }
   }
   literalCounts[kEndOfBlock] = 1;
@@ -324,26 +354,41 @@ void WriteBlock(BitWriter& bits, std::span<const Symbol> symbols, std::string_vi
       bits.put(literalCodes[s.value], literalLengths[s.value]);
       continue;
     }
-    const int lengthCode = CodeFor(kLengthBase, s.value);
+    const int lengthCode = kLengthCodeOf[s.value];
     const auto l = static_cast<std::size_t>(257 + lengthCode);
     bits.put(literalCodes[l], literalLengths[l]);
     bits.put(s.value - kLengthBase[static_cast<std::size_t>(lengthCode)],
              kLengthExtra[static_cast<std::size_t>(lengthCode)]);
-    const auto d = static_cast<std::size_t>(CodeFor(kDistanceBase, s.distance));
+    const std::size_t d = DistanceCode(s.distance);
     bits.put(distanceCodes[d], distanceLengths[d]);
     bits.put(s.distance - kDistanceBase[d], kDistanceExtra[d]);
   }
   bits.put(literalCodes[kEndOfBlock], literalLengths[kEndOfBlock]);
 }
 
-// Earlier places of every three-byte prefix, newest first.
+// How hard the encoder looks for matches.
+struct Effort {
+  int tries;               // earlier places tried for a match
+  std::size_t goodEnough;  // a match this long ends the search
+  std::size_t lazyBelow;   // a shorter match waits a byte for a longer one
+  std::size_t insertUpTo;  // places inside longer matches are not remembered
+};
+
+// Earlier places of every three-byte prefix, newest first, in tables the
+// caller keeps: `head` is cleared here; `previous` needs no clearing, since a
+// chain only reaches places inserted since.
 class MatchFinder {
  public:
-  MatchFinder(std::string_view data, int mostTries)
-      : data_(data),
-        mostTries_(mostTries),
-        head_(std::size_t{1} << kHashBits, kNone),
-        previous_(kWindow, kNone) {}
+  MatchFinder(std::string_view data, const Effort& effort, std::vector<std::int32_t>& head,
+              std::vector<std::int32_t>& previous)
+      : data_(data), effort_(effort), head_(head), previous_(previous) {
+    hashBits_ = kFewestHashBits;
+    while (hashBits_ < kMostHashBits && (std::size_t{1} << hashBits_) < data.size()) {
+      ++hashBits_;
+    }
+    head_.assign(std::size_t{1} << hashBits_, kNone);
+    previous_.resize(kWindow);
+  }
 
   struct Match {
     std::size_t length = 0;
@@ -357,8 +402,8 @@ class MatchFinder {
       return best;
     }
     const std::size_t most = std::min(kMaxMatch, data_.size() - at);
-    std::int64_t candidate = head_[Hash(at)];
-    for (int tries = mostTries_; candidate != kNone && tries > 0; --tries) {
+    std::int32_t candidate = head_[Hash(at)];
+    for (int tries = effort_.tries; candidate != kNone && tries > 0; --tries) {
       const auto from = static_cast<std::size_t>(candidate);
       if (at - from > kWindow) {
         break;
@@ -370,7 +415,7 @@ class MatchFinder {
         }
         if (length > best.length) {
           best = {length, at - from};
-          if (length == most) {
+          if (length >= most || length >= effort_.goodEnough) {
             break;
           }
         }
@@ -389,41 +434,46 @@ class MatchFinder {
     }
     const std::size_t h = Hash(at);
     previous_[at % kWindow] = head_[h];
-    head_[h] = static_cast<std::int64_t>(at);
+    head_[h] = static_cast<std::int32_t>(at);
   }
 
  private:
-  static constexpr std::int64_t kNone = -1;
+  static constexpr std::int32_t kNone = -1;
 
   std::size_t Hash(std::size_t at) const {
     const std::uint32_t three = static_cast<unsigned char>(data_[at]) |
                                 static_cast<unsigned char>(data_[at + 1]) << 8U |
                                 static_cast<unsigned char>(data_[at + 2]) << 16U;
-    return (three * 2654435761U) >> (32U - kHashBits);
+    return (three * 2654435761U) >> (32U - hashBits_);
   }
 
   std::string_view data_;
-  int mostTries_;
-  std::vector<std::int64_t> head_;
-  std::vector<std::int64_t> previous_;
+  Effort effort_;
+  unsigned hashBits_;
+  std::vector<std::int32_t>& head_;
+  std::vector<std::int32_t>& previous_;
 };
 
 }  // namespace
 
-void OwnDeflate(std::string_view content, Deflater::Level level, std::string& out) {
+bool OwnDeflater::deflate(std::string_view content, Deflater::Level level, std::string& out) {
   const bool tight = level == Deflater::Level::Tight;
-  // Tries per match and the length from which a match is taken at once:
-  // chosen so that a page packs within a few per cent of zlib at the same
-  // level, in about its time.
-  const int mostTries = tight ? 32 : 4;
-  const std::size_t lazyBelow = tight ? 32 : 0;
+  // Tries per match, the length at which the search stops, the length below
+  // which the next byte's match is looked at, and the longest match whose
+  // places are all remembered (longer ones only by their first): chosen so
+  // that a page packs a little tighter than zlib at the same level.
+  const Effort effort = tight ? Effort{32, 128, 32, kMaxMatch} : Effort{4, 16, 0, 4};
 
   out.clear();
+  if (content.size() > kMostBytes) {
+    return false;
+  }
   out.push_back(static_cast<char>(0x78));                 // deflate, 32 KB window
   out.push_back(static_cast<char>(tight ? 0x5E : 0x01));  // level hint; check bits
   BitWriter bits(out);
-  MatchFinder finder(content, mostTries);
-  std::vector<Symbol> symbols;
+  MatchFinder finder(content, effort, head_, previous_);
+  std::vector<Symbol>& symbols = symbols_;
+  symbols.clear();
   symbols.reserve(kBlockSymbols);
   std::size_t blockStart = 0;
   std::size_t at = 0;
@@ -440,7 +490,7 @@ void OwnDeflate(std::string_view content, Deflater::Level level, std::string& ou
       ++at;
     } else {
       // A longer match one byte on is worth a literal first.
-      while (match.length < lazyBelow) {
+      while (match.length < effort.lazyBelow) {
         const MatchFinder::Match next = finder.longest(at + 1);
         if (next.length <= match.length) {
           break;
@@ -452,8 +502,10 @@ void OwnDeflate(std::string_view content, Deflater::Level level, std::string& ou
       }
       symbols.push_back(
           {static_cast<std::uint16_t>(match.length), static_cast<std::uint16_t>(match.distance)});
-      for (std::size_t i = at + 1; i < at + match.length; ++i) {
-        finder.insert(i);
+      if (match.length <= effort.insertUpTo) {
+        for (std::size_t i = at + 1; i < at + match.length; ++i) {
+          finder.insert(i);
+        }
       }
       at += match.length;
     }
@@ -469,6 +521,7 @@ void OwnDeflate(std::string_view content, Deflater::Level level, std::string& ou
   for (const unsigned shift : {24U, 16U, 8U, 0U}) {
     out.push_back(static_cast<char>((check >> shift) & 0xFFU));
   }
+  return true;
 }
 
 }  // namespace torimoa

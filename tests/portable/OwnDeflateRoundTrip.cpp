@@ -128,6 +128,15 @@ void CheckTable(Checker& checker) {
          }
          return s;
        }()},
+      {"random bytes repeated at distances from 300 to 32,768",
+       [] {
+         std::string s;
+         for (const unsigned distance : {300U, 1000U, 5000U, 20000U, 32768U}) {
+           const std::string piece = RandomBytes(distance, distance);
+           s += piece + piece;
+         }
+         return s;
+       }()},
       {"random text with repeats 40 KB apart (past the window)",
        [] {
          const std::string piece = RandomBytes(40000, 7);
@@ -135,10 +144,13 @@ void CheckTable(Checker& checker) {
        }()},
       {"a page of shared forms", PageContent(3).front()},
   };
+  // One encoder for the whole table, as the PDF writer keeps one: its
+  // tables must not carry anything from one input into the next.
+  OwnDeflater encoder;
   for (const Input& input : inputs) {
     for (const Deflater::Level level : kLevels) {
       std::string packed;
-      OwnDeflate(input.bytes, level, packed);
+      CHECK(checker, encoder.deflate(input.bytes, level, packed));
       const std::string what = std::string(input.name) + ", " + Name(level);
       const std::optional<std::string> back = Inflate(packed, input.bytes.size());
       CHECK(checker, back.has_value());
@@ -165,7 +177,7 @@ void CheckEveryStreamOfAPress(Checker& checker) {
     for (const std::string& s : streams) {
       for (const Deflater::Level level : kLevels) {
         std::string packed;
-        OwnDeflate(s, level, packed);
+        CHECK(checker, OwnDeflater{}.deflate(s, level, packed));
         const std::optional<std::string> back = Inflate(packed, s.size());
         CHECK(checker, back.has_value() && *back == s);
       }
@@ -185,7 +197,7 @@ void CheckSizeAgainstZlib(Checker& checker) {
       Sum sum;
       for (const std::string& s : PageContent(sheets)) {
         std::string packed;
-        OwnDeflate(s, level, packed);
+        CHECK(checker, OwnDeflater{}.deflate(s, level, packed));
         sum.raw += s.size();
         sum.own += packed.size();
         sum.zlib += ZlibAt(s, level == Deflater::Level::Fast ? 1 : 4).size();

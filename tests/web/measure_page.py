@@ -103,7 +103,7 @@ def main():
         server.stop()
         shutil.rmtree(work, ignore_errors=True)
 
-    print(f"{'generation (median of ' + str(RUNS) + ')':32} {'native ms':>10} {'page ms':>10} {'ratio':>7}")
+    print(f"{'generation, ms each':32} {'native ms':>10} {'page ms':>10} {'ratio':>7}")
     for row, native in native_gen.items():
         print(f"{row:32} {native:10.3f} {page_gen[row]:10.3f} {page_gen[row] / native:7.2f}")
     print()

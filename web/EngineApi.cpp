@@ -70,13 +70,14 @@ std::optional<std::uint64_t> SeedFrom(std::string_view text) {
 // The window's settings; the fraction limits brought within 10 to 99 as its
 // fields do.
 Settings SettingsFrom(int perSheet, int sheets, int maxInteger, int maxDenominator, int maxWhole,
-                      bool answers, int addSubPlaces, int mulDivPlaces) {
+                      bool answers, bool answerKey, int addSubPlaces, int mulDivPlaces) {
   return {.sheets = sheets,
           .perSheet = perSheet,
           .maxInteger = maxInteger,
           .maxDenominator = ClampToLimits(maxDenominator, kFractionLimits),
           .maxWhole = ClampToLimits(maxWhole, kFractionLimits),
           .answers = answers,
+          .answerKey = answerKey,
           .addSubPlaces = addSubPlaces,
           .mulDivPlaces = mulDivPlaces};
 }
@@ -129,19 +130,20 @@ EMSCRIPTEN_KEEPALIVE int torimoa_generate(torimoa::Press* handle, const char* ro
   }
   handle->bench.setFixedSeed(SeedFrom(seed));
   handle->bench.generate(*row, SettingsFrom(perSheet, sheets, maxInteger, maxDenominator, maxWhole,
-                                            false, addSubPlaces, mulDivPlaces));
+                                            false, false, addSubPlaces, mulDivPlaces));
   return handle->bench.store().problemCount;
 }
 
 // One press on `handle` of row `rowName` (as the command line names it) with the
-// window's settings; `seed` is a whole number from 0 to 2^64 - 1 as --seed
+// window's settings (`answerKey`: numbered sheets, then the answer key's
+// pages); `seed` is a whole number from 0 to 2^64 - 1 as --seed
 // takes it, or empty for a new set every time. The first `svgSheets` sheets
 // of a press that printed are also drawn as SVG pages: the same sheets, drawn
 // again from the same point of the set. Returns a PressResult.
 EMSCRIPTEN_KEEPALIVE int torimoa_press(torimoa::Press* handle, const char* rowName, int perSheet,
                                        int sheets, int maxInteger, int maxDenominator, int maxWhole,
-                                       int answers, int addSubPlaces, int mulDivPlaces,
-                                       const char* seed, int svgSheets) {
+                                       int answers, int answerKey, int addSubPlaces,
+                                       int mulDivPlaces, const char* seed, int svgSheets) {
   using namespace torimoa;
   Press& press = *handle;
   press.pdf.clear();
@@ -155,7 +157,7 @@ EMSCRIPTEN_KEEPALIVE int torimoa_press(torimoa::Press* handle, const char* rowNa
   }
   press.bench.setFixedSeed(SeedFrom(seed));
   const Settings settings = SettingsFrom(perSheet, sheets, maxInteger, maxDenominator, maxWhole,
-                                         answers != 0, addSubPlaces, mulDivPlaces);
+                                         answers != 0, answerKey != 0, addSubPlaces, mulDivPlaces);
   PdfMemoryTarget target(kA4Points, press.bench.glyphs(), PdfMemoryTarget::Streams::Compressed,
                          kMostPdfBytes);
   ReportToWorker progress;

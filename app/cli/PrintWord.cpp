@@ -155,9 +155,10 @@ int Interrupted(const PrintRequest& request, std::int64_t sheetsDone,
     Say("stopped by " + Interrupts::name(signal) + " after sheet " + std::to_string(sheetsDone) +
         " of " + sheets + "; " + FileInMessages(*request.pdf) + " was not written");
   } else if (withdrawn != nullptr) {
-    Say("stopped by " + Interrupts::name(signal) + ": " + std::to_string(withdrawn->printing) +
-        " of " + sheets + " sheets printed or printing; " + std::to_string(withdrawn->withdrawn) +
-        " waiting jobs cancelled");
+    Say("stopped by " + Interrupts::name(signal) + "; sheets sent: " + std::to_string(sheetsDone) +
+        " of " + sheets + ", of which " + std::to_string(withdrawn->withdrawn) +
+        " still waiting were cancelled and " + std::to_string(withdrawn->printing) +
+        " printed or are printing");
   } else {
     Say("stopped by " + Interrupts::name(signal) + "; sheets sent: " + std::to_string(sheetsDone) +
         " of " + sheets);

@@ -481,10 +481,16 @@ class PrintWordTest : public QObject {
     const QByteArray head = "torimoa print: stopped by " + SignalName(signal);
     QVERIFY2(err.startsWith(head), err.constData());
     if (printer) {
+      // The queue holds every job (it is stopped): stopping takes them all
+      // back, so no sheet of the run is left to print.
       QVERIFY2(err.startsWith(head + "; sheets sent: "), err.constData());
-      const int sent = err.mid(head.size() + 15).split(' ').value(0).toInt();
-      QCOMPARE(sent, QueuedJobs(queue));
-      QVERIFY2(err.endsWith(" of 500\n"), err.constData());
+      const QList<QByteArray> words = err.mid(head.size() + 15).split(' ');
+      const int sent = words.value(0).toInt();
+      QVERIFY2(sent >= 2 && words.value(1) == "of" && words.value(2) == "500,", err.constData());
+      QVERIFY2(err.contains(", of which " + QByteArray::number(sent) +
+                            " still waiting were cancelled and 0 printed or are printing\n"),
+               err.constData());
+      QCOMPARE(QueuedJobs(queue), 0);
     } else {
       QVERIFY2(err.endsWith(" of 100000; '" + target.toUtf8() + "' was not written\n"),
                err.constData());

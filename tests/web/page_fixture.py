@@ -162,10 +162,12 @@ def qdf(pdf, out):
     return out.read_bytes()
 
 
-def command_line_pdf(row, per_sheet, sheets, answers, seed, out):
+def command_line_pdf(row, per_sheet, sheets, answers, seed, out, answer_key=False):
     args = [str(TORIMOA), "print", "--row", row, "--per-sheet", str(per_sheet),
             "--sheets", str(sheets), "--seed", str(seed), "--pdf", str(out)]
     if answers:
         args.insert(-2, "--answers")
+    if answer_key:
+        args.insert(-2, "--answer-key")
     subprocess.run(args, check=True)
     return out

@@ -76,17 +76,18 @@ class PageTest(unittest.TestCase):
         self.assertRegex(pdf.name, FILE_NAME)
         return pdf
 
-    def assert_same_as_command_line(self, pdf, row, count, sheets, answers):
+    def assert_same_as_command_line(self, pdf, row, count, sheets, answers, answer_key=False,
+                                    pages_expected=None):
         qpdf_check = subprocess.run(["qpdf", "--check", str(pdf)], capture_output=True, text=True)
         self.assertEqual(qpdf_check.returncode, 0, qpdf_check.stdout + qpdf_check.stderr)
         pages = subprocess.run(["qpdf", "--show-npages", str(pdf)], capture_output=True,
                                text=True, check=True).stdout.strip()
-        self.assertEqual(pages, str(sheets))
+        self.assertEqual(pages, str(sheets if pages_expected is None else pages_expected))
         fonts = subprocess.run(["pdffonts", str(pdf)], capture_output=True, text=True,
                                check=True).stdout.splitlines()
         self.assertEqual(len(fonts), 2, "pdffonts lists fonts:\n" + "\n".join(fonts))
         reference = command_line_pdf(row, count, sheets, answers, SEED,
-                                     self.work / f"cli-{row}.pdf")
+                                     self.work / f"cli-{row}.pdf", answer_key)
         self.assertEqual(qdf(pdf, self.work / "page.qdf"), qdf(reference, self.work / "cli.qdf"),
                          f"{row} {count}: the page's PDF differs from the command line's")
 
@@ -109,6 +110,18 @@ class PageTest(unittest.TestCase):
         # The answers band makes the sheets differ from those without it.
         without = command_line_pdf("frac-addsub", 20, 3, False, SEED, self.work / "plain.pdf")
         self.assertNotEqual(qdf(pdf, self.work / "a.qdf"), qdf(without, self.work / "b.qdf"))
+
+    def test_answer_key(self):
+        # 答えは別の紙に: 12 numbered sheets of 20 fractions, then the key's
+        # pages (8 sheets' answers a page on A4: 2 pages), as the command line
+        # makes them with --answer-key.
+        self.open_page()
+        set_field(self.driver, "sheetCount", 12)
+        set_checked(self.driver, "answerKey", True)
+        pdf = self.save_previewed_pdf("frac-addsub-20")
+        self.assert_same_as_command_line(pdf, "frac-addsub", 20, 12, answers=False,
+                                         answer_key=True, pages_expected=14)
+        set_checked(self.driver, "answerKey", False)
 
     def test_preview_screenshot_and_print_without_preview(self):
         d = self.driver
@@ -295,7 +308,8 @@ class PageTest(unittest.TestCase):
             ".map(i => [i.id, i.labels[0].textContent.trim()]))")
         self.assertEqual(labels, {"sheetCount": "作成枚数", "maxInteger": "最大整数",
                                   "maxDenominator": "分数最大分母", "maxWhole": "分数最大整数",
-                                  "previewFirst": "印刷前に確認", "withAnswers": "答えつき"})
+                                  "previewFirst": "印刷前に確認", "withAnswers": "答えつき",
+                                  "answerKey": "答えは別の紙に"})
         defaults = d.execute_script(
             "return ['sheetCount','maxInteger','maxDenominator','maxWhole']"
             ".map(id => document.getElementById(id).value)")

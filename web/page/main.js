@@ -199,6 +199,8 @@ function setUpSettings() {
   byId('withAnswers').checked = defaults.answers;
   byId('previewFirst').checked = defaults.previewFirst;
   byId('withAnswersLabel').title = tips.answers;
+  byId('answerKey').checked = defaults.answerKey;
+  byId('answerKeyLabel').title = tips.answerKey;
   byId('previewFirstLabel').title = tips.previewFirst;
   for (const [name, tip] of [['addSubPlaces', tips.addSubPlaces], ['mulDivPlaces', tips.mulDivPlaces]]) {
     byId(name).title = tip;
@@ -215,6 +217,7 @@ function readSettings() {
     input.value = String(settings[name]);
   }
   settings.answers = byId('withAnswers').checked;
+  settings.answerKey = byId('answerKey').checked;
   settings.addSubPlaces = Number(document.querySelector('input[name=addSubPlaces]:checked').value);
   settings.mulDivPlaces = Number(document.querySelector('input[name=mulDivPlaces]:checked').value);
   return settings;

@@ -23,10 +23,11 @@ function runPress(request) {
   const result = engine.ccall(
     'torimoa_press', 'number',
     ['number', 'string', 'number', 'number', 'number', 'number', 'number', 'number', 'number',
-      'number', 'string', 'number'],
+      'number', 'number', 'string', 'number'],
     [press, request.row, request.perSheet, request.sheets, request.maxInteger,
-      request.maxDenominator, request.maxWhole, request.answers ? 1 : 0, request.addSubPlaces,
-      request.mulDivPlaces, request.seed ?? '', request.svgSheets ?? 0]);
+      request.maxDenominator, request.maxWhole, request.answers ? 1 : 0,
+      request.answerKey ? 1 : 0, request.addSubPlaces, request.mulDivPlaces, request.seed ?? '',
+      request.svgSheets ?? 0]);
   switch (result) {
     case Result.printed: {
       const at = engine._torimoa_pdf_bytes(press);

@@ -72,6 +72,7 @@ export const defaults = Object.freeze({
   maxDenominator: 36,
   maxWhole: 25,
   answers: false,
+  answerKey: false,
   previewFirst: false,
   addSubPlaces: 1, // 小数第２位まで
   mulDivPlaces: 0, // 小数第２位まで
@@ -94,6 +95,9 @@ export const tips = Object.freeze({
     '分数の問題の答えに出てくる帯分数の、整数の部分の上限です（10から99まで）。' +
     '式の分数の整数の部分は、いつも19までです。',
   answers: 'チェックすると、どのプリントにも、下の方に答えを小さく印刷します。',
+  answerKey: 'チェックすると、プリントには答えをのせずに、左上に1から順に番号をつけます。' +
+    'そのあとに、プリントの番号ごとに答えを並べた答えの紙を、別に印刷します。' +
+    '先生が丸つけに使えます。「答えつき」もチェックすると、プリントの下の答えも残ります。',
   previewFirst: 'チェックすると、印刷する前にプリントを画面で確かめられます。' +
     '確かめる画面で「印刷」を押すと印刷し、「閉じる」を押すと印刷しません。',
   addSubPlaces: '小数のたし算とひき算に出てくる数のけた数です。\n' +

@@ -59,7 +59,7 @@ TargetStatus PdfTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCount) 
   if (sheet == 1) {
     // Shared forms cost about 18 KB once and save some 7 KB on every page:
     // from three sheets on they make the smaller file.
-    document_->shareGlyphs(sheetCount >= kSharedGlyphsFrom);
+    document_->shareGlyphs(sheetCount >= kSharedGlyphsFromSheets);
   }
   if (!document_->beginPage()) {
     return failure("no page could be added");

@@ -38,8 +38,6 @@ class PdfTarget final : public PrintTarget {
   TargetStatus endSheet() override;
   void abandon() override;
 
-  static constexpr std::int64_t kSharedGlyphsFrom = 3;  // sheets per file
-
  private:
   // `what` went wrong: the document's own reason when it has one, with the
   // file system's word on it when there is one.

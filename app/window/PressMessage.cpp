@@ -126,11 +126,10 @@ std::optional<PressMessageText> DoneMessage(const PrintOutcome& outcome, bool to
                                    .arg(outcome.sheetsPrinted)
                                    .arg(outcome.keyPagesPrinted)
                              : QStringLiteral("%1枚のプリント").arg(outcome.sheetsPrinted);
-    return PressMessageText{
-        false,
-        QStringLiteral("PDFファイルに%1を保存しました。\n保存した場所：\n%2")
-            .arg(what, FromStd(outcome.printer)),
-        {}};
+    return PressMessageText{false,
+                            QStringLiteral("PDFファイルに%1を保存しました。\n保存した場所：\n%2")
+                                .arg(what, FromStd(outcome.printer)),
+                            {}};
   }
   if (outcome.notice == TargetNotice::QueueStopped) {
     return PressMessageText{false,

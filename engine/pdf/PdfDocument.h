@@ -15,6 +15,12 @@
 
 namespace torimoa {
 
+// From this many sheets in a file on, each glyph is a shared form: shared
+// forms cost about 18 KB once and save some 7 KB on every page. Every target
+// that writes a file of sheets decides so, so the same sheets make the same
+// pages on every face.
+inline constexpr std::int64_t kSharedGlyphsFromSheets = 3;
+
 class PdfDocument {
  public:
   // Pages of `pagePoints` (1/72 inch); the canvas works in device pixels of

@@ -36,7 +36,7 @@ TargetStatus PdfMemoryTarget::beginSheet(std::int64_t sheet, std::int64_t sheetC
   sheet_ = sheet;
   sheetCount_ = sheetCount;
   if (sheet == 1) {
-    document_->shareGlyphs(sheetCount >= kSharedGlyphsFrom);
+    document_->shareGlyphs(sheetCount >= kSharedGlyphsFromSheets);
   }
   if (!document_->beginPage()) {
     return failure("no page could be added");

@@ -21,11 +21,6 @@ inline constexpr PageSize kA4Points{595, 842};
 
 class PdfMemoryTarget final : public PrintTarget {
  public:
-  // From this many sheets in a file on, each glyph is a shared form (as in
-  // the desktop's file target): shared forms cost about 18 KB once and save
-  // some 7 KB on every page.
-  static constexpr std::int64_t kSharedGlyphsFrom = 3;
-
   enum class Streams {
     Compressed,  // as every face writes them
     Plain,       // uncompressed: the same bytes whichever compressor a build has

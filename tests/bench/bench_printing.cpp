@@ -24,13 +24,13 @@
 #include <memory>
 #include <optional>
 
-#include "ByteSink.h"
 #include "FilledGlyphs.h"
 #include "GeneratorRows.h"
 #include "GlyphTable.h"
 #include "OffscreenPlatform.h"
 #include "PainterCanvas.h"
 #include "PdfDocument.h"
+#include "PdfMemoryTarget.h"
 #include "PdfTarget.h"
 #include "PrintRun.h"
 #include "RecordingTarget.h"
@@ -213,41 +213,6 @@ BENCHMARK(BM_SheetIntoPdf_Floor)->Unit(benchmark::kMillisecond);
 // ---- the engine alone, per row: a press and 100 sheets of its largest count
 // with answers into a PDF in memory (what print --pdf does, without the file)
 
-class MemoryPdfTarget final : public PrintTarget {
- public:
-  explicit MemoryPdfTarget(const GlyphTable& glyphs) : glyphs_(glyphs) {}
-  std::string name() const override { return "memory"; }
-  TargetStatus prepare() override {
-    sink_ = std::make_unique<StringSink>();
-    document_ =
-        std::make_unique<PdfDocument>(*sink_, PageSize{595, 842}, kSheetDotsPerInch, glyphs_);
-    return {};
-  }
-  PageSize pageSize() override { return document_->pagePixels(); }
-  TargetStatus beginSheet(std::int64_t sheet, std::int64_t sheetCount) override {
-    if (sheet == 1) {
-      document_->shareGlyphs(sheetCount >= PdfTarget::kSharedGlyphsFrom);
-    }
-    document_->beginPage();
-    return {};
-  }
-  SheetCanvas& canvas() override { return document_->canvas(); }
-  TargetStatus endSheet() override {
-    document_->endPage();
-    return {};
-  }
-  void abandon() override {}
-  std::size_t finish() {
-    document_->finish();
-    return sink_->bytes().size();
-  }
-
- private:
-  const GlyphTable& glyphs_;
-  std::unique_ptr<StringSink> sink_;
-  std::unique_ptr<PdfDocument> document_;
-};
-
 void BM_PressAnd100SheetsPerRow(benchmark::State& state, const GeneratorRow* row) {
   Workbench workbench;
   workbench.setFixedSeed(7);
@@ -257,12 +222,12 @@ void BM_PressAnd100SheetsPerRow(benchmark::State& state, const GeneratorRow* row
   settings.answers = true;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    MemoryPdfTarget target(workbench.glyphs());
+    PdfMemoryTarget target(kA4Points, workbench.glyphs());
     if (workbench.press(*row, settings, target).result != PrintResult::Printed) {
       state.SkipWithError("the press printed nothing");
       break;
     }
-    bytes = target.finish();
+    bytes = target.bytes().size();
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["bytes_per_sheet"] = static_cast<double>(bytes) / kSheetsPerProcess;

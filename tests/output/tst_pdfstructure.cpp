@@ -147,7 +147,7 @@ class PdfStructureTest : public QObject {
     QCOMPARE(pages, sheets + keyPages);
     // Every form a page uses is there, and every form is used.
     QCOMPARE(used, forms);
-    if (sheets + keyPages >= PdfTarget::kSharedGlyphsFrom) {
+    if (sheets + keyPages >= kSharedGlyphsFromSheets) {
       // A form for each glyph the sheets show: digits, signs, the header,
       // circled numbers.
       QVERIFY2(forms.size() > 20, qPrintable(QString::number(forms.size())));

@@ -2,19 +2,20 @@
 
 namespace torimoa {
 
-QString RowWords(const GeneratorRow& row) {
-  QString kind;
-  switch (row.kind) {
+QString KindWord(NumberKind kind) {
+  switch (kind) {
     case NumberKind::Integer:
-      kind = QStringLiteral("整数");
-      break;
+      return QStringLiteral("整数");
     case NumberKind::Fraction:
-      kind = QStringLiteral("分数");
-      break;
+      return QStringLiteral("分数");
     case NumberKind::Decimal:
-      kind = QStringLiteral("小数");
-      break;
+      return QStringLiteral("小数");
   }
+  return {};
+}
+
+QString RowWords(const GeneratorRow& row) {
+  const QString kind = KindWord(row.kind);
   QString group;
   switch (row.group) {
     case OperationGroup::AddSub:

@@ -13,6 +13,9 @@
 namespace torimoa {
 
 // What a row's sheets practise: "整数のたし算とひき算", "分数の混合計算".
+// 整数, 分数 or 小数.
+QString KindWord(NumberKind kind);
+
 QString RowWords(const GeneratorRow& row);
 
 // The title every job of the run starts with: "トリモア 整数のたし算とひき算 20問".

@@ -55,18 +55,7 @@ const char16_t kPrinterSetup[] =
     u"印刷部数を2以上にすると、どのプリントもその数だけ印刷します。";
 
 QString CountButton(const GeneratorRow& row, int count) {
-  QString kind;
-  switch (row.kind) {
-    case NumberKind::Integer:
-      kind = QStringLiteral("整数");
-      break;
-    case NumberKind::Fraction:
-      kind = QStringLiteral("分数");
-      break;
-    case NumberKind::Decimal:
-      kind = QStringLiteral("小数");
-      break;
-  }
+  const QString kind = KindWord(row.kind);
   QString group;
   switch (row.group) {
     case OperationGroup::AddSub:

@@ -7,8 +7,8 @@ namespace torimoa {
 namespace {
 
 // Every stroke of a picture is drawn as the felt-tip or thin pen draws it.
-QPen InkPen(qreal width) {
-  return {Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+QPen InkPen(qreal width, const QColor& ink) {
+  return {ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
 QRectF Target(int left, int top, int right, int bottom) {
@@ -21,7 +21,7 @@ QRectF Target(int left, int top, int right, int bottom) {
 // Draws the picture's inks, one path each, stretched onto target.
 template <typename PathOf>
 void Stroke(QPainter& painter, const GlyphPicture& picture, const QRectF& target, qreal penScale,
-            PathOf pathOf) {
+            const QColor& ink, PathOf pathOf) {
   if (!(target.width() > 0 && target.height() > 0) || picture.frameWidth <= 0 ||
       picture.frameHeight <= 0) {
     return;
@@ -33,7 +33,7 @@ void Stroke(QPainter& painter, const GlyphPicture& picture, const QRectF& target
   painter.setBrush(Qt::NoBrush);
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (std::size_t i = 0; i < picture.inks.size(); ++i) {
-    painter.setPen(InkPen(picture.inks[i].penWidth * penScale));
+    painter.setPen(InkPen(picture.inks[i].penWidth * penScale, ink));
     painter.drawPath(pathOf(i));
   }
   painter.restore();
@@ -60,8 +60,8 @@ QPainterPath InkPath(const GlyphInk& ink) {
 }
 
 void DrawGlyphPicture(QPainter& painter, const GlyphPicture& picture, const QRectF& target,
-                      qreal penScale) {
-  Stroke(painter, picture, target, penScale,
+                      qreal penScale, const QColor& ink) {
+  Stroke(painter, picture, target, penScale, ink,
          [&picture](std::size_t i) { return InkPath(picture.inks[i]); });
 }
 
@@ -76,7 +76,7 @@ void GlyphPainter::draw(QPainter& painter, int k, int left, int top, int right, 
       paths.push_back(InkPath(ink));
     }
   }
-  Stroke(painter, *picture, Target(left, top, right, bottom), 1.0,
+  Stroke(painter, *picture, Target(left, top, right, bottom), 1.0, Qt::black,
          [&paths](std::size_t i) -> const QPainterPath& { return paths[i]; });
 }
 

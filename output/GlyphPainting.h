@@ -3,6 +3,7 @@
 // The glyph pictures on a QPainter: printer pages, the preview, images and
 // the window's own pictures draw the same strokes as the PDF writer.
 
+#include <QColor>
 #include <QPainterPath>
 #include <QRectF>
 
@@ -21,10 +22,10 @@ QPainterPath InkPath(const GlyphInk& ink);
 // Stretches the picture to fill target (painter coordinates) without keeping
 // its proportions. Only the strokes are drawn; the painter's pen, brush,
 // transform and hints are left as found. An empty or inverted target draws
-// nothing. penScale widens the pen (the window's tiles draw the signs bolder
-// than a sheet does).
+// nothing. penScale widens the pen and ink colours it (the window's tiles draw
+// the signs bolder than a sheet does, in white).
 void DrawGlyphPicture(QPainter& painter, const GlyphPicture& picture, const QRectF& target,
-                      qreal penScale = 1.0);
+                      qreal penScale = 1.0, const QColor& ink = Qt::black);
 
 // The paths of every entry of a table, made at the first draw of each: a page
 // draws the same few glyphs hundreds of times.

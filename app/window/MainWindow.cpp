@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "AnswerKey.h"
 #include "GlyphTable.h"
@@ -279,13 +280,30 @@ void MainWindow::createSettings() {
 }
 
 void MainWindow::createTiles() {
+  // Each block's rows have the same three tiles: each picture is drawn once
+  // (QPixmap shares it) and the window appears that much sooner.
+  struct Drawn {
+    Tile shows;
+    QSize size;
+    QPixmap picture;
+  };
+  std::vector<Drawn> drawn;
   for (const TilePlacement& place : kWindowTiles) {
     auto* tile = new PictureTile(this);
     tile->setObjectName(FromView(place.name));
     tile->setGeometry(place.box);
     tile->setEnabled(place.name == kEnabledTile);
     tile->setToolTip(tips::Tile(place.name));
-    tile->setPicture(TilePicture(place.shows, place.box.size(), workbench_.glyphs()));
+    const auto same = std::find_if(drawn.begin(), drawn.end(), [&place](const Drawn& d) {
+      return d.shows == place.shows && d.size == place.box.size();
+    });
+    if (same != drawn.end()) {
+      tile->setPicture(same->picture);
+    } else {
+      drawn.push_back({place.shows, place.box.size(),
+                       TilePicture(place.shows, place.box.size(), workbench_.glyphs())});
+      tile->setPicture(drawn.back().picture);
+    }
   }
 }
 

@@ -1,17 +1,17 @@
 #include "WindowPictures.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
-#include <QSvgGenerator>
 #include <algorithm>
+#include <array>
 
 #include "GlyphPainting.h"
 #include "GlyphTable.h"
+#include "SvgDrawing.h"
 #include "WindowLook.h"
 
 namespace torimoa {
@@ -24,9 +24,11 @@ const QColor kTileRim(140, 185, 255);
 // The signs on the tiles are as bold as the tiles' lettering.
 constexpr qreal kTilePenScale = 1.5;
 
-QFont LetteringFont(int pixelSize) {
-  return look::WindowFont(std::max(1, pixelSize), true);
-}
+// Every tile's lettering is the labels' bold font, scaled to the size the
+// tile wants: the font system looks each new size of a font up afresh (about
+// a millisecond of the window's start each), and the kind tiles and 混合
+// would otherwise take three sizes of their own. In pixels.
+constexpr int kLetteringPixels = look::kLabelFontPixels;
 
 void DrawPanel(QPainter& painter, QSize size) {
   const QRectF panel = QRectF(0, 0, size.width(), size.height()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -39,53 +41,50 @@ void DrawPanel(QPainter& painter, QSize size) {
   painter.drawRoundedRect(panel, radius, radius);
 }
 
-// A felt-tip glyph picture in white, stretched into target.
-void DrawWhiteGlyph(QPainter& painter, const GlyphPicture* picture, const QRectF& target) {
-  if (picture == nullptr) {
-    return;
-  }
-  const QSize size(static_cast<int>(std::ceil(target.width())),
-                   static_cast<int>(std::ceil(target.height())));
-  QImage ink(size, QImage::Format_ARGB32_Premultiplied);
-  ink.fill(Qt::transparent);
-  {
-    QPainter inkPainter(&ink);
-    DrawGlyphPicture(inkPainter, *picture, QRectF(QPointF(0, 0), target.size()), kTilePenScale);
-    inkPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    inkPainter.fillRect(ink.rect(), Qt::white);
-  }
-  painter.drawImage(target.topLeft(), ink);
-}
-
 // Two signs side by side, each in a digit frame tall enough that the sign's
-// ink fills most of the tile's height.
+// ink fills most of the tile's height, in white.
 void DrawSigns(QPainter& painter, QSize size, const GlyphPicture* first,
                const GlyphPicture* second) {
   const qreal frameHeight = size.height() * 1.3;
   const qreal frameWidth = frameHeight * 101.0 / 142.0;
   const qreal top = (size.height() - frameHeight) / 2.0;
-  const qreal centres[] = {size.width() * 0.34, size.width() * 0.66};
-  DrawWhiteGlyph(painter, first, QRectF(centres[0] - frameWidth / 2, top, frameWidth, frameHeight));
-  DrawWhiteGlyph(painter, second,
-                 QRectF(centres[1] - frameWidth / 2, top, frameWidth, frameHeight));
+  const std::array<qreal, 2> centres{size.width() * 0.34, size.width() * 0.66};
+  const std::array<const GlyphPicture*, 2> signs{first, second};
+  for (std::size_t i = 0; i < signs.size(); ++i) {
+    if (signs[i] != nullptr) {
+      DrawGlyphPicture(painter, *signs[i],
+                       QRectF(centres[i] - frameWidth / 2, top, frameWidth, frameHeight),
+                       kTilePenScale, Qt::white);
+    }
+  }
+}
+
+// White lettering of pixelSize centred in box.
+void DrawLetters(QPainter& painter, const QRectF& box, int pixelSize, const QString& text) {
+  const qreal scale = std::max(1, pixelSize) / static_cast<qreal>(kLetteringPixels);
+  painter.save();
+  painter.translate(box.topLeft());
+  painter.scale(scale, scale);
+  painter.setFont(look::WindowFont(kLetteringPixels, true));
+  painter.setPen(Qt::white);
+  painter.drawText(QRectF(0, 0, box.width() / scale, box.height() / scale), Qt::AlignCenter, text);
+  painter.restore();
 }
 
 // Characters written top to bottom, each centred in its share of the height.
 void DrawVertical(QPainter& painter, QSize size, const QString& text) {
   const int count = static_cast<int>(text.size());
   const int share = size.height() / std::max(1, count);
-  painter.setFont(LetteringFont(std::min(size.width() * 4 / 5, share * 7 / 10)));
-  painter.setPen(Qt::white);
+  const int pixelSize = std::min(size.width() * 4 / 5, share * 7 / 10);
   for (int i = 0; i < count; ++i) {
-    painter.drawText(QRect(0, i * share + (size.height() - share * count) / 2, size.width(), share),
-                     Qt::AlignCenter, text.mid(i, 1));
+    DrawLetters(painter,
+                QRectF(0, i * share + (size.height() - share * count) / 2, size.width(), share),
+                pixelSize, text.mid(i, 1));
   }
 }
 
 void DrawHorizontal(QPainter& painter, QSize size, const QString& text) {
-  painter.setFont(LetteringFont(size.height() * 3 / 5));
-  painter.setPen(Qt::white);
-  painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+  DrawLetters(painter, QRectF(QPointF(0, 0), size), size.height() * 3 / 5, text);
 }
 
 // ---- the icon, drawn in a 128-unit square
@@ -234,19 +233,13 @@ QImage IconImage(int side, const GlyphTable& pictures) {
 }
 
 QByteArray IconSvg(const GlyphTable& pictures) {
-  QByteArray svg;
-  QBuffer buffer(&svg);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(QSize(kIconUnits, kIconUnits));
-  generator.setViewBox(QRect(0, 0, kIconUnits, kIconUnits));
-  generator.setTitle(QStringLiteral("トリモア"));
-  generator.setDescription(QStringLiteral("A worksheet and a pencil: the application icon"));
+  SvgDrawing drawing(QRect(0, 0, kIconUnits, kIconUnits), QStringLiteral("トリモア"),
+                     QStringLiteral("A worksheet and a pencil: the application icon"));
   {
-    QPainter painter(&generator);
+    QPainter painter(&drawing);
     DrawIcon(painter, kIconUnits, pictures);
   }
-  return svg;
+  return drawing.complete() ? drawing.document() : QByteArray();
 }
 
 QIcon ApplicationIcon(const GlyphTable& pictures) {

@@ -83,7 +83,8 @@ QImage IconImage(int side, const GlyphTable& pictures);
 QIcon ApplicationIcon(const GlyphTable& pictures);
 // The same icon as a scalable SVG document, drawn by the same code with the
 // details of the large sizes; its view box is the 128-unit square the icon is
-// drawn in.
+// drawn in. Empty if the drawing holds something an SVG document here cannot
+// say (see SvgDrawing.h).
 QByteArray IconSvg(const GlyphTable& pictures);
 
 }  // namespace torimoa

@@ -28,9 +28,10 @@ WindowProgram::Setup::Setup() {
     QApplication::setStyle(fusion);
     QApplication::setPalette(fusion->standardPalette());
   }
-  QFont font = QApplication::font();
-  font.setFamily(look::JapaneseFamily());
-  QApplication::setFont(font);
+  // The window's own font for every window and dialog: one font the font
+  // system looks up once (a second, merely equal-looking font of the same
+  // size would be looked up again).
+  QApplication::setFont(look::WindowFont(look::kWindowFontPixels, false));
 }
 
 WindowProgram::WindowProgram() {

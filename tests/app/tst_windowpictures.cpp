@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
@@ -14,6 +15,7 @@
 
 #include "FilledGlyphs.h"
 #include "GlyphTable.h"
+#include "SvgDrawing.h"
 #include "WindowPictures.h"
 #include "WindowProgram.h"
 
@@ -189,6 +191,65 @@ class WindowPicturesTest : public QObject {
     // would differ in far more pixels
     QVERIFY2(differing < kSide * kSide / 100, qPrintable(QString::number(differing)));
     QVERIFY(opaque > kSide * kSide / 3);
+  }
+
+  // What the SVG writer cannot say makes the drawing incomplete (and the
+  // icon empty) rather than quietly missing from the file.
+  void svgDrawingOwnsUpToWhatItCannotWrite_data() {
+    QTest::addColumn<int>("what");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("solid shapes") << 0 << true;
+    QTest::newRow("a gradient") << 1 << false;
+    QTest::newRow("text") << 2 << false;
+    QTest::newRow("a dashed pen") << 3 << false;
+    QTest::newRow("a picture") << 4 << false;
+  }
+  void svgDrawingOwnsUpToWhatItCannotWrite() {
+    QFETCH(int, what);
+    QFETCH(bool, complete);
+    SvgDrawing drawing(QRect(0, 0, 40, 20), QStringLiteral("t"), QStringLiteral("d"));
+    {
+      QPainter painter(&drawing);
+      painter.setPen(QPen(Qt::red, 2));
+      painter.setBrush(Qt::blue);
+      painter.drawRect(QRectF(2, 2, 10, 10));
+      painter.drawLine(QPointF(0, 0), QPointF(40, 20));
+      switch (what) {
+        case 1: {
+          QLinearGradient gradient(0, 0, 0, 20);
+          gradient.setColorAt(0, Qt::white);
+          gradient.setColorAt(1, Qt::black);
+          painter.setBrush(gradient);
+          painter.drawRect(QRectF(20, 2, 10, 10));
+          break;
+        }
+        case 2:
+          painter.drawText(QPointF(5, 15), QStringLiteral("1"));
+          break;
+        case 3:
+          painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+          painter.drawLine(QPointF(0, 10), QPointF(40, 10));
+          break;
+        case 4:
+          painter.drawImage(QPointF(0, 0), QImage(4, 4, QImage::Format_RGB32));
+          break;
+        default:
+          break;
+      }
+    }
+    QCOMPARE(drawing.complete(), complete);
+    if (complete) {
+      // An independent reader takes the document, square and line included.
+      QSvgRenderer svg(drawing.document());
+      QVERIFY(svg.isValid());
+      QCOMPARE(svg.viewBox(), QRect(0, 0, 40, 20));
+      QImage rendered(40, 20, QImage::Format_ARGB32);
+      rendered.fill(Qt::transparent);
+      QPainter painter(&rendered);
+      svg.render(&painter);
+      QCOMPARE(QColor(rendered.pixel(7, 9)), QColor(Qt::blue));
+      QCOMPARE(QColor(rendered.pixel(2, 7)).red(), 255);
+    }
   }
 };
 

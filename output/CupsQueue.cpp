@@ -1,7 +1,6 @@
 #include "CupsQueue.h"
 
-#include <cups/cups.h>
-
+#include "CupsLibrary.h"
 #include "PrintServer.h"
 
 namespace torimoa {
@@ -47,14 +46,19 @@ QueueStatus AskQueue(const std::string& queue) {
 }
 
 TargetStatus LastSubmissionError(const std::string& queue) {
+  const CupsCalls* const cups = Cups();
+  if (cups == nullptr) {
+    // Without libcups no job reached the print system.
+    return {CupsMissingReason(), TargetTrouble::NoPrintService};
+  }
   // Read first: every later call sets it again.
-  const ipp_status_t status = cupsLastError();
+  const ipp_status_t status = cups->cupsLastError();
   if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) {
     return {};
   }
   // ippErrorString names the status itself; cupsLastErrorString may carry
   // the text of an older, unrelated failure.
-  const std::string words = std::string(ippErrorString(status));
+  const std::string words = std::string(cups->ippErrorString(status));
   switch (status) {
     case IPP_STATUS_ERROR_TOO_MANY_JOBS:
       return {"the print server holds too many jobs (" + words + ")", TargetTrouble::TooManyJobs};
@@ -94,9 +98,11 @@ QueueStatus AskQueueBetweenSheets(const std::string& queue) {
       break;
   }
   if (state.known && !state.accepting) {
-    // In the words the next submission would have met.
+    // In the words the next submission would have met. The server answered,
+    // so libcups is there.
     std::string reason = "it is not accepting jobs (" +
-                         std::string(ippErrorString(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)) + ")";
+                         std::string(Cups()->ippErrorString(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)) +
+                         ")";
     if (!state.message.empty()) {
       reason += " (" + state.message + ")";
     }
@@ -106,9 +112,14 @@ QueueStatus AskQueueBetweenSheets(const std::string& queue) {
 }
 
 void CancelHeldJob(const std::string& queue, const std::string& title) {
+  const CupsCalls* const cups = Cups();
+  if (cups == nullptr) {
+    return;  // nothing can have reached the queue
+  }
   const std::string name = SplitInstance(queue).first;
   cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.c_str(), 1, CUPS_WHICHJOBS_ACTIVE);
+  const int count =
+      cups->cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.c_str(), 1, CUPS_WHICHJOBS_ACTIVE);
   int newest = 0;
   for (int i = 0; i < count; ++i) {
     const cups_job_t& job = jobs[i];
@@ -117,9 +128,9 @@ void CancelHeldJob(const std::string& queue, const std::string& title) {
       newest = job.id;
     }
   }
-  cupsFreeJobs(count, jobs);
+  cups->cupsFreeJobs(count, jobs);
   if (newest > 0) {
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), newest, 0);
+    cups->cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), newest, 0);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "PrintServer.h"
 
-#include <cups/cups.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +13,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include "CupsLibrary.h"
 
 namespace torimoa {
 namespace {
@@ -62,40 +63,45 @@ int KeepWaiting(http_t* /*http*/, void* data) {
   return static_cast<const Limits*>(data)->over() ? 0 : 1;
 }
 
-struct HttpCloser {
-  void operator()(http_t* http) const { httpClose(http); }
-};
-using HttpPtr = std::unique_ptr<http_t, HttpCloser>;
+using HttpPtr = std::unique_ptr<http_t, decltype(&::httpClose)>;
+using IppPtr = std::unique_ptr<ipp_t, decltype(&::ippDelete)>;
 
-struct IppDeleter {
-  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
-};
-using IppPtr = std::unique_ptr<ipp_t, IppDeleter>;
-
-std::string ServerName() {
-  const std::string host = cupsServer();
+std::string ServerName(const CupsCalls& cups) {
+  const std::string host = cups.cupsServer();
   if (host.starts_with('/')) {
     return host;
   }
-  return host + ':' + std::to_string(ippPort());
+  return host + ':' + std::to_string(cups.ippPort());
+}
+
+// What the talks answer when libcups cannot be loaded: nothing can reach a
+// server, and the reason says why.
+ServerProbe WithoutLibrary() {
+  ServerProbe probe;
+  probe.answer = ServerAnswer::Unreachable;
+  probe.reason = CupsMissingReason();
+  return probe;
 }
 
 // Runs `talk` on a thread of its own and waits for it until the bound, or
 // until `cancel`. A talk still going then is told to stop and left to end on
 // its own; the answer is then Silent or Cancelled, which `late` is given.
+// The talk has its own copy of the library's calls: it may still run while
+// the process ends.
 template <typename Result>
-Result WithinBound(std::function<Result(const Limits&)> talk, const std::atomic<bool>* cancel,
-                   Result late, ServerProbe& (*probeOf)(Result&)) {
+Result WithinBound(const CupsCalls& cups,
+                   std::function<Result(const CupsCalls&, const Limits&)> talk,
+                   const std::atomic<bool>* cancel, Result late, ServerProbe& (*probeOf)(Result&)) {
   auto shared = std::make_shared<Shared<Result>>();
   shared->deadline = Clock::now() + std::chrono::seconds(kPrintServerSeconds);
-  std::thread([shared, talk = std::move(talk)] {
+  std::thread([shared, cups, talk = std::move(talk)] {
     {
-      std::string server = ServerName();
+      std::string server = ServerName(cups);
       const std::lock_guard lock(shared->mutex);
       shared->server = std::move(server);
     }
     const Limits limits{shared->stop, shared->deadline};
-    Result result = talk(limits);
+    Result result = talk(cups, limits);
     const std::lock_guard lock(shared->mutex);
     shared->result = std::move(result);
     shared->done = true;
@@ -114,23 +120,23 @@ Result WithinBound(std::function<Result(const Limits&)> talk, const std::atomic<
   shared->finished.wait_for(lock, kWindDown, [&shared] { return shared->done; });
   ServerProbe& probe = probeOf(late);
   probe.answer = cancelled() ? ServerAnswer::Cancelled : ServerAnswer::Silent;
-  probe.server = shared->server.empty() ? ServerName() : shared->server;
+  probe.server = shared->server.empty() ? ServerName(cups) : shared->server;
   return late;
 }
 
 // Why nothing takes a connection to `addresses`: the errno of a plain connect
 // to the first of them (libcups reports every failure as "host is down").
-int ConnectError(http_addrlist_t* addresses, const Limits& limits) {
+int ConnectError(const CupsCalls& cups, http_addrlist_t* addresses, const Limits& limits) {
   int error = EHOSTUNREACH;
   for (http_addrlist_t* a = addresses; a != nullptr; a = a->next) {
     const int fd =
-        ::socket(httpAddrFamily(&a->addr), SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        ::socket(cups.httpAddrFamily(&a->addr), SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
       error = errno;
       continue;
     }
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&a->addr),
-                  static_cast<socklen_t>(httpAddrLength(&a->addr))) == 0) {
+                  static_cast<socklen_t>(cups.httpAddrLength(&a->addr))) == 0) {
       ::close(fd);
       return 0;
     }
@@ -154,46 +160,49 @@ int ConnectError(http_addrlist_t* addresses, const Limits& limits) {
 
 // Opens a connection of its own to the server within the limits; sets
 // `probe` when that fails.
-HttpPtr Connect(const Limits& limits, ServerProbe& probe) {
-  const std::string host = cupsServer();
-  const int port = ippPort();
-  probe.server = ServerName();
+HttpPtr Connect(const CupsCalls& cups, const Limits& limits, ServerProbe& probe) {
+  const std::string host = cups.cupsServer();
+  const int port = cups.ippPort();
+  probe.server = ServerName(cups);
   http_addrlist_t* addresses =
-      httpAddrGetList(host.c_str(), AF_UNSPEC, std::to_string(port).c_str());
+      cups.httpAddrGetList(host.c_str(), AF_UNSPEC, std::to_string(port).c_str());
   if (addresses == nullptr) {
     probe.answer = ServerAnswer::Unreachable;
     probe.reason = "its name is not known";
-    return nullptr;
+    return {nullptr, cups.httpClose};
   }
   // Made without connecting (a timeout of 0), so that the connection's own
   // error can be read.
-  const std::unique_ptr<http_addrlist_t, void (*)(http_addrlist_t*)> list(addresses,
-                                                                          &httpAddrFreeList);
-  HttpPtr http(
-      httpConnect2(host.c_str(), port, addresses, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr));
+  const std::unique_ptr<http_addrlist_t, decltype(&::httpAddrFreeList)> list(addresses,
+                                                                             cups.httpAddrFreeList);
+  HttpPtr http(cups.httpConnect2(host.c_str(), port, addresses, AF_UNSPEC, cups.cupsEncryption(), 1,
+                                 0, nullptr),
+               cups.httpClose);
   if (!http) {
     probe.answer = ServerAnswer::Unreachable;
     probe.reason = ErrorText(ENOMEM);
-    return nullptr;
+    return http;
   }
-  if (httpReconnect2(http.get(), std::max(limits.millisecondsLeft(), 1), nullptr) != 0) {
-    const int error = limits.over() ? ETIMEDOUT : ConnectError(addresses, limits);
+  if (cups.httpReconnect2(http.get(), std::max(limits.millisecondsLeft(), 1), nullptr) != 0) {
+    const int error = limits.over() ? ETIMEDOUT : ConnectError(cups, addresses, limits);
     if (error == ETIMEDOUT || limits.over()) {
       probe.answer = ServerAnswer::Silent;
     } else {
       probe.answer = ServerAnswer::Unreachable;
       probe.reason = ErrorText(error != 0 ? error : ECONNREFUSED);
     }
-    return nullptr;
+    http.reset();
+    return http;
   }
-  httpSetTimeout(http.get(), kWaitStep, &KeepWaiting, const_cast<Limits*>(&limits));
+  cups.httpSetTimeout(http.get(), kWaitStep, &KeepWaiting, const_cast<Limits*>(&limits));
   return http;
 }
 
 // Sends `request` and reads the answer within the limits; null (and `probe`
 // set) when there is none.
-IppPtr Ask(http_t* http, ipp_t* request, const Limits& limits, ServerProbe& probe) {
-  IppPtr response(cupsDoRequest(http, request, "/"));
+IppPtr Ask(const CupsCalls& cups, http_t* http, ipp_t* request, const Limits& limits,
+           ServerProbe& probe) {
+  IppPtr response(cups.cupsDoRequest(http, request, "/"), cups.ippDelete);
   if (response) {
     probe.answer = ServerAnswer::Answered;
     return response;
@@ -203,29 +212,30 @@ IppPtr Ask(http_t* http, ipp_t* request, const Limits& limits, ServerProbe& prob
   } else {
     probe.answer = ServerAnswer::Unreachable;
     probe.reason =
-        "the connection broke off (" + std::string(ippErrorString(cupsLastError())) + ")";
+        "the connection broke off (" + std::string(cups.ippErrorString(cups.cupsLastError())) + ")";
   }
-  return nullptr;
+  response.reset();
+  return response;
 }
 
-ServerProbe TalkProbe(const Limits& limits) {
+ServerProbe TalkProbe(const CupsCalls& cups, const Limits& limits) {
   ServerProbe probe;
-  const HttpPtr http = Connect(limits, probe);
+  const HttpPtr http = Connect(cups, limits, probe);
   if (!http) {
     return probe;
   }
-  ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-               "printer-name");
+  ipp_t* request = cups.ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+  cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                    "printer-name");
   // cupsDoRequest takes the request and frees it.
-  const IppPtr response = Ask(http.get(), request, limits, probe);
+  const IppPtr response = Ask(cups, http.get(), request, limits, probe);
   if (!response) {
     return probe;
   }
   // A server without queues answers "not found", with no printer in it.
-  for (ipp_attribute_t* a = ippFirstAttribute(response.get()); a != nullptr;
-       a = ippNextAttribute(response.get())) {
-    const char* name = ippGetName(a);
+  for (ipp_attribute_t* a = cups.ippFirstAttribute(response.get()); a != nullptr;
+       a = cups.ippNextAttribute(response.get())) {
+    const char* name = cups.ippGetName(a);
     if (name != nullptr && std::strcmp(name, "printer-name") == 0) {
       ++probe.queues;
     }
@@ -233,37 +243,39 @@ ServerProbe TalkProbe(const Limits& limits) {
   return probe;
 }
 
-QueueState TalkQueue(const std::string& queue, const Limits& limits) {
+QueueState TalkQueue(const CupsCalls& cups, const std::string& queue, const Limits& limits) {
   QueueState state;
-  const HttpPtr http = Connect(limits, state.server);
+  const HttpPtr http = Connect(cups, limits, state.server);
   if (!http) {
     return state;
   }
   char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
-                   "/printers/%s", queue.c_str());
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost",
+                        cups.ippPort(), "/printers/%s", queue.c_str());
+  ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
   static constexpr const char* kWanted[] = {"printer-state", "printer-is-accepting-jobs",
                                             "printer-state-message"};
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                static_cast<int>(std::size(kWanted)), nullptr, kWanted);
-  const IppPtr response = Ask(http.get(), request, limits, state.server);
+  cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                     static_cast<int>(std::size(kWanted)), nullptr, kWanted);
+  const IppPtr response = Ask(cups, http.get(), request, limits, state.server);
   if (!response) {
     return state;
   }
-  if (ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+  if (cups.ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
     return state;  // no such queue
   }
   state.known = true;
   ipp_attribute_t* accepting =
-      ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-  state.accepting = accepting == nullptr || ippGetBoolean(accepting, 0) != 0;
-  ipp_attribute_t* printerState = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM);
-  state.stopped = printerState != nullptr && ippGetInteger(printerState, 0) == IPP_PSTATE_STOPPED;
+      cups.ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+  state.accepting = accepting == nullptr || cups.ippGetBoolean(accepting, 0) != 0;
+  ipp_attribute_t* printerState =
+      cups.ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM);
+  state.stopped =
+      printerState != nullptr && cups.ippGetInteger(printerState, 0) == IPP_PSTATE_STOPPED;
   ipp_attribute_t* message =
-      ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
-  const char* text = message != nullptr ? ippGetString(message, 0, nullptr) : nullptr;
+      cups.ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
+  const char* text = message != nullptr ? cups.ippGetString(message, 0, nullptr) : nullptr;
   state.message = text != nullptr ? text : "";
   return state;
 }
@@ -271,20 +283,34 @@ QueueState TalkQueue(const std::string& queue, const Limits& limits) {
 }  // namespace
 
 ServerProbe ProbePrintServer(const std::atomic<bool>* cancel) {
-  return WithinBound<ServerProbe>(&TalkProbe, cancel, ServerProbe{},
+  const CupsCalls* const cups = Cups();
+  if (cups == nullptr) {
+    return WithoutLibrary();
+  }
+  return WithinBound<ServerProbe>(*cups, &TalkProbe, cancel, ServerProbe{},
                                   [](ServerProbe& probe) -> ServerProbe& { return probe; });
 }
 
 QueueState AskQueueState(const std::string& queue, const std::atomic<bool>* cancel) {
   QueueState late;
-  late.server.server = ServerName();
-  return WithinBound<QueueState>([queue](const Limits& limits) { return TalkQueue(queue, limits); },
-                                 cancel, late,
-                                 [](QueueState& state) -> ServerProbe& { return state.server; });
+  const CupsCalls* const cups = Cups();
+  if (cups == nullptr) {
+    late.server = WithoutLibrary();
+    return late;
+  }
+  late.server.server = ServerName(*cups);
+  return WithinBound<QueueState>(
+      *cups,
+      [queue](const CupsCalls& calls, const Limits& limits) {
+        return TalkQueue(calls, queue, limits);
+      },
+      cancel, late, [](QueueState& state) -> ServerProbe& { return state.server; });
 }
 
 std::string ServerTrouble(const ServerProbe& probe) {
-  const std::string name = "the print server '" + probe.server + "'";
+  // Without libcups there is no telling which server it would have been.
+  const std::string name =
+      probe.server.empty() ? "the print server" : "the print server '" + probe.server + "'";
   switch (probe.answer) {
     case ServerAnswer::Answered:
       return {};
@@ -303,13 +329,19 @@ namespace {
 constexpr const char* kNowhere = "/dev/null/torimoa-no-print-server";
 }  // namespace
 
+// Without libcups there is nothing to silence: Qt's printer support, which
+// needs it too, finds no print server either.
 PrintServerSilenced::PrintServerSilenced() {
-  cupsSetServer(kNowhere);
+  if (const CupsCalls* const cups = Cups(); cups != nullptr) {
+    cups->cupsSetServer(kNowhere);
+  }
 }
 
 PrintServerSilenced::~PrintServerSilenced() {
   // Back to the server the environment and client.conf name.
-  cupsSetServer(nullptr);
+  if (const CupsCalls* const cups = Cups(); cups != nullptr) {
+    cups->cupsSetServer(nullptr);
+  }
 }
 
 bool IsLocalServer(const ServerProbe& probe) {

@@ -60,6 +60,11 @@ bool ServerLetsDown(const ServerProbe& probe) {
 }
 
 QString ServerTroubleMessage(const ServerProbe& probe) {
+  if (probe.server.empty()) {
+    // No server named at all: the print system's own library is missing.
+    return QStringLiteral(
+        "このコンピュータでは印刷のしくみが使えない状態です。\nいまは印刷できません。");
+  }
   const QString server = QString::fromStdString(CleanedForWindow(probe.server));
   if (probe.answer == ServerAnswer::Silent) {
     return QStringLiteral(

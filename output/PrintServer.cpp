@@ -67,7 +67,7 @@ using HttpPtr = std::unique_ptr<http_t, decltype(&::httpClose)>;
 using IppPtr = std::unique_ptr<ipp_t, decltype(&::ippDelete)>;
 
 std::string ServerName(const CupsCalls& cups) {
-  const std::string host = cups.cupsServer();
+  std::string host = cups.cupsServer();
   if (host.starts_with('/')) {
     return host;
   }
@@ -161,7 +161,7 @@ int ConnectError(const CupsCalls& cups, http_addrlist_t* addresses, const Limits
 // Opens a connection of its own to the server within the limits; sets
 // `probe` when that fails.
 HttpPtr Connect(const CupsCalls& cups, const Limits& limits, ServerProbe& probe) {
-  const std::string host = cups.cupsServer();
+  std::string host = cups.cupsServer();
   const int port = cups.ippPort();
   probe.server = ServerName(cups);
   http_addrlist_t* addresses =

@@ -76,10 +76,11 @@ void DrawVertical(QPainter& painter, QSize size, const QString& text) {
   const int count = static_cast<int>(text.size());
   const int share = size.height() / std::max(1, count);
   const int pixelSize = std::min(size.width() * 4 / 5, share * 7 / 10);
+  // Whole pixels, as the window places everything.
+  const int firstTop = (size.height() - share * count) / 2;
   for (int i = 0; i < count; ++i) {
-    DrawLetters(painter,
-                QRectF(0, i * share + (size.height() - share * count) / 2, size.width(), share),
-                pixelSize, text.mid(i, 1));
+    DrawLetters(painter, QRectF(0, firstTop + i * share, size.width(), share), pixelSize,
+                text.mid(i, 1));
   }
 }
 

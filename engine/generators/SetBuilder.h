@@ -139,7 +139,7 @@ inline void PlaceBlank(ProblemRow& row, bool firstTerm) {
 
 // The same for a decimal row: DecimalBlankMarker, the value in slot 7.
 inline void PlaceDecimalBlank(ProblemRow& row, bool firstTerm) {
-  const auto whole = static_cast<std::size_t>(slot::SecondWhole * (firstTerm ? 0 : 1));
+  const std::size_t whole = firstTerm ? 0 : static_cast<std::size_t>(slot::SecondWhole);
   row[slot::HiddenWhole] = row[whole];
   row[whole] = DecimalBlankMarker;
 }

@@ -35,8 +35,15 @@ QString RunTitle(const GeneratorRow& row, int perSheet) {
   return QStringLiteral("トリモア %1 %2問").arg(RowWords(row)).arg(perSheet);
 }
 
-QString JobTitle(const QString& runTitle, std::int64_t sheet, std::int64_t count) {
-  return QStringLiteral("%1 %2/%3").arg(runTitle).arg(sheet).arg(count);
+QString JobTitle(const QString& runTitle, std::int64_t page, std::int64_t pages,
+                 std::int64_t sheets) {
+  if (sheets <= 0 || sheets >= pages) {
+    return QStringLiteral("%1 %2/%3").arg(runTitle).arg(page).arg(pages);
+  }
+  if (page <= sheets) {
+    return QStringLiteral("%1 %2/%3").arg(runTitle).arg(page).arg(sheets);
+  }
+  return QStringLiteral("%1 答え %2/%3").arg(runTitle).arg(page - sheets).arg(pages - sheets);
 }
 
 }  // namespace torimoa

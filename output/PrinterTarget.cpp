@@ -62,7 +62,7 @@ TargetStatus PrinterTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCou
     }
     queueStopped_ = queueStopped_ || asked.stopped;
   }
-  jobTitle_ = JobTitle(runTitle_, sheet, sheetCount);
+  jobTitle_ = JobTitle(runTitle_, sheet, sheetCount, sheets_);
   printer_.setDocName(jobTitle_);
   if (!painter_.begin(&printer_)) {
     return {"the print job could not be started"};

@@ -42,9 +42,13 @@ class PrinterTarget final : public PrintTarget {
     return queueStopped_ ? TargetNotice::QueueStopped : TargetNotice::None;
   }
 
-  // What every job title of the run starts with (JobTitle.h's RunTitle);
-  // "トリモア" until it is set.
-  void setRunTitle(const QString& title) { runTitle_ = title; }
+  // What every job title of the run starts with (JobTitle.h's RunTitle),
+  // "トリモア" until it is set, and how many of the run's pages are the
+  // pupils' sheets (the rest are the answer key's; 0: all are sheets).
+  void setRun(const QString& title, std::int64_t sheets) {
+    runTitle_ = title;
+    sheets_ = sheets;
+  }
 
   // The print server's id of every job this target handed over and found
   // again in the queue, in the order of the sheets.
@@ -62,6 +66,7 @@ class PrinterTarget final : public PrintTarget {
   void rememberJob(const std::string& queue);
 
   QString runTitle_ = QStringLiteral("トリモア");
+  std::int64_t sheets_ = 0;
   // The job title of the open sheet.
   QString jobTitle_;
   std::vector<int> jobs_;

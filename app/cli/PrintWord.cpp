@@ -250,7 +250,8 @@ int RunPrintWord(std::span<const std::string_view> args) {
       return Fail(*error);
     }
     auto printerTarget = std::make_unique<PrinterTarget>(*printer, glyphs);
-    printerTarget->setRunTitle(RunTitle(*request.generate.row, request.generate.settings.perSheet));
+    printerTarget->setRun(RunTitle(*request.generate.row, request.generate.settings.perSheet),
+                          request.generate.settings.sheets);
     paper = printerTarget.get();
     target = std::move(printerTarget);
   }

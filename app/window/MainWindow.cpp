@@ -444,7 +444,7 @@ MainWindow::WindowRun MainWindow::printSheets(const GeneratorRow& row, const Set
   // Only a printer holds jobs, takes paper, and has a state to tell.
   auto* paper = dynamic_cast<PrinterTarget*>(run.target.get());
   if (paper != nullptr) {
-    paper->setRunTitle(RunTitle(row, settings.perSheet));
+    paper->setRun(RunTitle(row, settings.perSheet), settings.sheets);
     if (settings.sheets > kAskAboveSheets &&
         !LargeRunConfirmed(settings.sheets, QString::fromStdString(paper->name()), *this)) {
       return {{PrintResult::Declined, 0, paper->name(), {}, TargetTrouble::Declined}, false, {}};

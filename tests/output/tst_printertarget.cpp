@@ -286,15 +286,46 @@ class PrinterTargetTest : public QObject {
     printer.setPrinterName(queue);
     PrinterTarget target(printer, table_);
     const GeneratorRow& row = *FindGeneratorRow("int-addsub");
-    target.setRunTitle(RunTitle(row, 20));
-    SendSheets(target, 3, 200);
+    // Two sheets and the key's page.
+    target.setRun(RunTitle(row, 20), 2);
+    SendSheets(target, 3, 3);
     QCOMPARE(target.submittedJobs().size(), std::size_t{3});
-    const std::string third = "トリモア 整数のたし算とひき算 20問 3/200";
-    QCOMPARE(JobTitle(RunTitle(row, 20), 3, 200).toStdString(), third);
-    // Found by that title on the server, and only as the newest such job.
-    QCOMPARE(FindSubmittedJob(queue.toStdString(), third, 0), target.submittedJobs()[2]);
-    QCOMPARE(FindSubmittedJob(queue.toStdString(), third, target.submittedJobs()[2]), std::nullopt);
-    QCOMPARE(FindSubmittedJob(queue.toStdString(), "torimoa sheet 3 of 200", 0), std::nullopt);
+    const std::string second = "トリモア 整数のたし算とひき算 20問 2/2";
+    const std::string key = "トリモア 整数のたし算とひき算 20問 答え 1/1";
+    // Found by those titles on the server, and only as the newest such job.
+    QCOMPARE(FindSubmittedJob(queue.toStdString(), second, 0), target.submittedJobs()[1]);
+    QCOMPARE(FindSubmittedJob(queue.toStdString(), key, 0), target.submittedJobs()[2]);
+    QCOMPARE(FindSubmittedJob(queue.toStdString(), key, target.submittedJobs()[2]), std::nullopt);
+    QCOMPARE(FindSubmittedJob(queue.toStdString(), "torimoa sheet 3 of 3", 0), std::nullopt);
+  }
+
+  // A queue list counts the pupils' sheets and the key's pages apart.
+  void jobTitlesTellSheetsFromKeyPages_data() {
+    QTest::addColumn<qint64>("page");
+    QTest::addColumn<qint64>("pages");
+    QTest::addColumn<qint64>("sheets");
+    QTest::addColumn<QString>("title");
+    const QString run = RunTitle(*FindGeneratorRow("int-addsub"), 20);
+    QTest::newRow("a run without a key")
+        << qint64{3} << qint64{200} << qint64{200} << run + QStringLiteral(" 3/200");
+    QTest::newRow("split not known")
+        << qint64{3} << qint64{200} << qint64{0} << run + QStringLiteral(" 3/200");
+    QTest::newRow("a sheet before the key")
+        << qint64{3} << qint64{205} << qint64{200} << run + QStringLiteral(" 3/200");
+    QTest::newRow("the last sheet")
+        << qint64{200} << qint64{205} << qint64{200} << run + QStringLiteral(" 200/200");
+    QTest::newRow("the key's first page")
+        << qint64{201} << qint64{205} << qint64{200} << run + QStringLiteral(" 答え 1/5");
+    QTest::newRow("the key's last page")
+        << qint64{205} << qint64{205} << qint64{200} << run + QStringLiteral(" 答え 5/5");
+  }
+  void jobTitlesTellSheetsFromKeyPages() {
+    QFETCH(qint64, page);
+    QFETCH(qint64, pages);
+    QFETCH(qint64, sheets);
+    QFETCH(QString, title);
+    QCOMPARE(JobTitle(RunTitle(*FindGeneratorRow("int-addsub"), 20), page, pages, sheets), title);
+    QVERIFY(title.startsWith(QStringLiteral("トリモア 整数のたし算とひき算 20問 ")));
   }
 
   // Files are the PDF writer's: a printer the setup dialog set to a file is

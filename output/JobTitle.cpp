@@ -14,21 +14,22 @@ QString KindWord(NumberKind kind) {
   return {};
 }
 
-QString RowWords(const GeneratorRow& row) {
-  const QString kind = KindWord(row.kind);
-  QString group;
-  switch (row.group) {
+QString GroupWords(OperationGroup group, GroupWording wording) {
+  switch (group) {
     case OperationGroup::AddSub:
-      group = QStringLiteral("たし算とひき算");
-      break;
+      return QStringLiteral("たし算とひき算");
     case OperationGroup::MulDiv:
-      group = QStringLiteral("かけ算とわり算");
-      break;
+      return QStringLiteral("かけ算とわり算");
     case OperationGroup::Mixed:
-      group = QStringLiteral("混合計算");
-      break;
+      return wording == GroupWording::SpelledOut
+                 ? QStringLiteral("たし算・ひき算とかけ算・わり算をまぜた計算")
+                 : QStringLiteral("混合計算");
   }
-  return QStringLiteral("%1の%2").arg(kind, group);
+  return {};
+}
+
+QString RowWords(const GeneratorRow& row) {
+  return QStringLiteral("%1の%2").arg(KindWord(row.kind), GroupWords(row.group));
 }
 
 QString RunTitle(const GeneratorRow& row, int perSheet) {

@@ -12,10 +12,15 @@
 
 namespace torimoa {
 
-// What a row's sheets practise: "整数のたし算とひき算", "分数の混合計算".
 // 整数, 分数 or 小数.
 QString KindWord(NumberKind kind);
 
+// What a row's operations are called: "たし算とひき算", "かけ算とわり算", and
+// for the mixed rows "混合計算", or spelled out where there is room (a tip).
+enum class GroupWording { Short, SpelledOut };
+QString GroupWords(OperationGroup group, GroupWording wording = GroupWording::Short);
+
+// What a row's sheets practise: "整数のたし算とひき算", "分数の混合計算".
 QString RowWords(const GeneratorRow& row);
 
 // The title every job of the run starts with: "トリモア 整数のたし算とひき算 20問".

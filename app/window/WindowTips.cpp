@@ -55,21 +55,8 @@ const char16_t kPrinterSetup[] =
     u"印刷部数を2以上にすると、どのプリントもその数だけ印刷します。";
 
 QString CountButton(const GeneratorRow& row, int count) {
-  const QString kind = KindWord(row.kind);
-  QString group;
-  switch (row.group) {
-    case OperationGroup::AddSub:
-      group = QStringLiteral("たし算とひき算");
-      break;
-    case OperationGroup::MulDiv:
-      group = QStringLiteral("かけ算とわり算");
-      break;
-    case OperationGroup::Mixed:
-      group = QStringLiteral("たし算・ひき算とかけ算・わり算をまぜた計算");
-      break;
-  }
   return QStringLiteral("%1の%2の問題を%3問のせたプリントを、作成枚数ぶん印刷します。")
-      .arg(kind, group)
+      .arg(KindWord(row.kind), GroupWords(row.group, GroupWording::SpelledOut))
       .arg(count);
 }
 

@@ -3,10 +3,11 @@
 // used, for torimoa's window program and for two floors of the same size
 // started the same way: a bare Qt Widgets window, and the same window showing
 // one Japanese label (which pays the font system's start, as any window that
-// shows Japanese does). The three start in turn, one triple after another, and
-// every triple gives the ratios of the window to each floor; the program
-// prints their minimum, median and maximum (goal: at most 1.2 against the
-// labelled window, by both measures). Needs a display, e.g.
+// shows Japanese does). The three start in turn, one triple after another
+// (each triple beginning with the next of them), and every triple gives the
+// ratios of the window to each floor; the program prints their minimum,
+// median and maximum (goal: at most 1.2 against the labelled window, by both
+// measures). Needs a display, e.g.
 // `xvfb-run -a build/tests/bench/bench_start [pairs]` (at least 15 pairs).
 
 #include <QCoreApplication>
@@ -91,7 +92,10 @@ int main(int argc, char** argv) {
   std::vector<double> cpuToBare;
   for (int i = 0; i < pairs; ++i) {
     std::array<Start, 3> starts{};
-    for (std::size_t p = 0; p < programs.size(); ++p) {
+    // Each triple starts with a different program, so that none is always the
+    // one that runs right after another (and finds its files warmer).
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+      const std::size_t p = (static_cast<std::size_t>(i) + k) % programs.size();
       const std::optional<Start> start = StartOnce(programs[p]);
       if (!start) {
         std::fprintf(stderr, "bench_start: %s did not paint (is there a display?)\n", programs[p]);

@@ -45,8 +45,9 @@ std::optional<Start> StartOnce(const char* program) {
       QString::fromLatin1(child.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
   bool wallOk = false;
   bool cpuOk = false;
-  const Start start{fields.value(0).toLongLong(&wallOk) / 1000.0,
-                    fields.value(1).toLongLong(&cpuOk) / 1000.0};
+  // Microseconds to milliseconds; far below 2^53, so exact in a double.
+  const Start start{static_cast<double>(fields.value(0).toLongLong(&wallOk)) / 1000.0,
+                    static_cast<double>(fields.value(1).toLongLong(&cpuOk)) / 1000.0};
   if (!wallOk || !cpuOk) {
     return std::nullopt;
   }

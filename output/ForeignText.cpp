@@ -110,6 +110,16 @@ Piece NextPiece(std::string_view text) {
   return {length, kind, true};
 }
 
+// Calls piece(bytes, what they are) for each character of `text`, in order.
+template <typename PieceFunction>
+void ForEachPiece(std::string_view text, PieceFunction piece) {
+  while (!text.empty()) {
+    const Piece next = NextPiece(text);
+    piece(text.substr(0, next.bytes), next);
+    text.remove_prefix(next.bytes);
+  }
+}
+
 void AppendHexEscape(std::string& out, unsigned char byte) {
   constexpr std::string_view kHex = "0123456789abcdef";
   out += "\\x";
@@ -122,10 +132,7 @@ void AppendHexEscape(std::string& out, unsigned char byte) {
 std::string EscapedForTerminal(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  while (!text.empty()) {
-    const Piece piece = NextPiece(text);
-    const std::string_view bytes = text.substr(0, piece.bytes);
-    text.remove_prefix(piece.bytes);
+  ForEachPiece(text, [&out](std::string_view bytes, const Piece& piece) {
     const char first = bytes.front();
     if (first == '\\') {
       out += "\\\\";
@@ -142,7 +149,7 @@ std::string EscapedForTerminal(std::string_view text) {
     } else {
       out += bytes;
     }
-  }
+  });
   return out;
 }
 
@@ -150,16 +157,13 @@ std::string CleanedForWindow(std::string_view text) {
   constexpr std::string_view kReplacement = "\xef\xbf\xbd";  // U+FFFD
   std::string out;
   out.reserve(text.size());
-  while (!text.empty()) {
-    const Piece piece = NextPiece(text);
-    const std::string_view bytes = text.substr(0, piece.bytes);
-    text.remove_prefix(piece.bytes);
+  ForEachPiece(text, [&out, kReplacement](std::string_view bytes, const Piece& piece) {
     if (!piece.valid || piece.kind == Kind::Control) {
       out += kReplacement;
     } else if (piece.kind == Kind::Shown) {
       out += bytes;
     }
-  }
+  });
   return out;
 }
 

@@ -21,19 +21,23 @@
 
 #include "AnswerKey.h"
 #include "CupsTestServer.h"
+#include "FolderFiles.h"
 #include "PageGeometry.h"
 #include "PdfProbe.h"
 #include "RunTorimoa.h"
 #include "SilentServer.h"
 
 using namespace torimoa;
+using torimoa::test::AllEntries;
 using torimoa::test::CheckUsageError;
+using torimoa::test::Contents;
 using torimoa::test::CupsTestServer;
 using torimoa::test::InkIn;
 using torimoa::test::Outcome;
 using torimoa::test::RasterisePage;
 using torimoa::test::ReadPdfInfo;
 using torimoa::test::RunTorimoa;
+using torimoa::test::WriteFile;
 
 namespace {
 
@@ -120,22 +124,6 @@ void CheckSheetWithAnswers(const QImage& image, const PrintedPage& page, int per
 }
 
 const QByteArray kOld = "what was there before";
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every name in a folder, hidden ones included.
-QStringList AllEntries(const QString& folder) {
-  return QDir(folder).entryList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // Whether process `pid` has a file open for writing in `folder` (a file
 // being written there, named or not).

@@ -13,29 +13,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FolderFiles.h"
 #include "OutputFile.h"
 
 using namespace torimoa;
+using torimoa::test::AllEntries;
+using torimoa::test::Contents;
+using torimoa::test::WriteFile;
 
 namespace {
 
 const QByteArray kOld = "what was there before";
 const QByteArray kNew = "what the run wrote";
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // How far a run gets before it stops.
 enum class Stop { AfterOpen, AfterWrite, AfterFinish, Committed };
@@ -80,7 +69,7 @@ class TestOutputFile : public QObject {
       }
     }  // an uncommitted file is abandoned here
     QCOMPARE(Contents(path), stop == Stop::Committed ? kNew : kOld);
-    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("sheets.pdf")});
+    QCOMPARE(AllEntries(dir.path()), QStringList{QStringLiteral("sheets.pdf")});
   }
 
   // Where the file system offers unnamed files, the file being written has
@@ -96,9 +85,9 @@ class TestOutputFile : public QObject {
     const QString path = dir.filePath(QStringLiteral("new.pdf"));
     OutputFile file(path.toStdString());
     QVERIFY(file.open() && file.write(kNew) && file.finish());
-    QCOMPARE(Entries(dir.path()), QStringList());
+    QCOMPARE(AllEntries(dir.path()), QStringList());
     QVERIFY(file.commit());
-    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("new.pdf")});
+    QCOMPARE(AllEntries(dir.path()), QStringList{QStringLiteral("new.pdf")});
     QCOMPARE(Contents(path), kNew);
   }
 
@@ -126,9 +115,9 @@ class TestOutputFile : public QObject {
       }
     }
     const QString moved = dir.filePath(QStringLiteral("after"));
-    QCOMPARE(Entries(moved), QStringList{QStringLiteral("sheets.pdf")});
+    QCOMPARE(AllEntries(moved), QStringList{QStringLiteral("sheets.pdf")});
     QCOMPARE(Contents(moved + QStringLiteral("/sheets.pdf")), commit ? kNew : kOld);
-    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("after")});
+    QCOMPARE(AllEntries(dir.path()), QStringList{QStringLiteral("after")});
   }
 
   void replacementKeepsTheMode_data() {
@@ -180,7 +169,7 @@ class TestOutputFile : public QObject {
     QCOMPARE(Contents(real), kNew);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("near"))).isSymLink());
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("links/far"))).isSymLink());
-    QCOMPARE(Entries(dir.filePath(QStringLiteral("real"))), QStringList{QStringLiteral("file")});
+    QCOMPARE(AllEntries(dir.filePath(QStringLiteral("real"))), QStringList{QStringLiteral("file")});
   }
 
   // Where nothing can be written, open() says why, in the words of the
@@ -210,14 +199,14 @@ class TestOutputFile : public QObject {
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     QVERIFY(WriteFile(dir.filePath(QStringLiteral("plain")), kOld));
     QCOMPARE(symlink("loop", QFile::encodeName(dir.filePath("loop")).constData()), 0);
-    const QStringList before = Entries(dir.path());
+    const QStringList before = AllEntries(dir.path());
     OutputFile file(QFile::encodeName(dir.path() + '/' + name).toStdString());
     QVERIFY(!file.open());
     QCOMPARE(QString::fromStdString(file.failure()), reason);
     QVERIFY(!file.write(kNew));
     QVERIFY(!file.commit());
-    QCOMPARE(Entries(dir.path()), before);
-    QCOMPARE(Entries(dir.filePath(QStringLiteral("folder"))), QStringList());
+    QCOMPARE(AllEntries(dir.path()), before);
+    QCOMPARE(AllEntries(dir.filePath(QStringLiteral("folder"))), QStringList());
   }
 
   // The temporary file's name is built from the file's: a name as long as the

@@ -25,6 +25,8 @@ class CopiedSheets final : public PrintTarget {
   TargetStatus endSheet() override;
   void abandon() override { inner_.abandon(); }
   TargetNotice notice() const override { return inner_.notice(); }
+  void nameRun(const RunTitles& titles) override { inner_.nameRun(titles); }
+  PrinterJobs* printerJobs() override { return inner_.printerJobs(); }
 
  private:
   PrintTarget& inner_;

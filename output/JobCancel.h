@@ -10,18 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "PrintTarget.h"
+
 namespace torimoa {
 
 // The id of this user's newest job on `queue` titled `title` whose id is
 // above `after` (the run's previous job), or nothing when the server no
 // longer lists it (a job that has already printed may be gone).
 std::optional<int> FindSubmittedJob(const std::string& queue, const std::string& title, int after);
-
-// What became of a stopped run's jobs.
-struct JobWithdrawal {
-  std::int64_t withdrawn = 0;  // still held by the queue, and cancelled now
-  std::int64_t printing = 0;   // printing or printed: past recalling
-};
 
 // Cancels every job of `jobIds` that `queue` still holds (pending, held or
 // stopped); the others are counted as printing or printed, as are jobs the

@@ -5,7 +5,7 @@
 #include <QPrinterInfo>
 
 #include "CupsQueue.h"
-#include "JobTitle.h"
+#include "Phrases.h"
 
 namespace torimoa {
 namespace {
@@ -62,8 +62,8 @@ TargetStatus PrinterTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCou
     }
     queueStopped_ = queueStopped_ || asked.stopped;
   }
-  jobTitle_ = JobTitle(runTitle_, sheet, sheetCount, sheets_);
-  printer_.setDocName(jobTitle_);
+  jobTitle_ = JobTitle(titles_.run, sheet, sheetCount, titles_.sheets);
+  printer_.setDocName(QString::fromStdString(jobTitle_));
   if (!painter_.begin(&printer_)) {
     return {"the print job could not be started"};
   }
@@ -90,13 +90,17 @@ TargetStatus PrinterTarget::endSheet() {
 
 void PrinterTarget::rememberJob(const std::string& queue) {
   const int previous = jobs_.empty() ? 0 : jobs_.back();
-  if (const std::optional<int> id = FindSubmittedJob(queue, jobTitle_.toStdString(), previous)) {
+  if (const std::optional<int> id = FindSubmittedJob(queue, jobTitle_, previous)) {
     jobs_.push_back(*id);
   }
 }
 
-JobWithdrawal PrinterTarget::withdrawHeldJobs() const {
-  return WithdrawHeldJobs(printer_.printerName().toStdString(), jobs_);
+JobWithdrawal PrinterTarget::withdrawHeldJobs() {
+  return WithdrawHeldJobs(name(), jobs_);
+}
+
+std::vector<std::string> PrinterTarget::stateReasons() const {
+  return QueueStateReasons(name());
 }
 
 void PrinterTarget::abandon() {
@@ -119,7 +123,7 @@ void PrinterTarget::abandon() {
   engine->setProperty(kCupsOptions, held);
   painter_.end();
   engine->setProperty(kCupsOptions, options);
-  CancelHeldJob(printer_.printerName().toStdString(), jobTitle_.toStdString());
+  CancelHeldJob(printer_.printerName().toStdString(), jobTitle_);
 }
 
 }  // namespace torimoa

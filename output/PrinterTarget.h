@@ -19,7 +19,7 @@ class QPrinter;
 
 namespace torimoa {
 
-class PrinterTarget final : public PrintTarget {
+class PrinterTarget final : public PrintTarget, private PrinterJobs {
  public:
   // Prints on `printer` with the queue and page chosen for it last (the
   // printer setup dialog, or the print word's options). The printer belongs to
@@ -41,22 +41,20 @@ class PrinterTarget final : public PrintTarget {
   TargetNotice notice() const override {
     return queueStopped_ ? TargetNotice::QueueStopped : TargetNotice::None;
   }
-
-  // What every job title of the run starts with (JobTitle.h's RunTitle),
-  // "トリモア" until it is set, and how many of the run's pages are the
-  // pupils' sheets (the rest are the answer key's; 0: all are sheets).
-  void setRun(const QString& title, std::int64_t sheets) {
-    runTitle_ = title;
-    sheets_ = sheets;
-  }
+  // Every job title of the run starts with the run's title ("トリモア" until
+  // a run names itself); the pages after its sheets are the answer key's.
+  void nameRun(const RunTitles& titles) override { titles_ = titles; }
+  PrinterJobs* printerJobs() override { return this; }
 
   // The print server's id of every job this target handed over and found
   // again in the queue, in the order of the sheets.
   std::span<const int> submittedJobs() const { return jobs_; }
 
-  // After a stopped run: cancels the jobs of this run that the queue still
-  // holds, so that no more of its paper comes out.
-  JobWithdrawal withdrawHeldJobs() const;
+  // PrinterJobs: the queue, the run's held jobs withdrawn after a stop, and
+  // the queue's state reasons.
+  std::string queueName() const override { return name(); }
+  JobWithdrawal withdrawHeldJobs() override;
+  std::vector<std::string> stateReasons() const override;
 
  private:
   QPrinter& printer_;
@@ -65,10 +63,9 @@ class PrinterTarget final : public PrintTarget {
   std::optional<PainterCanvas> canvas_;
   void rememberJob(const std::string& queue);
 
-  QString runTitle_ = QStringLiteral("トリモア");
-  std::int64_t sheets_ = 0;
+  RunTitles titles_{"トリモア", 0};
   // The job title of the open sheet.
-  QString jobTitle_;
+  std::string jobTitle_;
   std::vector<int> jobs_;
   // The queue takes jobs but holds them until it is resumed.
   bool queueStopped_ = false;

@@ -2,7 +2,7 @@
 
 // A decimal row written as its problem reads, first operand, operator, second
 // operand, then the hidden value and the result. Only slots 0, 3, 6, 7, 10 and
-// 13 of a decimal row are written; the blank operand is DecimalBlankMarker.
+// 13 of a decimal row are written; the blank operand is kDecimalBlankMarker.
 
 #include <cstdint>
 

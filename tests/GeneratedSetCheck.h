@@ -83,7 +83,7 @@ inline std::string CheckSet(const Case& c, const ProblemStore& store) {
   for (std::int32_t n = 1; n <= store.problemCount; ++n) {
     const ProblemRow& r = store.table.row(n);
     const std::string where = "row " + std::to_string(n) + " [" + Describe(r) + "]: ";
-    const std::int32_t marker = kind == Kind::Decimal ? DecimalBlankMarker : BlankMarker;
+    const std::int32_t marker = kind == Kind::Decimal ? kDecimalBlankMarker : kBlankMarker;
     const bool firstBlank = r[0] == marker;
     const bool secondBlank = r[3] == marker;
     if (firstBlank == secondBlank) {

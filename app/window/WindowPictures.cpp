@@ -111,19 +111,19 @@ void DrawSheetLines(QPainter& painter, int side, const GlyphTable& pictures) {
         DrawGlyphPicture(painter, *picture, QRectF(x, y, w, h));
       }
     };
-    glyph(glyph::NameLabel, 30, 14, 26, 10.5);
+    glyph(glyph::kNameLabel, 30, 14, 26, 10.5);
     painter.setPen(QPen(QColor(120, 120, 130), 1.2));
     painter.drawLine(QPointF(58, 24), QPointF(86, 24));
     const int rows[3][5] = {
-        {glyph::Circled(1), glyph::Digit(3), glyph::Plus, glyph::Digit(4), glyph::Equals},
-        {glyph::Circled(2), glyph::Digit(8), glyph::Minus, glyph::Digit(5), glyph::Equals},
-        {glyph::Circled(3), glyph::Digit(2), glyph::Multiply, glyph::Digit(6), glyph::Equals}};
+        {glyph::Circled(1), glyph::Digit(3), glyph::kPlus, glyph::Digit(4), glyph::kEquals},
+        {glyph::Circled(2), glyph::Digit(8), glyph::kMinus, glyph::Digit(5), glyph::kEquals},
+        {glyph::Circled(3), glyph::Digit(2), glyph::kMultiply, glyph::Digit(6), glyph::kEquals}};
     for (int r = 0; r < 3; ++r) {
       const qreal y = 34 + r * 26;
       for (int c = 0; c < 5; ++c) {
         glyph(rows[r][c], 27 + c * 10.5, y, 11, 15.5);
       }
-      glyph(glyph::AnswerBox, 80, y + 2, 10, 11);
+      glyph(glyph::kAnswerBox, 80, y + 2, 10, 11);
     }
     return;
   }
@@ -202,12 +202,12 @@ QImage TileImage(Tile tile, QSize size, const GlyphTable& pictures) {
       DrawVertical(painter, size, QStringLiteral("小数"));
       break;
     case Tile::PlusMinus:
-      DrawSigns(painter, size, GlyphEntry(pictures, glyph::Plus),
-                GlyphEntry(pictures, glyph::Minus));
+      DrawSigns(painter, size, GlyphEntry(pictures, glyph::kPlus),
+                GlyphEntry(pictures, glyph::kMinus));
       break;
     case Tile::TimesDivide:
-      DrawSigns(painter, size, GlyphEntry(pictures, glyph::Multiply),
-                GlyphEntry(pictures, glyph::Divide));
+      DrawSigns(painter, size, GlyphEntry(pictures, glyph::kMultiply),
+                GlyphEntry(pictures, glyph::kDivide));
       break;
     case Tile::Mixed:
       DrawHorizontal(painter, size, QStringLiteral("混合"));

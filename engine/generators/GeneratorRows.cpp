@@ -1,6 +1,9 @@
 #include "GeneratorRows.h"
 
 #include <algorithm>
+#include <array>
+
+#include "RowGenerators.h"
 
 namespace torimoa {
 
@@ -12,6 +15,16 @@ const GeneratorRow* FindGeneratorRow(std::string_view name) {
 
 bool OffersCount(const GeneratorRow& row, int count) {
   return std::find(row.counts.begin(), row.counts.end(), count) != row.counts.end();
+}
+
+Generator GeneratorOf(RowId row) {
+  // In the order of RowId.
+  static constexpr std::array<Generator, kGeneratorRows.size()> kGenerators{
+      &GenerateIntegerAddSub,  &GenerateIntegerMulDiv,  &GenerateIntegerMixed,
+      &GenerateFractionAddSub, &GenerateFractionMulDiv, &GenerateFractionMixed,
+      &GenerateDecimalAddSub,  &GenerateDecimalMulDiv,  &GenerateDecimalMixed,
+  };
+  return kGenerators[static_cast<std::size_t>(row)];
 }
 
 }  // namespace torimoa

@@ -86,11 +86,11 @@ class SetBuilder {
     assert(!where.repeat && rows_[where.slot] == 0);
     rows_[where.slot] = static_cast<std::uint16_t>(n);
     ProblemRow& row = store_.table.row(n);
-    WriteTerm(row, slot::FirstWhole, key.first);
-    WriteTerm(row, slot::SecondWhole, key.second);
-    row[slot::Operator] = key.op;
-    WriteTerm(row, slot::ResultWhole, result);
-    row[slot::Sign] = Code(OperatorCode::Equals);
+    WriteTerm(row, slot::kFirstWhole, key.first);
+    WriteTerm(row, slot::kSecondWhole, key.second);
+    row[slot::kOperator] = key.op;
+    WriteTerm(row, slot::kResultWhole, result);
+    row[slot::kSign] = Code(OperatorCode::Equals);
     return row;
   }
 
@@ -114,13 +114,13 @@ class SetBuilder {
 
   static ProblemKey keyOfRow(const ProblemRow& row) {
     auto term = [&row](int whole) {
-      return TermAt(row, IsBlank(row[static_cast<std::size_t>(whole)]) ? slot::HiddenWhole : whole);
+      return TermAt(row, IsBlank(row[static_cast<std::size_t>(whole)]) ? slot::kHiddenWhole : whole);
     };
-    return {term(slot::FirstWhole), row[slot::Operator], term(slot::SecondWhole)};
+    return {term(slot::kFirstWhole), row[slot::kOperator], term(slot::kSecondWhole)};
   }
 
   static bool IsBlank(std::int32_t whole) {
-    return whole == BlankMarker || whole == DecimalBlankMarker;
+    return whole == kBlankMarker || whole == kDecimalBlankMarker;
   }
 
   ProblemStore& store_;
@@ -128,20 +128,20 @@ class SetBuilder {
 };
 
 // Replaces the first (or second) term of an integer or fraction row by the
-// blank (BlankMarker, 0, 1) and keeps its value in slots 7 to 9.
+// blank (kBlankMarker, 0, 1) and keeps its value in slots 7 to 9.
 inline void PlaceBlank(ProblemRow& row, bool firstTerm) {
   // An index, not a branch: which term it is, is a coin toss.
-  static_assert(slot::FirstWhole == 0);
-  const int whole = slot::SecondWhole * (firstTerm ? 0 : 1);
-  WriteTerm(row, slot::HiddenWhole, TermAt(row, whole));
-  WriteTerm(row, whole, Term{BlankMarker, 0, 1});
+  static_assert(slot::kFirstWhole == 0);
+  const int whole = slot::kSecondWhole * (firstTerm ? 0 : 1);
+  WriteTerm(row, slot::kHiddenWhole, TermAt(row, whole));
+  WriteTerm(row, whole, Term{kBlankMarker, 0, 1});
 }
 
-// The same for a decimal row: DecimalBlankMarker, the value in slot 7.
+// The same for a decimal row: kDecimalBlankMarker, the value in slot 7.
 inline void PlaceDecimalBlank(ProblemRow& row, bool firstTerm) {
-  const std::size_t whole = firstTerm ? 0 : static_cast<std::size_t>(slot::SecondWhole);
-  row[slot::HiddenWhole] = row[whole];
-  row[whole] = DecimalBlankMarker;
+  const std::size_t whole = firstTerm ? 0 : static_cast<std::size_t>(slot::kSecondWhole);
+  row[slot::kHiddenWhole] = row[whole];
+  row[whole] = kDecimalBlankMarker;
 }
 
 }  // namespace torimoa

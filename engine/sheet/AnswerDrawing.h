@@ -12,10 +12,10 @@
 namespace torimoa {
 
 // Whether the row is a problem: one of its terms (slot 0 or 3) is the blank,
-// marked with `marker` (BlankMarker or DecimalBlankMarker). A row past the
+// marked with `marker` (kBlankMarker or kDecimalBlankMarker). A row past the
 // generated ones is all zero and is none.
 constexpr bool HoldsBlank(const ProblemRow& r, std::int32_t marker) {
-  return r[slot::FirstWhole] == marker || r[slot::SecondWhole] == marker;
+  return r[slot::kFirstWhole] == marker || r[slot::kSecondWhole] == marker;
 }
 
 // The slot's circled problem number, eight tenths of a full glyph cell.

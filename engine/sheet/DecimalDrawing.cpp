@@ -30,7 +30,7 @@ std::int32_t DrawDecimalNumber(SheetCanvas& canvas, std::int32_t v, std::int32_t
   draw(4);
   const bool hasPlaces = v % 10000 != 0;
   if (hasPlaces) {
-    canvas.drawGlyph(glyph::DecimalPoint, x, y, x + w / 3, y + h);
+    canvas.drawGlyph(glyph::kDecimalPoint, x, y, x + w / 3, y + h);
   }
   x += w / 3;
   // A place is drawn when it or any place after it is not zero.
@@ -51,8 +51,8 @@ std::int32_t DrawDecimalNumber(SheetCanvas& canvas, std::int32_t v, std::int32_t
 
 void DrawDecimalLine(SheetCanvas& canvas, const PageGeometry& g, const ProblemRow& r,
                      std::int32_t column, std::int32_t row) {
-  const std::int32_t gh = g.GlyphHeight;
-  const std::int32_t gw = g.GlyphWidth;
+  const std::int32_t gh = g.glyphHeight;
+  const std::int32_t gw = g.glyphWidth;
   const std::int32_t y = DigitTop(g, row);
   std::int32_t x = CellLeft(g, column);
 
@@ -60,7 +60,7 @@ void DrawDecimalLine(SheetCanvas& canvas, const PageGeometry& g, const ProblemRo
   x += gw + gw / 4;
 
   auto box = [&] {
-    canvas.drawGlyph(glyph::AnswerBox, x, y - gh / 2, x + 4 * gw, y + gh + gh / 2);
+    canvas.drawGlyph(glyph::kAnswerBox, x, y - gh / 2, x + 4 * gw, y + gh + gh / 2);
     x += 4 * gw + gw / 2;
   };
   auto sign = [&](std::int32_t code) {
@@ -70,37 +70,37 @@ void DrawDecimalLine(SheetCanvas& canvas, const PageGeometry& g, const ProblemRo
     x += gw + gw / 4;
   };
 
-  const std::int32_t first = r[slot::FirstWhole];
-  if (first == DecimalBlankMarker) {
+  const std::int32_t first = r[slot::kFirstWhole];
+  if (first == kDecimalBlankMarker) {
     box();
   } else if (first > 0) {
     x = DrawDecimalNumber(canvas, first, x, y, gw, gh) + gw / 4;
   }
-  sign(r[slot::Operator]);
-  const std::int32_t second = r[slot::SecondWhole];
-  if (second == DecimalBlankMarker) {
+  sign(r[slot::kOperator]);
+  const std::int32_t second = r[slot::kSecondWhole];
+  if (second == kDecimalBlankMarker) {
     box();
   } else if (second > 0) {
     // No gap: the equals sign follows the last digit directly.
     x = DrawDecimalNumber(canvas, second, x, y, gw, gh);
   }
-  if (r[slot::Sign] > 0) {
-    sign(r[slot::Sign]);
-    DrawDecimalNumber(canvas, r[slot::ResultWhole], x, y, gw, gh);
+  if (r[slot::kSign] > 0) {
+    sign(r[slot::kSign]);
+    DrawDecimalNumber(canvas, r[slot::kResultWhole], x, y, gw, gh);
   }
 }
 
 void DrawDecimalAnswer(SheetCanvas& canvas, const PageGeometry& g, const ProblemRow& r,
                        std::int32_t column, std::int32_t row) {
-  const std::int32_t v = r[slot::HiddenWhole];
+  const std::int32_t v = r[slot::kHiddenWhole];
   // A blank that hides 0 (□ + 3.5 = 3.5) still gets its "0": an empty slot
   // would read as a missing answer. A row without a blank is no problem.
-  if (v == 0 && !HoldsBlank(r, DecimalBlankMarker)) {
+  if (v == 0 && !HoldsBlank(r, kDecimalBlankMarker)) {
     return;
   }
-  const std::int32_t sh = g.SmallGlyphHeight;
-  const std::int32_t sw = g.SmallGlyphWidth;
-  DrawDecimalNumber(canvas, v, AnswerLeft(g, row) + g.GlyphWidth + sw / 4,
+  const std::int32_t sh = g.smallGlyphHeight;
+  const std::int32_t sw = g.smallGlyphWidth;
+  DrawDecimalNumber(canvas, v, AnswerLeft(g, row) + g.glyphWidth + sw / 4,
                     AnswerTop(g, column) + sh - sh / 6, sw, sh);
 }
 

@@ -22,7 +22,7 @@ void DrawDecimalLine(SheetCanvas& canvas, const PageGeometry& g, const ProblemRo
                      std::int32_t column, std::int32_t row);
 
 // The hidden value (slot 7) in the cell's answer slot, 0 as "0"; nothing for
-// a row that is no problem (no DecimalBlankMarker in slot 0 or 3). The slot's
+// a row that is no problem (no kDecimalBlankMarker in slot 0 or 3). The slot's
 // circled number is drawn separately (DrawAnswerNumber).
 void DrawDecimalAnswer(SheetCanvas& canvas, const PageGeometry& g, const ProblemRow& r,
                        std::int32_t column, std::int32_t row);

@@ -14,32 +14,32 @@ std::int32_t SheetLayoutCount(std::int32_t perSheet) {
 
 PageGeometry ComputePageGeometry(PageSize page, std::int32_t perSheet, bool answers) {
   PageGeometry g;
-  g.PageWidth = page.width;
-  g.PageHeight = page.height;
+  g.pageWidth = page.width;
+  g.pageHeight = page.height;
   g.answers = answers;
-  g.SideMargin = g.PageWidth / 20;
-  g.ProblemTop = g.PageHeight / 10;
-  g.BottomBand = answers ? g.SideMargin + g.ProblemTop : g.SideMargin;
-  g.UsableHeight = g.PageHeight - g.ProblemTop - g.BottomBand;
+  g.sideMargin = g.pageWidth / 20;
+  g.problemTop = g.pageHeight / 10;
+  g.bottomBand = answers ? g.sideMargin + g.problemTop : g.sideMargin;
+  g.usableHeight = g.pageHeight - g.problemTop - g.bottomBand;
 
   // 5 and 10 problems stand in one column, 20 and 30 in two and three columns
   // of ten; a sheet of 5 spaces its rows twice as far apart.
   const std::int32_t count = SheetLayoutCount(perSheet);
-  g.RowsPerColumn = count == 5 ? 5 : 10;
-  g.ColumnCount = count <= 10 ? 1 : count / 10;
-  g.RowPitch = g.UsableHeight / g.RowsPerColumn;
-  g.ColumnWidth = (g.PageWidth - 2 * g.SideMargin) / g.ColumnCount;
+  g.rowsPerColumn = count == 5 ? 5 : 10;
+  g.columnCount = count <= 10 ? 1 : count / 10;
+  g.rowPitch = g.usableHeight / g.rowsPerColumn;
+  g.columnWidth = (g.pageWidth - 2 * g.sideMargin) / g.columnCount;
 
   // The glyph size does not depend on the count; on pages so narrow that 15
   // glyphs would not fit in a column, glyphs get narrower but keep their height.
-  g.GlyphHeight = g.UsableHeight / 45;
-  g.GlyphWidth = (g.GlyphHeight * 101) / 142;
-  if (g.GlyphWidth * 15 > g.ColumnWidth) {
-    g.GlyphWidth = g.ColumnWidth / 15;
+  g.glyphHeight = g.usableHeight / 45;
+  g.glyphWidth = (g.glyphHeight * 101) / 142;
+  if (g.glyphWidth * 15 > g.columnWidth) {
+    g.glyphWidth = g.columnWidth / 15;
   }
-  g.NameWidth = 2 * g.GlyphHeight + g.GlyphHeight / 2;
-  g.SmallGlyphHeight = (g.GlyphHeight * 3) / 5;
-  g.SmallGlyphWidth = (g.GlyphWidth * 3) / 5;
+  g.nameWidth = 2 * g.glyphHeight + g.glyphHeight / 2;
+  g.smallGlyphHeight = (g.glyphHeight * 3) / 5;
+  g.smallGlyphWidth = (g.glyphWidth * 3) / 5;
   return g;
 }
 

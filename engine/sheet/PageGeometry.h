@@ -10,23 +10,23 @@
 namespace torimoa {
 
 struct PageGeometry {
-  std::int32_t PageWidth = 0;
-  std::int32_t PageHeight = 0;
+  std::int32_t pageWidth = 0;
+  std::int32_t pageHeight = 0;
   bool answers = false;
 
-  std::int32_t SideMargin = 0;
-  std::int32_t ProblemTop = 0;
-  std::int32_t BottomBand = 0;
-  std::int32_t UsableHeight = 0;
-  std::int32_t RowPitch = 0;
-  std::int32_t ColumnWidth = 0;
-  std::int32_t RowsPerColumn = 0;
-  std::int32_t ColumnCount = 0;
-  std::int32_t GlyphHeight = 0;
-  std::int32_t GlyphWidth = 0;
-  std::int32_t NameWidth = 0;
-  std::int32_t SmallGlyphHeight = 0;
-  std::int32_t SmallGlyphWidth = 0;
+  std::int32_t sideMargin = 0;
+  std::int32_t problemTop = 0;
+  std::int32_t bottomBand = 0;
+  std::int32_t usableHeight = 0;
+  std::int32_t rowPitch = 0;
+  std::int32_t columnWidth = 0;
+  std::int32_t rowsPerColumn = 0;
+  std::int32_t columnCount = 0;
+  std::int32_t glyphHeight = 0;
+  std::int32_t glyphWidth = 0;
+  std::int32_t nameWidth = 0;
+  std::int32_t smallGlyphHeight = 0;
+  std::int32_t smallGlyphWidth = 0;
 };
 
 // Pages outside these bounds are not laid out (a printer reporting them is
@@ -49,22 +49,22 @@ constexpr std::int32_t ProblemNumber(std::int32_t column, std::int32_t row) {
   return (column - 1) * 10 + row;
 }
 constexpr std::int32_t CellLeft(const PageGeometry& g, std::int32_t column) {
-  return g.SideMargin + (column - 1) * g.ColumnWidth;
+  return g.sideMargin + (column - 1) * g.columnWidth;
 }
 constexpr std::int32_t RowTop(const PageGeometry& g, std::int32_t row) {
-  return g.ProblemTop + (row - 1) * g.RowPitch;
+  return g.problemTop + (row - 1) * g.rowPitch;
 }
 // The top of the digits of a problem line.
 constexpr std::int32_t DigitTop(const PageGeometry& g, std::int32_t row) {
-  return RowTop(g, row) + g.GlyphHeight - g.GlyphHeight / 6;
+  return RowTop(g, row) + g.glyphHeight - g.glyphHeight / 6;
 }
 // The answer band: one line per problem column, ten slots across.
 constexpr std::int32_t AnswerLeft(const PageGeometry& g, std::int32_t row) {
-  return g.SideMargin + ((g.PageWidth - g.SideMargin) / 10) * (row - 1);
+  return g.sideMargin + ((g.pageWidth - g.sideMargin) / 10) * (row - 1);
 }
 constexpr std::int32_t AnswerTop(const PageGeometry& g, std::int32_t column) {
-  return g.PageHeight - g.BottomBand + g.GlyphHeight + g.GlyphHeight / 5 +
-         ((3 * g.RowPitch) / 7) * (column - 1);
+  return g.pageHeight - g.bottomBand + g.glyphHeight + g.glyphHeight / 5 +
+         ((3 * g.rowPitch) / 7) * (column - 1);
 }
 
 }  // namespace torimoa

@@ -1,7 +1,6 @@
 #include "PrintRun.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 #include "AnswerDrawing.h"
@@ -9,7 +8,7 @@
 #include "DecimalDrawing.h"
 #include "PageGeometry.h"
 #include "ProblemLine.h"
-#include "SetSnapshot.h"
+#include "SetWalk.h"
 #include "SheetHeader.h"
 
 namespace torimoa {
@@ -38,57 +37,6 @@ constexpr CellDrawing kDecimalCells{
     },
 };
 
-// The row for the next cell. Arriving at problemCount reshuffles the set and
-// starts again at row 1, so the cursor never leaves rows 1 .. problemCount
-// (and never the table, whatever the counters hold).
-const ProblemRow& NextRow(ProblemStore& store, RandomSource& random) {
-  const std::int32_t wrap = std::min(store.problemCount, kTableRows);
-  ++store.rowCount;
-  if (store.rowCount >= wrap || store.rowCount < 1) {
-    ReshuffleSet(store, random);
-    store.rowCount = 1;
-  }
-  return store.table.row(store.rowCount);
-}
-
-// The answer key's walk through the set: the rows the sheets met, cell for
-// cell. Sheets that never reached the end of the set left the table as they
-// found it, so the key reads the same rows again with a cursor of its own;
-// sheets that reshuffled it are followed on a copy of the set as it stood
-// before the first sheet. Either way the set is left as the sheets left it.
-class SecondWalk {
- public:
-  SecondWalk(const ProblemStore& store, const RandomSource& random, std::int64_t cells)
-      : store_(store) {
-    if (cells >= std::min(store.problemCount, kTableRows)) {
-      start_.emplace(store, random);
-    }
-  }
-
-  // After the sheets: the key's first cell is the sheets' first.
-  void begin() {
-    if (start_) {
-      copy_ = std::make_unique<ProblemStore>();
-      start_->restore(*copy_, random_);
-    }
-    cursor_ = 0;
-  }
-
-  const ProblemRow& next() {
-    if (copy_) {
-      return NextRow(*copy_, random_);
-    }
-    return store_.table.row(++cursor_);
-  }
-
- private:
-  const ProblemStore& store_;
-  std::optional<SetSnapshot> start_;
-  std::unique_ptr<ProblemStore> copy_;
-  RandomSource random_;
-  std::int32_t cursor_ = 0;
-};
-
 // How far a run has come: pages of the pupils' sheets, then of the key.
 struct RunCount {
   std::int64_t sheets = 0;     // asked for
@@ -108,7 +56,7 @@ PrintOutcome Outcome(PrintResult result, const RunCount& count, PrintRunContext&
 
 PrintOutcome Failed(PrintRunContext& ctx, const RunCount& count, TargetStatus status) {
   ctx.target.abandon();
-  ctx.table.mark.setStatusMark(StatusMark::Idle);
+  ctx.mark.setStatusMark(StatusMark::Idle);
   const PrintResult result = status.trouble == TargetTrouble::Declined && count.pagesDone == 0
                                  ? PrintResult::Declined
                                  : PrintResult::PrinterFailed;
@@ -135,7 +83,7 @@ std::optional<PrintOutcome> Page(PrintRunContext& ctx, RunCount& count, DrawPage
       page < count.total()) {
     // What is not finished (a file of several sheets) is not kept.
     ctx.target.abandon();
-    ctx.table.mark.setStatusMark(StatusMark::Idle);
+    ctx.mark.setStatusMark(StatusMark::Idle);
     PrintOutcome outcome = Outcome(PrintResult::Stopped, count, ctx);
     outcome.notice = ctx.target.notice();
     return outcome;
@@ -144,8 +92,8 @@ std::optional<PrintOutcome> Page(PrintRunContext& ctx, RunCount& count, DrawPage
 }
 
 PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawing& cells) {
-  StatusMarkSink& mark = ctx.table.mark;
-  ProblemStore& store = ctx.table.store;
+  StatusMarkSink& mark = ctx.mark;
+  const ProblemStore& store = ctx.store;
   mark.setStatusMark(StatusMark::Printing);
   RunCount count{settings.sheets};
   if (count.sheets > 0 && store.problemCount <= 0) {
@@ -154,12 +102,12 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
     mark.setStatusMark(StatusMark::Idle);
     return {PrintResult::EmptySet, 0, ctx.target.name(), {}};
   }
-  store.rowCount = 0;
   if (count.sheets <= 0) {
     mark.setStatusMark(StatusMark::Idle);
     return {PrintResult::NoSheets, 0, ctx.target.name(), {}};
   }
 
+  ctx.target.nameRun({ctx.runTitle, count.sheets});
   if (TargetStatus status = ctx.target.prepare(); !status.ok()) {
     return Failed(ctx, count, std::move(status));
   }
@@ -176,11 +124,7 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
     key = ComputeAnswerKeyLayout(page, settings.perSheet);
     count.keyPages = AnswerKeyPageCount(*key, count.sheets);
   }
-  std::optional<SecondWalk> again;
-  if (key) {
-    const std::int64_t cellsPerSheet = std::int64_t{g.ColumnCount} * g.RowsPerColumn;
-    again.emplace(store, ctx.table.random, count.sheets * cellsPerSheet);
-  }
+  SetWalk walk(store, ctx.random);
   if (ctx.progress != nullptr) {
     ctx.progress->sheetsBegin(count.total());
   }
@@ -191,9 +135,9 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
       if (key) {
         DrawSheetNumberInHeader(canvas, g, sheet);
       }
-      for (std::int32_t column = 1; column <= g.ColumnCount; ++column) {
-        for (std::int32_t row = 1; row <= g.RowsPerColumn; ++row) {
-          const ProblemRow& r = NextRow(store, ctx.table.random);
+      for (std::int32_t column = 1; column <= g.columnCount; ++column) {
+        for (std::int32_t row = 1; row <= g.rowsPerColumn; ++row) {
+          const ProblemRow& r = walk.next();
           cells.problem(canvas, g, column, row, r);
           if (settings.answers) {
             cells.answer(canvas, g, column, row, r);
@@ -207,7 +151,8 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
   }
 
   if (key) {
-    again->begin();
+    // The key's first cell is the sheets' first: the same walk again.
+    SetWalk again(store, ctx.random);
     const PageGeometry& band = key->band;
     std::int64_t sheet = 0;
     for (std::int64_t keyPage = 1; keyPage <= count.keyPages; ++keyPage) {
@@ -216,9 +161,9 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
           ++sheet;
           DrawKeyBlockNumber(canvas, *key, slot, sheet);
           ShiftedCanvas block(canvas, KeyBandTop(*key, slot) - key->bandTop);
-          for (std::int32_t column = 1; column <= band.ColumnCount; ++column) {
-            for (std::int32_t row = 1; row <= band.RowsPerColumn; ++row) {
-              cells.answer(block, band, column, row, again->next());
+          for (std::int32_t column = 1; column <= band.columnCount; ++column) {
+            for (std::int32_t row = 1; row <= band.rowsPerColumn; ++row) {
+              cells.answer(block, band, column, row, again.next());
             }
           }
         }

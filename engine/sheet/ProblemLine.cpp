@@ -8,15 +8,15 @@ namespace torimoa {
 std::optional<int> SignGlyph(std::int32_t code) {
   switch (code) {
     case Code(OperatorCode::Multiply):
-      return glyph::Multiply;
+      return glyph::kMultiply;
     case Code(OperatorCode::Divide):
-      return glyph::Divide;
+      return glyph::kDivide;
     case Code(OperatorCode::Plus):
-      return glyph::Plus;
+      return glyph::kPlus;
     case Code(OperatorCode::Minus):
-      return glyph::Minus;
+      return glyph::kMinus;
     case Code(OperatorCode::Equals):
-      return glyph::Equals;
+      return glyph::kEquals;
     default:
       return std::nullopt;
   }
@@ -25,17 +25,17 @@ std::optional<int> SignGlyph(std::int32_t code) {
 TermEnd DrawTerm(SheetCanvas& canvas, const PageGeometry& g, std::int32_t x, std::int32_t rowTop,
                  std::int32_t whole, std::int32_t numerator, std::int32_t denominator,
                  std::int32_t hiddenNumerator, bool blankAllowed) {
-  const std::int32_t h = g.GlyphHeight;
-  const std::int32_t w = g.GlyphWidth;
+  const std::int32_t h = g.glyphHeight;
+  const std::int32_t w = g.glyphWidth;
   const std::int32_t digitTop = rowTop + h - h / 6;
 
-  if (blankAllowed && whole == BlankMarker) {
+  if (blankAllowed && whole == kBlankMarker) {
     if (hiddenNumerator == 0) {
-      canvas.drawGlyph(glyph::AnswerBox, x, digitTop - h / 2, x + 4 * w, digitTop + h + h / 2);
+      canvas.drawGlyph(glyph::kAnswerBox, x, digitTop - h / 2, x + 4 * w, digitTop + h + h / 2);
       x += 4 * w;
     } else {
       const std::int32_t boxTop = rowTop - h / 6 - h / 8;
-      canvas.drawGlyph(glyph::AnswerBox, x, boxTop, x + 5 * w, boxTop + 3 * h);
+      canvas.drawGlyph(glyph::kAnswerBox, x, boxTop, x + 5 * w, boxTop + 3 * h);
       x += 5 * w;
     }
   }
@@ -52,8 +52,8 @@ TermEnd DrawTerm(SheetCanvas& canvas, const PageGeometry& g, std::int32_t x, std
 
 void DrawProblemLine(SheetCanvas& canvas, const PageGeometry& g, std::int32_t column,
                      std::int32_t row, const ProblemRow& r) {
-  const std::int32_t h = g.GlyphHeight;
-  const std::int32_t w = g.GlyphWidth;
+  const std::int32_t h = g.glyphHeight;
+  const std::int32_t w = g.glyphWidth;
   const std::int32_t rowTop = RowTop(g, row);
   const std::int32_t digitTop = DigitTop(g, row);
   std::int32_t x = CellLeft(g, column);
@@ -68,18 +68,18 @@ void DrawProblemLine(SheetCanvas& canvas, const PageGeometry& g, std::int32_t co
     }
     x += w + w / 4;
   };
-  const std::int32_t hidden = r[slot::HiddenNumerator];
-  TermEnd end = DrawTerm(canvas, g, x, rowTop, r[slot::FirstWhole], r[slot::FirstNumerator],
-                         r[slot::FirstDenominator], hidden, true);
+  const std::int32_t hidden = r[slot::kHiddenNumerator];
+  TermEnd end = DrawTerm(canvas, g, x, rowTop, r[slot::kFirstWhole], r[slot::kFirstNumerator],
+                         r[slot::kFirstDenominator], hidden, true);
   x = end.x;
-  sign(r[slot::Operator], end.signTop);
-  end = DrawTerm(canvas, g, x, rowTop, r[slot::SecondWhole], r[slot::SecondNumerator],
-                 r[slot::SecondDenominator], hidden, true);
+  sign(r[slot::kOperator], end.signTop);
+  end = DrawTerm(canvas, g, x, rowTop, r[slot::kSecondWhole], r[slot::kSecondNumerator],
+                 r[slot::kSecondDenominator], hidden, true);
   x = end.x;
-  if (r[slot::Sign] > 0) {
-    sign(r[slot::Sign], end.signTop);
-    DrawTerm(canvas, g, x, rowTop, r[slot::ResultWhole], r[slot::ResultNumerator],
-             r[slot::ResultDenominator], hidden, false);
+  if (r[slot::kSign] > 0) {
+    sign(r[slot::kSign], end.signTop);
+    DrawTerm(canvas, g, x, rowTop, r[slot::kResultWhole], r[slot::kResultNumerator],
+             r[slot::kResultDenominator], hidden, false);
   }
 }
 

@@ -21,7 +21,7 @@ struct TermEnd {
 };
 
 // Draws one term at cursor x in the row whose top is rowTop. With blankAllowed
-// a whole part of BlankMarker draws the answer box: small (four cells, around
+// a whole part of kBlankMarker draws the answer box: small (four cells, around
 // the digit band) for a whole-number hidden value, large (five cells, three
 // glyph heights) when the hidden value has a fraction part.
 TermEnd DrawTerm(SheetCanvas& canvas, const PageGeometry& g, std::int32_t x, std::int32_t rowTop,

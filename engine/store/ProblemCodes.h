@@ -8,29 +8,29 @@ namespace torimoa {
 // denominator; an integer n is (n, 0, 1). Decimal rows use only the whole-part
 // slot of each term and hold the value times 10,000.
 namespace slot {
-inline constexpr int FirstWhole = 0;
-inline constexpr int FirstNumerator = 1;
-inline constexpr int FirstDenominator = 2;
-inline constexpr int SecondWhole = 3;
-inline constexpr int SecondNumerator = 4;
-inline constexpr int SecondDenominator = 5;
-inline constexpr int Operator = 6;
-inline constexpr int HiddenWhole = 7;
-inline constexpr int HiddenNumerator = 8;
-inline constexpr int HiddenDenominator = 9;
-inline constexpr int ResultWhole = 10;
-inline constexpr int ResultNumerator = 11;
-inline constexpr int ResultDenominator = 12;
-inline constexpr int Sign = 13;
+inline constexpr int kFirstWhole = 0;
+inline constexpr int kFirstNumerator = 1;
+inline constexpr int kFirstDenominator = 2;
+inline constexpr int kSecondWhole = 3;
+inline constexpr int kSecondNumerator = 4;
+inline constexpr int kSecondDenominator = 5;
+inline constexpr int kOperator = 6;
+inline constexpr int kHiddenWhole = 7;
+inline constexpr int kHiddenNumerator = 8;
+inline constexpr int kHiddenDenominator = 9;
+inline constexpr int kResultWhole = 10;
+inline constexpr int kResultNumerator = 11;
+inline constexpr int kResultDenominator = 12;
+inline constexpr int kSign = 13;
 // Slots 14 and 15 are never written.
 }  // namespace slot
 
 inline constexpr int kSlotCount = 16;
 
-// The blank term of an integer or fraction row reads (BlankMarker, 0, 1).
-inline constexpr std::int32_t BlankMarker = 12345;
+// The blank term of an integer or fraction row reads (kBlankMarker, 0, 1).
+inline constexpr std::int32_t kBlankMarker = 12345;
 // The blank operand of a decimal row.
-inline constexpr std::int32_t DecimalBlankMarker = -12345;
+inline constexpr std::int32_t kDecimalBlankMarker = -12345;
 
 // Operator and sign codes as stored in slots 6 and 13. Plus, minus and equals
 // equal their glyph indices; multiplication and division do not.
@@ -45,13 +45,5 @@ enum class OperatorCode : std::int32_t {
 constexpr std::int32_t Code(OperatorCode c) {
   return static_cast<std::int32_t>(c);
 }
-
-// What the terms of a set are. Integer and fraction rows share one layout
-// and one kind of sheet; decimal rows have their own.
-enum class NumberKind {
-  Integer,   // (n, 0, 1)
-  Fraction,  // (whole, numerator, denominator)
-  Decimal,   // (value times 10,000, 0, 0)
-};
 
 }  // namespace torimoa

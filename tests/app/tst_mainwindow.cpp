@@ -72,7 +72,7 @@ QString CheckSet(const ProblemStore& store, Kind kind, Group group) {
     const ProblemRow& r = store.table.row(n);
     const QString where = QStringLiteral("row %1: ").arg(n);
     operators.insert(r[6]);
-    const std::int32_t marker = kind == Kind::Decimal ? DecimalBlankMarker : BlankMarker;
+    const std::int32_t marker = kind == Kind::Decimal ? kDecimalBlankMarker : kBlankMarker;
     if ((r[0] == marker) == (r[3] == marker)) {
       return where + QStringLiteral("not exactly one blank");
     }
@@ -119,15 +119,15 @@ QString CheckSet(const ProblemStore& store, Kind kind, Group group) {
 std::multiset<int> CellNumbers(const std::vector<GlyphCall>& sheet) {
   int tallest = 0;
   for (const GlyphCall& call : sheet) {
-    if (call.k > glyph::Empty && call.k <= glyph::Circled(glyph::kMaxCircled)) {
+    if (call.k > glyph::kEmpty && call.k <= glyph::Circled(glyph::kMaxCircled)) {
       tallest = std::max(tallest, call.bottom - call.top);
     }
   }
   std::multiset<int> numbers;
   for (const GlyphCall& call : sheet) {
-    if (call.k > glyph::Empty && call.k <= glyph::Circled(glyph::kMaxCircled) &&
+    if (call.k > glyph::kEmpty && call.k <= glyph::Circled(glyph::kMaxCircled) &&
         call.bottom - call.top == tallest) {
-      numbers.insert(call.k - glyph::Empty);
+      numbers.insert(call.k - glyph::kEmpty);
     }
   }
   return numbers;
@@ -607,7 +607,7 @@ class TestMainWindow : public QObject {
     for (std::int32_t n = 1; n <= store.problemCount; ++n) {
       const ProblemRow& r = store.table.row(n);
       for (const std::size_t value : {0U, 3U, 7U, 10U}) {
-        QVERIFY2(r[value] == DecimalBlankMarker || r[value] % 1000 == 0,
+        QVERIFY2(r[value] == kDecimalBlankMarker || r[value] % 1000 == 0,
                  qPrintable(QStringLiteral("row %1").arg(n)));
       }
     }
@@ -703,7 +703,7 @@ class TestMainWindow : public QObject {
       // With answers every number 1 .. 20 is drawn twice: in its cell and, smaller,
       // in its answer slot.
       const auto circled = std::count_if(sheet.begin(), sheet.end(), [](const GlyphCall& c) {
-        return c.k > glyph::Empty && c.k <= glyph::Circled(20);
+        return c.k > glyph::kEmpty && c.k <= glyph::Circled(20);
       });
       QCOMPARE(circled, 40);
     }
@@ -743,11 +743,11 @@ class TestMainWindow : public QObject {
     for (std::size_t i = 0; i < 4; ++i) {
       const std::vector<GlyphCall>& sheet = run.sheets[i].glyphs;
       const auto circled = std::count_if(sheet.begin(), sheet.end(), [](const GlyphCall& c) {
-        return c.k > glyph::Empty && c.k <= glyph::Circled(20);
+        return c.k > glyph::kEmpty && c.k <= glyph::Circled(20);
       });
       QCOMPARE(circled, answers ? 40 : 20);
       // The number mark follows the header: a box, then the sheet's number.
-      QCOMPARE(sheet.at(3).k == glyph::AnswerBox, key);
+      QCOMPARE(sheet.at(3).k == glyph::kAnswerBox, key);
       if (key) {
         QCOMPARE(sheet.at(4).k, glyph::Digit(static_cast<int>(i) + 1));
       }
@@ -755,10 +755,10 @@ class TestMainWindow : public QObject {
     for (std::size_t i = 4; i < run.sheets.size(); ++i) {
       const std::vector<GlyphCall>& page = run.sheets[i].glyphs;
       QCOMPARE(std::count_if(page.begin(), page.end(),
-                             [](const GlyphCall& c) { return c.k == glyph::NameLabel; }),
+                             [](const GlyphCall& c) { return c.k == glyph::kNameLabel; }),
                0);
       QCOMPARE(std::count_if(page.begin(), page.end(),
-                             [](const GlyphCall& c) { return c.k == glyph::AnswerBox; }),
+                             [](const GlyphCall& c) { return c.k == glyph::kAnswerBox; }),
                4);
     }
   }

@@ -75,11 +75,11 @@ QString Describe(const QRect& r) {
 // Checks a sheet of fraction problems with answers, `perSheet` to the sheet.
 void CheckSheetWithAnswers(const QImage& image, const PrintedPage& page, int perSheet) {
   const PageGeometry g = ComputePageGeometry(page.size, perSheet, true);
-  const int h = g.GlyphHeight;
-  const int w = g.GlyphWidth;
-  const int sh = g.SmallGlyphHeight;
-  const int sw = g.SmallGlyphWidth;
-  const int middle = g.PageWidth / 2;
+  const int h = g.glyphHeight;
+  const int w = g.glyphWidth;
+  const int sh = g.smallGlyphHeight;
+  const int sw = g.smallGlyphWidth;
+  const int middle = g.pageWidth / 2;
 
   auto inked = [&](const char* what, const QRect& r) {
     QVERIFY2(InkIn(image, r) > 0,
@@ -91,19 +91,19 @@ void CheckSheetWithAnswers(const QImage& image, const PrintedPage& page, int per
   };
 
   // The name header: label left of the middle, parentheses around the right half.
-  inked("name label", page.onPage(middle - g.NameWidth, g.SideMargin, middle, g.SideMargin + h));
-  const int parenTop = g.SideMargin - h / 2;
+  inked("name label", page.onPage(middle - g.nameWidth, g.sideMargin, middle, g.sideMargin + h));
+  const int parenTop = g.sideMargin - h / 2;
   const int openLeft = middle + h / 2;
-  const int closeLeft = g.PageWidth - g.SideMargin - h / 2;
+  const int closeLeft = g.pageWidth - g.sideMargin - h / 2;
   inked("opening parenthesis", page.onPage(openLeft, parenTop, openLeft + h / 3, parenTop + 2 * h));
   inked("closing parenthesis",
         page.onPage(closeLeft, parenTop, closeLeft + h / 3, parenTop + 2 * h));
   blank("inside the name parentheses",
         page.onPage(openLeft + h / 3 + h / 4, parenTop, closeLeft - h / 4, parenTop + 2 * h));
-  blank("above the header", page.onPage(0, 0, g.PageWidth, parenTop - h / 4));
+  blank("above the header", page.onPage(0, 0, g.pageWidth, parenTop - h / 4));
 
-  for (int column = 1; column <= g.ColumnCount; ++column) {
-    for (int row = 1; row <= g.RowsPerColumn; ++row) {
+  for (int column = 1; column <= g.columnCount; ++column) {
+    for (int row = 1; row <= g.rowsPerColumn; ++row) {
       const int left = CellLeft(g, column);
       const int digitTop = DigitTop(g, row);
       inked("circled number", page.onPage(left, digitTop, left + w, digitTop + h));
@@ -117,10 +117,10 @@ void CheckSheetWithAnswers(const QImage& image, const PrintedPage& page, int per
     }
   }
   // Left of the cells and between the last problem row and the answer band.
-  blank("left margin", page.onPage(0, g.ProblemTop, g.SideMargin - w / 2, g.PageHeight));
-  const int lastRowBottom = RowTop(g, g.RowsPerColumn) + 3 * h;
+  blank("left margin", page.onPage(0, g.problemTop, g.sideMargin - w / 2, g.pageHeight));
+  const int lastRowBottom = RowTop(g, g.rowsPerColumn) + 3 * h;
   blank("between problems and answers",
-        page.onPage(0, lastRowBottom, g.PageWidth, AnswerTop(g, 1) - sh / 2));
+        page.onPage(0, lastRowBottom, g.pageWidth, AnswerTop(g, 1) - sh / 2));
 }
 
 const QByteArray kOld = "what was there before";
@@ -229,15 +229,15 @@ class PrintWordTest : public QObject {
     QCOMPARE(files.size(), kSheets + static_cast<int>(keyPages));
 
     const PageGeometry g = ComputePageGeometry(page.size, 20, false);
-    const int middle = g.PageWidth / 2;
+    const int middle = g.pageWidth / 2;
     const QRect nameLabel =
-        page.onPage(middle - g.NameWidth, g.SideMargin, middle, g.SideMargin + g.GlyphHeight);
-    const QRect band = page.onPage(0, g.PageHeight - g.BottomBand, g.PageWidth, g.PageHeight);
-    const QRect sheetMark = page.onPage(g.SideMargin, g.SideMargin, g.SideMargin + 2 * g.GlyphWidth,
-                                        g.SideMargin + g.GlyphHeight);
-    const QRect keyMark = page.onPage(key.band.SideMargin, KeyBlockTop(key, 0),
-                                      key.band.SideMargin + 2 * key.band.GlyphWidth,
-                                      KeyBlockTop(key, 0) + 2 * key.band.GlyphHeight);
+        page.onPage(middle - g.nameWidth, g.sideMargin, middle, g.sideMargin + g.glyphHeight);
+    const QRect band = page.onPage(0, g.pageHeight - g.bottomBand, g.pageWidth, g.pageHeight);
+    const QRect sheetMark = page.onPage(g.sideMargin, g.sideMargin, g.sideMargin + 2 * g.glyphWidth,
+                                        g.sideMargin + g.glyphHeight);
+    const QRect keyMark = page.onPage(key.band.sideMargin, KeyBlockTop(key, 0),
+                                      key.band.sideMargin + 2 * key.band.glyphWidth,
+                                      KeyBlockTop(key, 0) + 2 * key.band.glyphHeight);
     int sheets = 0;
     int keys = 0;
     for (const QString& file : files) {
@@ -270,11 +270,11 @@ class PrintWordTest : public QObject {
     const PageGeometry g = ComputePageGeometry(page.size, 10, false);
     const QImage image = RasterisePage(files[0], 1, kDpi);
     for (int row = 1; row <= 10; ++row) {
-      const QRect circled = page.onPage(g.SideMargin, DigitTop(g, row), g.SideMargin + g.GlyphWidth,
-                                        DigitTop(g, row) + g.GlyphHeight);
+      const QRect circled = page.onPage(g.sideMargin, DigitTop(g, row), g.sideMargin + g.glyphWidth,
+                                        DigitTop(g, row) + g.glyphHeight);
       QVERIFY2(InkIn(image, circled) > 0, qPrintable(Describe(circled)));
     }
-    const QRect band = page.onPage(0, g.PageHeight - g.BottomBand, g.PageWidth, g.PageHeight);
+    const QRect band = page.onPage(0, g.pageHeight - g.bottomBand, g.pageWidth, g.pageHeight);
     QCOMPARE(InkIn(image, band), 0);
   }
 
@@ -650,15 +650,15 @@ class PrintWordTest : public QObject {
     const auto info = ReadPdfInfo(file);
     QCOMPARE(info.pages, 4);
     QCOMPARE(info.pageSizePoints, points);
-    // A PDF page is printable to its edges: the header sits at SideMargin.
+    // A PDF page is printable to its edges: the header sits at sideMargin.
     const PageSize size{qRound(points.width() * 600 / 72), qRound(points.height() * 600 / 72)};
     const PageGeometry g = ComputePageGeometry(size, 10, false);
     const PrintedPage whole{{0, 0}, size};
     const QImage image = RasterisePage(file, 4, kDpi);
-    const int middle = g.PageWidth / 2;
-    QVERIFY(InkIn(image, whole.onPage(middle - g.NameWidth, g.SideMargin, middle,
-                                      g.SideMargin + g.GlyphHeight)) > 0);
-    QCOMPARE(InkIn(image, whole.onPage(0, g.PageHeight - g.BottomBand, g.PageWidth, g.PageHeight)),
+    const int middle = g.pageWidth / 2;
+    QVERIFY(InkIn(image, whole.onPage(middle - g.nameWidth, g.sideMargin, middle,
+                                      g.sideMargin + g.glyphHeight)) > 0);
+    QCOMPARE(InkIn(image, whole.onPage(0, g.pageHeight - g.bottomBand, g.pageWidth, g.pageHeight)),
              0);
     QVERIFY(CupsTestServer::arrived().isEmpty());
   }
@@ -682,13 +682,13 @@ class PrintWordTest : public QObject {
     const PageGeometry g = ComputePageGeometry(size, 5, false);
     const PrintedPage whole{{0, 0}, size};
     const QImage image = RasterisePage(file, 31, kDpi);
-    const int middle = g.PageWidth / 2;
-    QCOMPARE(InkIn(image, whole.onPage(middle - g.NameWidth, g.SideMargin, middle,
-                                       g.SideMargin + g.GlyphHeight)),
+    const int middle = g.pageWidth / 2;
+    QCOMPARE(InkIn(image, whole.onPage(middle - g.nameWidth, g.sideMargin, middle,
+                                       g.sideMargin + g.glyphHeight)),
              0);
-    QVERIFY(InkIn(image, whole.onPage(key.band.SideMargin, KeyBlockTop(key, 0),
-                                      key.band.SideMargin + 2 * key.band.GlyphWidth,
-                                      KeyBlockTop(key, 0) + 2 * key.band.GlyphHeight)) > 0);
+    QVERIFY(InkIn(image, whole.onPage(key.band.sideMargin, KeyBlockTop(key, 0),
+                                      key.band.sideMargin + 2 * key.band.glyphWidth,
+                                      KeyBlockTop(key, 0) + 2 * key.band.glyphHeight)) > 0);
   }
 
   void decimalAnswerOfZeroIsPrinted() {
@@ -711,9 +711,9 @@ class PrintWordTest : public QObject {
     const PrintedPage whole{{0, 0}, size};
     const QImage image = RasterisePage(file, 1, kDpi);
     // The first small digit cell of slot 1's value.
-    const int left = AnswerLeft(g, 1) + g.GlyphWidth + g.SmallGlyphWidth / 4;
-    const int top = AnswerTop(g, 1) + g.SmallGlyphHeight - g.SmallGlyphHeight / 6;
-    const QRect cell = whole.onPage(left, top, left + g.SmallGlyphWidth, top + g.SmallGlyphHeight);
+    const int left = AnswerLeft(g, 1) + g.glyphWidth + g.smallGlyphWidth / 4;
+    const int top = AnswerTop(g, 1) + g.smallGlyphHeight - g.smallGlyphHeight / 6;
+    const QRect cell = whole.onPage(left, top, left + g.smallGlyphWidth, top + g.smallGlyphHeight);
     QVERIFY2(InkIn(image, cell) > 0, qPrintable(Describe(cell)));
   }
 

@@ -19,8 +19,8 @@ using Draws = std::vector<std::int32_t>;
 using Attempt = std::function<bool(SetBuilder&, RandomSource&)>;
 
 constexpr FractionLimits kDefaultLimits{36, 25};
-constexpr std::int32_t B = BlankMarker;
-constexpr std::int32_t D = DecimalBlankMarker;
+constexpr std::int32_t B = kBlankMarker;
+constexpr std::int32_t D = kDecimalBlankMarker;
 
 // One attempt of a generator group under the settings a case needs.
 Attempt IntAddSub(std::int32_t max, std::int64_t rowCap = kNoRowCap) {

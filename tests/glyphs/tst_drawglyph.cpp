@@ -38,10 +38,10 @@ class DrawGlyphTest : public QObject {
     QTest::addColumn<QRect>("rect");  // left, top, width, height
     QTest::newRow("digit 8") << 8 << QRect(10, 12, 30, 60);
     QTest::newRow("digit 1, wide") << 1 << QRect(3, 20, 70, 30);
-    QTest::newRow("answer box, tall") << glyph::AnswerBox << QRect(5, 5, 40, 90);
+    QTest::newRow("answer box, tall") << glyph::kAnswerBox << QRect(5, 5, 40, 90);
     QTest::newRow("circled 30, odd place") << glyph::Circled(30) << QRect(37, 41, 29, 41);
-    QTest::newRow("decimal point") << glyph::DecimalPoint << QRect(60, 0, 12, 100);
-    QTest::newRow("name label, small") << glyph::NameLabel << QRect(1, 1, 26, 11);
+    QTest::newRow("decimal point") << glyph::kDecimalPoint << QRect(60, 0, 12, 100);
+    QTest::newRow("name label, small") << glyph::kNameLabel << QRect(1, 1, 26, 11);
   }
   void onlyInkInsideTheRectangleChanges() {
     QFETCH(int, k);
@@ -81,7 +81,7 @@ class DrawGlyphTest : public QObject {
   void stretchesWithoutKeepingProportions_data() {
     QTest::addColumn<int>("k");
     QTest::newRow("digit 4") << 4;
-    QTest::newRow("plus") << glyph::Plus;
+    QTest::newRow("plus") << glyph::kPlus;
     QTest::newRow("circled 12") << glyph::Circled(12);
   }
   void stretchesWithoutKeepingProportions() {
@@ -110,7 +110,7 @@ class DrawGlyphTest : public QObject {
     page.fill(Qt::transparent);
     {
       QPainter painter(&page);
-      DrawGlyph(painter, table_, glyph::AnswerBox, 10, 20, 70, 50);
+      DrawGlyph(painter, table_, glyph::kAnswerBox, 10, 20, 70, 50);
     }
     const QRect ink = InkBounds(page);
     QVERIFY(ink.left() >= 10 && ink.top() >= 20);
@@ -125,7 +125,7 @@ class DrawGlyphTest : public QObject {
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("right");
     QTest::addColumn<int>("bottom");
-    QTest::newRow("empty entry 22") << glyph::Empty << 0 << 0 << 80 << 100;
+    QTest::newRow("empty entry 22") << glyph::kEmpty << 0 << 0 << 80 << 100;
     QTest::newRow("index -1") << -1 << 0 << 0 << 80 << 100;
     QTest::newRow("index 53") << glyph::kCount << 0 << 0 << 80 << 100;
     QTest::newRow("index INT_MIN") << INT_MIN << 0 << 0 << 80 << 100;

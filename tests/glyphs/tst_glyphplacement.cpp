@@ -36,7 +36,7 @@ class GlyphPlacementTest : public QObject {
   void everyPictureIsStrokesOnly_data() {
     QTest::addColumn<int>("k");
     for (int k = 0; k < glyph::kCount; ++k) {
-      if (k != glyph::Empty) {
+      if (k != glyph::kEmpty) {
         QTest::addRow("entry %d", k) << k;
       }
     }
@@ -75,16 +75,16 @@ class GlyphPlacementTest : public QObject {
     for (int d = 0; d <= 9; ++d) {
       QTest::addRow("digit %d", d) << glyph::Digit(d) << box(-1, 10, -1, 133) << 3;
     }
-    QTest::newRow("plus") << glyph::Plus << box(-1, 27, -1, 118) << 3;
-    QTest::newRow("minus") << glyph::Minus << box(-1, 65, -1, 72) << 2;
-    QTest::newRow("multiplication") << glyph::Multiply << box(-1, 36, -1, 104) << 3;
-    QTest::newRow("division") << glyph::Divide << box(-1, 36, -1, 104) << 3;
-    QTest::newRow("equals") << glyph::Equals << box(-1, 57, -1, 88) << 3;
-    QTest::newRow("opening parenthesis") << glyph::OpenParenthesis << box(4, 2, 31, 110) << 3;
-    QTest::newRow("closing parenthesis") << glyph::CloseParenthesis << box(4, 2, 31, 110) << 3;
-    QTest::newRow("name label") << glyph::NameLabel << box(4, 3, 259, 102) << 5;
-    QTest::newRow("decimal point") << glyph::DecimalPoint << box(-1, 118, -1, 134) << 2;
-    QTest::newRow("answer box") << glyph::AnswerBox << box(2, 2, 149, 73) << 2;
+    QTest::newRow("plus") << glyph::kPlus << box(-1, 27, -1, 118) << 3;
+    QTest::newRow("minus") << glyph::kMinus << box(-1, 65, -1, 72) << 2;
+    QTest::newRow("multiplication") << glyph::kMultiply << box(-1, 36, -1, 104) << 3;
+    QTest::newRow("division") << glyph::kDivide << box(-1, 36, -1, 104) << 3;
+    QTest::newRow("equals") << glyph::kEquals << box(-1, 57, -1, 88) << 3;
+    QTest::newRow("opening parenthesis") << glyph::kOpenParenthesis << box(4, 2, 31, 110) << 3;
+    QTest::newRow("closing parenthesis") << glyph::kCloseParenthesis << box(4, 2, 31, 110) << 3;
+    QTest::newRow("name label") << glyph::kNameLabel << box(4, 3, 259, 102) << 5;
+    QTest::newRow("decimal point") << glyph::kDecimalPoint << box(-1, 118, -1, 134) << 2;
+    QTest::newRow("answer box") << glyph::kAnswerBox << box(2, 2, 149, 73) << 2;
     for (int n = 1; n <= glyph::kMaxCircled; ++n) {
       QTest::addRow("circled %d", n) << glyph::Circled(n) << box(4, 24, 97, 118) << 3;
     }
@@ -136,7 +136,7 @@ class GlyphPlacementTest : public QObject {
   }
 
   void minusIsLevelWithTheMiddleOfPlus() {
-    const QImage plus = Render(glyph::Plus);
+    const QImage plus = Render(glyph::kPlus);
     // The plus sign's bar is its row with the most ink.
     int barRow = 0;
     int most = 0;
@@ -147,7 +147,7 @@ class GlyphPlacementTest : public QObject {
         barRow = y;
       }
     }
-    const QRect minus = InkBounds(Render(glyph::Minus));
+    const QRect minus = InkBounds(Render(glyph::kMinus));
     QVERIFY2(barRow >= minus.top() && barRow <= minus.bottom(),
              qPrintable(QString::number(barRow)));
   }
@@ -156,8 +156,8 @@ class GlyphPlacementTest : public QObject {
   // and far smaller than a digit, standing on the digits' baseline.
   void decimalPointIsARoundDot() {
     constexpr int kScale = 4;  // finer pixels for the shape
-    const GlyphPicture& picture = *table_.entries[glyph::DecimalPoint];
-    const QImage image = RenderGlyph(table_, glyph::DecimalPoint, SourceSize(picture) * kScale);
+    const GlyphPicture& picture = *table_.entries[glyph::kDecimalPoint];
+    const QImage image = RenderGlyph(table_, glyph::kDecimalPoint, SourceSize(picture) * kScale);
     const QRect dot = InkBounds(image);
     QVERIFY(!dot.isEmpty());
     const QString found = QStringLiteral("dot of %1 x %2 at (%3, %4)")
@@ -185,8 +185,8 @@ class GlyphPlacementTest : public QObject {
   void parenthesesBowOutwards_data() {
     QTest::addColumn<int>("k");
     QTest::addColumn<bool>("opening");
-    QTest::newRow("opening") << glyph::OpenParenthesis << true;
-    QTest::newRow("closing") << glyph::CloseParenthesis << false;
+    QTest::newRow("opening") << glyph::kOpenParenthesis << true;
+    QTest::newRow("closing") << glyph::kCloseParenthesis << false;
   }
   void parenthesesBowOutwards() {
     QFETCH(int, k);
@@ -207,7 +207,7 @@ class GlyphPlacementTest : public QObject {
   }
 
   void answerBoxIsAnOutlineAlongTheEdges() {
-    const QImage image = Render(glyph::AnswerBox);
+    const QImage image = Render(glyph::kAnswerBox);
     const QRect inside = image.rect().adjusted(8, 8, -8, -8);
     QCOMPARE(InkIn(image, inside), 0);
     // Ink along each edge, at its middle and near its ends.

@@ -23,7 +23,7 @@ class GlyphTableTest : public QObject {
     GlyphTable table;
     FillGlyphTable(table);
     for (int k = 0; k < glyph::kCount; ++k) {
-      QCOMPARE(table.entries[k] == nullptr, k == glyph::Empty);
+      QCOMPARE(table.entries[k] == nullptr, k == glyph::kEmpty);
       QCOMPARE(GlyphEntry(table, k), table.entries[k]);
     }
   }
@@ -60,12 +60,12 @@ class GlyphTableTest : public QObject {
   void decimalPointEntriesShareOnePicture() {
     GlyphTable table;
     FillGlyphTable(table);
-    QVERIFY(table.entries[glyph::DecimalPointAlias] != nullptr);
-    QCOMPARE(table.entries[glyph::DecimalPointAlias], table.entries[glyph::DecimalPoint]);
+    QVERIFY(table.entries[glyph::kDecimalPointAlias] != nullptr);
+    QCOMPARE(table.entries[glyph::kDecimalPointAlias], table.entries[glyph::kDecimalPoint]);
     // and no other two entries share a picture
     std::set<const GlyphPicture*> distinct;
     for (int k = 0; k < glyph::kCount; ++k) {
-      if (k != glyph::Empty && k != glyph::DecimalPointAlias) {
+      if (k != glyph::kEmpty && k != glyph::kDecimalPointAlias) {
         QVERIFY2(distinct.insert(table.entries[k]).second, qPrintable(QString::number(k)));
       }
     }
@@ -98,7 +98,7 @@ class GlyphTableTest : public QObject {
     GlyphTable table;
     FillGlyphTable(table);
     const GlyphTable first = table;
-    table.entries[glyph::Empty] = nullptr;
+    table.entries[glyph::kEmpty] = nullptr;
     FillGlyphTable(table);
     QVERIFY(table.entries == first.entries);
   }
@@ -108,7 +108,7 @@ class GlyphTableTest : public QObject {
     FillGlyphTable(table);
     QVERIFY(GlyphEntry(table, -1) == nullptr);
     QVERIFY(GlyphEntry(table, glyph::kCount) == nullptr);
-    QVERIFY(GlyphEntry(table, glyph::Empty) == nullptr);
+    QVERIFY(GlyphEntry(table, glyph::kEmpty) == nullptr);
     QVERIFY(FindGlyphPicture("no-such-picture.svg") == nullptr);
   }
 

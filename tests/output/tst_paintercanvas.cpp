@@ -84,9 +84,9 @@ class PainterCanvasTest : public QObject {
   void glyphStaysInItsRectangle_data() {
     QTest::addColumn<int>("k");
     QTest::newRow("digit 8") << 8;
-    QTest::newRow("answer box") << int(glyph::AnswerBox);
+    QTest::newRow("answer box") << int(glyph::kAnswerBox);
     QTest::newRow("circled 30") << glyph::Circled(30);
-    QTest::newRow("name label") << int(glyph::NameLabel);
+    QTest::newRow("name label") << int(glyph::kNameLabel);
   }
 
   void glyphStaysInItsRectangle() {
@@ -115,7 +115,7 @@ class PainterCanvasTest : public QObject {
     {
       QPainter painter(&page);
       PainterCanvas canvas(painter, table_);
-      for (const int k : {int(glyph::Empty), -1, glyph::kCount, glyph::Circled(31)}) {
+      for (const int k : {int(glyph::kEmpty), -1, glyph::kCount, glyph::Circled(31)}) {
         canvas.drawGlyph(k, 10, 10, 300, 300);
       }
     }

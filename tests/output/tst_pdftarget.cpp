@@ -171,10 +171,10 @@ class PdfTargetTest : public QObject {
     };
     const std::array<Placed, 5> placed{{
         {8, QRect(400, 400, 360, 520)},                    // a digit at its own proportions
-        {glyph::Plus, QRect(1200, 400, 1200, 260)},        // stretched wide and flat
+        {glyph::kPlus, QRect(1200, 400, 1200, 260)},        // stretched wide and flat
         {glyph::Circled(27), QRect(400, 1400, 200, 600)},  // narrow and tall
-        {glyph::AnswerBox, QRect(1000, 1400, 1600, 800)},
-        {glyph::NameLabel, QRect(2800, 400, 1000, 400)},
+        {glyph::kAnswerBox, QRect(1000, 1400, 1600, 800)},
+        {glyph::kNameLabel, QRect(2800, 400, 1000, 400)},
     }};
     const QString file = dir_.filePath(QStringLiteral("glyphs-%1.pdf").arg(sheets));
     {

@@ -30,9 +30,10 @@
 
 #include "Check.h"
 #include "ExpectedChecksums.h"
-#include "PdfMemoryTarget.h"
+#include "PdfTarget.h"
+#include "ProblemTable.h"
 #include "RandomSource.h"
-#include "SvgSheets.h"
+#include "SvgPages.h"
 #include "Workbench.h"
 
 namespace torimoa {
@@ -48,23 +49,6 @@ std::uint64_t Checksum(std::string_view bytes) {
     hash *= 0x100000001B3ULL;
   }
   return hash;
-}
-
-// The set as `torimoa generate` writes it: a line per problem, its sixteen
-// slots separated by commas.
-std::string SetText(const ProblemStore& store) {
-  std::string out;
-  for (std::int32_t n = 1; n <= store.problemCount; ++n) {
-    const ProblemRow& row = store.table.row(n);
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (i > 0) {
-        out += ',';
-      }
-      out += std::to_string(row[i]);
-    }
-    out += '\n';
-  }
-  return out;
 }
 
 struct NamedSettings {
@@ -108,9 +92,18 @@ struct SetOutcome {
 
 SetOutcome MakeSet(Workbench& bench, const GeneratorRow& row, std::uint64_t seed,
                    const Settings& settings) {
-  bench.setFixedSeed(seed);
-  bench.generate(row, settings);
-  return {bench.store().problemCount, Checksum(SetText(bench.store()))};
+  bench.generate({row.id, settings, seed});
+  return {bench.problemCount(), Checksum(bench.setAsCsv())};
+}
+
+// A PDF in memory, a page per sheet.
+PdfTarget MemoryPdf(const Workbench& bench,
+                    PdfTarget::Streams streams = PdfTarget::Streams::Compressed) {
+  return {std::make_unique<MemorySink>(), kA4Points, bench.glyphs(), kMostPdfBytes, streams};
+}
+
+std::string BytesOf(PdfTarget& target) {
+  return static_cast<MemorySink&>(target.sink()).take();
 }
 
 struct PdfCase {
@@ -137,17 +130,16 @@ std::vector<PdfCase> PdfCases() {
 }
 
 std::optional<std::string> MakePdf(Workbench& bench, const PdfCase& c) {
-  Settings settings;
-  settings.perSheet = c.perSheet;
-  settings.answers = c.answers;
-  settings.sheets = c.sheets;
-  bench.setFixedSeed(kPdfSeed);
-  PdfMemoryTarget target(kA4Points, bench.glyphs(), PdfMemoryTarget::Streams::Plain);
-  const PrintOutcome outcome = bench.press(*c.row, settings, target);
+  PressRequest request{c.row->id, {}, kPdfSeed};
+  request.settings.perSheet = c.perSheet;
+  request.settings.answers = c.answers;
+  request.settings.sheets = c.sheets;
+  PdfTarget target = MemoryPdf(bench, PdfTarget::Streams::Plain);
+  const PrintOutcome outcome = bench.press(request, target);
   if (outcome.result != PrintResult::Printed) {
     return std::nullopt;
   }
-  return target.takeBytes();
+  return BytesOf(target);
 }
 
 std::string PdfName(const PdfCase& c) {
@@ -226,16 +218,16 @@ void CheckCompressedPdf(Checker& checker) {
   Workbench bench;
   const PdfCase c{FindGeneratorRow("frac-addsub"), 20, true, kPdfSheets};
   const std::optional<std::string> plain = MakePdf(bench, c);
-  bench.setFixedSeed(kPdfSeed);
-  Settings settings{.sheets = c.sheets, .perSheet = c.perSheet, .answers = c.answers};
-  PdfMemoryTarget target(kA4Points, bench.glyphs());
-  const PrintOutcome outcome = bench.press(*c.row, settings, target);
+  const PressRequest request{
+      c.row->id, {.sheets = c.sheets, .perSheet = c.perSheet, .answers = c.answers}, kPdfSeed};
+  PdfTarget target = MemoryPdf(bench);
+  const PrintOutcome outcome = bench.press(request, target);
   CHECK(checker, outcome.result == PrintResult::Printed);
   CHECK(checker, plain.has_value());
   if (!plain) {
     return;
   }
-  const std::string& packed = target.bytes();
+  const std::string packed = BytesOf(target);
   const auto count = [](const std::string& text, std::string_view word) {
     std::size_t n = 0;
     for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
@@ -288,24 +280,50 @@ Draws SvgDraws(const std::vector<std::string>& pages) {
 
 void CheckSvgPagesDrawThePdfsSheets(Checker& checker) {
   // The browser's preview pages: every glyph and line of the PDF's pages,
-  // in the same order at the same places, drawn again from a snapshot of the
-  // set taken before the PDF, as the browser page does.
+  // in the same order at the same places, drawn by a second run of the same
+  // set after the PDF's, as the browser page does. A set of 13 problems
+  // reshuffles every 12 cells, so the runs' walks turn many times.
   for (const char* rowName : {"int-mixed", "frac-addsub", "dec-muldiv"}) {
     Workbench bench;
     const GeneratorRow& row = *FindGeneratorRow(rowName);
-    const Settings settings{.sheets = kPdfSheets, .perSheet = 20, .answers = true};
-    bench.setFixedSeed(kPdfSeed);
-    bench.generate(row, settings);
-    const SetSnapshot start = bench.snapshot();
-    PdfMemoryTarget pdf(kA4Points, bench.glyphs(), PdfMemoryTarget::Streams::Plain);
-    CHECK(checker, bench.print(row.kind, settings, pdf).result == PrintResult::Printed);
-    bench.restore(start);
+    const PressRequest request{
+        row.id, {.sheets = kPdfSheets, .perSheet = 20, .answers = true}, kPdfSeed};
+    bench.generate(request);
+    PdfTarget pdf = MemoryPdf(bench, PdfTarget::Streams::Plain);
+    CHECK(checker, bench.print(request, pdf).result == PrintResult::Printed);
     SvgPagesTarget svg(kA4Points, bench.glyphs(), std::int64_t{1} << 30);
-    CHECK(checker, bench.print(row.kind, settings, svg).result == PrintResult::Printed);
+    CHECK(checker, bench.print(request, svg).result == PrintResult::Printed);
     CHECK_EQUAL(checker, svg.pages().size(), std::size_t{kPdfSheets}, rowName);
-    const Draws fromPdf = PdfDraws(pdf.bytes());
+    const Draws fromPdf = PdfDraws(BytesOf(pdf));
     CHECK(checker, fromPdf.size() > 100);
     CHECK_EQUAL(checker, SvgDraws(svg.pages()) == fromPdf, true, rowName);
+  }
+}
+
+void CheckPrintingLeavesTheSet(Checker& checker) {
+  // A run that reshuffles many times leaves the table, its counters and the
+  // random source as the generator left them: the next run is the same.
+  Workbench bench;
+  const PressRequest request{
+      RowId::IntegerMulDiv, {.sheets = 30, .perSheet = 30, .maxInteger = 30}, 9};
+  bench.generate(request);
+  const std::string set = bench.setAsCsv();
+  const std::int32_t rowCount = bench.store().rowCount;
+  const std::uint64_t draws = bench.random().drawCount();
+  CHECK(checker, bench.problemCount() > 0 && bench.problemCount() < 30 * 30);
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    PdfTarget pdf = MemoryPdf(bench, PdfTarget::Streams::Plain);
+    CHECK(checker, bench.print(request, pdf).result == PrintResult::Printed);
+    const std::string bytes = BytesOf(pdf);
+    if (run == 0) {
+      first = bytes;
+    } else {
+      CHECK_EQUAL(checker, bytes == first, true, "the second run");
+    }
+    CHECK_EQUAL(checker, bench.setAsCsv() == set, true, "the set");
+    CHECK_EQUAL(checker, bench.store().rowCount, rowCount, "rowCount");
+    CHECK_EQUAL(checker, bench.random().drawCount(), draws, "draws");
   }
 }
 
@@ -379,9 +397,10 @@ int WritePlain(const std::string& folder) {
   return 0;
 }
 
-constexpr std::array<check::NamedCheck, 6> kChecks{{
+constexpr std::array<check::NamedCheck, 7> kChecks{{
     {"sets", &CheckSets},
     {"svg_pages_draw_the_pdfs_sheets", &CheckSvgPagesDrawThePdfsSheets},
+    {"printing_leaves_the_set", &CheckPrintingLeavesTheSet},
     {"sets_repeat", &CheckSetsRepeat},
     {"pdfs", &CheckPdfs},
     {"compressed_pdf", &CheckCompressedPdf},

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "PdfMemoryTarget.h"
+#include "PdfTarget.h"
 #include "Workbench.h"
 
 namespace torimoa {
@@ -42,23 +42,25 @@ int main(int argc, char** argv) {
   using namespace torimoa;
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   Workbench bench;
-  bench.setFixedSeed(kSeed);
   std::size_t sink = 0;  // keeps the work from being optimised away
   for (const GeneratorRow& row : kGeneratorRows) {
     const double ms = MedianMilliseconds(runs, [&] {
-      bench.generate(row, Settings{});
-      sink += static_cast<std::size_t>(bench.store().problemCount);
+      bench.generate({row.id, Settings{}, kSeed});
+      sink += static_cast<std::size_t>(bench.problemCount());
     });
     std::printf("press/%.*s %.3f\n", static_cast<int>(row.name.size()), row.name.data(), ms);
   }
   // print --pdf of 100 sheets of the row's largest count with answers, into
   // memory, compressed as each build compresses.
   for (const GeneratorRow& row : kGeneratorRows) {
-    const Settings settings{.sheets = kSheets, .perSheet = row.counts.back(), .answers = true};
+    const PressRequest request{
+        row.id, {.sheets = kSheets, .perSheet = row.counts.back(), .answers = true}, kSeed};
     const double ms = MedianMilliseconds(std::max(1, runs / 3), [&] {
-      PdfMemoryTarget target(kA4Points, bench.glyphs());
-      bench.press(row, settings, target);
-      sink += target.bytes().size();
+      auto memory = std::make_unique<MemorySink>();
+      const MemorySink& bytes = *memory;
+      PdfTarget target(std::move(memory), kA4Points, bench.glyphs());
+      bench.press(request, target);
+      sink += bytes.bytes().size();
     });
     std::printf("pdf100/%.*s %.3f\n", static_cast<int>(row.name.size()), row.name.data(), ms);
   }

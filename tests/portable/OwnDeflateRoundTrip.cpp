@@ -15,7 +15,7 @@
 
 #include "Check.h"
 #include "OwnDeflate.h"
-#include "PdfMemoryTarget.h"
+#include "PdfTarget.h"
 #include "Workbench.h"
 
 namespace torimoa {
@@ -99,11 +99,14 @@ std::vector<std::string> Streams(const std::string& pdf) {
 // the strokes on the page).
 std::vector<std::string> PageContent(std::int32_t sheets) {
   Workbench bench;
-  bench.setFixedSeed(2013);
-  PdfMemoryTarget target(kA4Points, bench.glyphs(), PdfMemoryTarget::Streams::Plain);
-  const Settings settings{.sheets = sheets, .perSheet = 20, .answers = true};
-  bench.press(*FindGeneratorRow("frac-addsub"), settings, target);
-  return Streams(target.bytes());
+  auto memory = std::make_unique<MemorySink>();
+  const MemorySink& bytes = *memory;
+  PdfTarget target(std::move(memory), kA4Points, bench.glyphs(), kMostPdfBytes,
+                   PdfTarget::Streams::Plain);
+  const PressRequest request{
+      RowId::FractionAddSub, {.sheets = sheets, .perSheet = 20, .answers = true}, 2013};
+  bench.press(request, target);
+  return Streams(bytes.bytes());
 }
 
 void CheckTable(Checker& checker) {

@@ -14,9 +14,9 @@ class TestPageGeometry : public QObject {
     QTest::addColumn<int>("perSheet");
     QTest::addColumn<bool>("answers");
     QTest::addColumn<QList<int>>("expected");
-    // SideMargin, ProblemTop, BottomBand, UsableHeight, RowPitch, ColumnWidth,
-    // RowsPerColumn, ColumnCount, GlyphHeight, GlyphWidth, NameWidth,
-    // SmallGlyphHeight, SmallGlyphWidth
+    // sideMargin, problemTop, bottomBand, usableHeight, rowPitch, columnWidth,
+    // rowsPerColumn, columnCount, glyphHeight, glyphWidth, nameWidth,
+    // smallGlyphHeight, smallGlyphWidth
     const int inner = 4800 - 2 * 240;
     QTest::newRow("30 without answers")
         << 30 << false
@@ -48,20 +48,20 @@ class TestPageGeometry : public QObject {
     QFETCH(bool, answers);
     QFETCH(QList<int>, expected);
     const PageGeometry g = ComputePageGeometry({4800, 6800}, perSheet, answers);
-    const QList<int> actual{g.SideMargin,     g.ProblemTop,  g.BottomBand,    g.UsableHeight,
-                            g.RowPitch,       g.ColumnWidth, g.RowsPerColumn, g.ColumnCount,
-                            g.GlyphHeight,    g.GlyphWidth,  g.NameWidth,     g.SmallGlyphHeight,
-                            g.SmallGlyphWidth};
+    const QList<int> actual{g.sideMargin,     g.problemTop,  g.bottomBand,    g.usableHeight,
+                            g.rowPitch,       g.columnWidth, g.rowsPerColumn, g.columnCount,
+                            g.glyphHeight,    g.glyphWidth,  g.nameWidth,     g.smallGlyphHeight,
+                            g.smallGlyphWidth};
     QCOMPARE(actual, expected);
   }
 
   void narrowPageCapsGlyphWidth() {
-    // 15 × (134 × 101 / 142) = 1425 > ColumnWidth (1200 - 120) / 3 = 360.
+    // 15 × (134 × 101 / 142) = 1425 > columnWidth (1200 - 120) / 3 = 360.
     const PageGeometry g = ComputePageGeometry({1200, 6800}, 30, false);
-    QCOMPARE(g.GlyphHeight, (6800 - 680 - 60) / 45);
-    QCOMPARE(g.ColumnWidth, 360);
-    QCOMPARE(g.GlyphWidth, 360 / 15);
-    QCOMPARE(g.SmallGlyphWidth, (24 * 3) / 5);
+    QCOMPARE(g.glyphHeight, (6800 - 680 - 60) / 45);
+    QCOMPARE(g.columnWidth, 360);
+    QCOMPARE(g.glyphWidth, 360 / 15);
+    QCOMPARE(g.smallGlyphWidth, (24 * 3) / 5);
   }
 
   void cellsAndAnswerSlots() {

@@ -21,7 +21,7 @@ namespace {
 // Row n reads n + □ = n + 1 (hidden 1), so a cell shows which row it drew.
 void FillNumberedRows(ProblemStore& store, std::int32_t count) {
   for (std::int32_t n = 1; n <= count; ++n) {
-    store.table.row(n) = {n, 0, 1, BlankMarker, 0, 1, 11, 1, 0, 1, n + 1, 0, 1, 15, 0, 0};
+    store.table.row(n) = {n, 0, 1, kBlankMarker, 0, 1, 11, 1, 0, 1, n + 1, 0, 1, 15, 0, 0};
   }
   store.problemCount = count;
 }
@@ -125,7 +125,7 @@ struct Mark {
 };
 Mark ReadMark(const std::vector<GlyphCall>& glyphs, std::size_t at) {
   Mark mark;
-  if (at >= glyphs.size() || glyphs[at].k != glyph::AnswerBox) {
+  if (at >= glyphs.size() || glyphs[at].k != glyph::kAnswerBox) {
     return mark;
   }
   mark.box = glyphs[at];
@@ -251,7 +251,7 @@ class TestPrintRun : public QObject {
     int bandSlots = 0;
     for (const GlyphCall& call : sheet.glyphs) {
       if (call.k >= glyph::Circled(1) && call.k <= glyph::Circled(30) &&
-          call.top >= g.PageHeight - g.BottomBand) {
+          call.top >= g.pageHeight - g.bottomBand) {
         ++bandSlots;
       }
     }
@@ -263,7 +263,7 @@ class TestPrintRun : public QObject {
     PrintSet(NumberKind::Integer, Sheets(1, 30, false), plainCtx);
     const PageGeometry pg = ComputePageGeometry({4800, 6800}, 30, false);
     for (const GlyphCall& call : plain.target.sheets.at(0).glyphs) {
-      QVERIFY(call.bottom <= pg.PageHeight - pg.BottomBand + pg.GlyphHeight);
+      QVERIFY(call.bottom <= pg.pageHeight - pg.bottomBand + pg.glyphHeight);
     }
   }
 
@@ -274,9 +274,9 @@ class TestPrintRun : public QObject {
     PrintSet(NumberKind::Decimal, Sheets(3, 5), ctx);
     QCOMPARE(f.target.sheets.size(), std::size_t{3});
     for (const RecordingCanvas& sheet : f.target.sheets) {
-      QCOMPARE(sheet.glyphs.at(0).k, glyph::NameLabel);
-      QCOMPARE(sheet.glyphs.at(1).k, glyph::OpenParenthesis);
-      QCOMPARE(sheet.glyphs.at(2).k, glyph::CloseParenthesis);
+      QCOMPARE(sheet.glyphs.at(0).k, glyph::kNameLabel);
+      QCOMPARE(sheet.glyphs.at(1).k, glyph::kOpenParenthesis);
+      QCOMPARE(sheet.glyphs.at(2).k, glyph::kCloseParenthesis);
     }
   }
 
@@ -373,7 +373,7 @@ class TestPrintRun : public QObject {
     // Decimal sheets use the decimal point; fraction sheets draw bars.
     bool point = false;
     for (const auto& g : f.target.sheets[0].glyphs) {
-      point = point || g.k == glyph::DecimalPoint;
+      point = point || g.k == glyph::kDecimalPoint;
     }
     QCOMPARE(point, decimal);
   }
@@ -461,7 +461,7 @@ class TestPrintRun : public QObject {
       QCOMPARE(at, keyPage.glyphs.size());
       QCOMPARE(keyPage.lines, lines);
       for (const GlyphCall& g : keyPage.glyphs) {
-        QVERIFY(g.bottom <= key.band.PageHeight - key.band.SideMargin);
+        QVERIFY(g.bottom <= key.band.pageHeight - key.band.sideMargin);
       }
     }
   }
@@ -493,9 +493,9 @@ class TestPrintRun : public QObject {
       const Mark mark = ReadMark(numbered.glyphs, 3);
       QCOMPARE(mark.number, std::int64_t{sheet});
       // At the header's left, clear of 名前 (the first glyph).
-      QCOMPARE(mark.box.left, g.SideMargin);
+      QCOMPARE(mark.box.left, g.sideMargin);
       QVERIFY(mark.box.right < numbered.glyphs.at(0).left);
-      QVERIFY(mark.box.bottom < g.ProblemTop);
+      QVERIFY(mark.box.bottom < g.problemTop);
       const RecordingCanvas rest = WithoutMark(numbered);
       const RecordingCanvas& expected = same.sheets.at(static_cast<std::size_t>(sheet - 1));
       QCOMPARE(rest.glyphs, expected.glyphs);
@@ -527,7 +527,7 @@ class TestPrintRun : public QObject {
     const PageSize paper{4800, 6800};
     const AnswerKeyLayout key = ComputeAnswerKeyLayout(paper, perSheet);
     // Exactly as many as fit: one more block would cross the bottom margin.
-    const std::int32_t bottom = key.band.PageHeight - key.band.SideMargin;
+    const std::int32_t bottom = key.band.pageHeight - key.band.sideMargin;
     QVERIFY(KeyBlockTop(key, key.blocksPerPage) <= bottom);
     QVERIFY(KeyBlockTop(key, key.blocksPerPage + 1) > bottom);
     if (sheets == 0) {
@@ -558,7 +558,7 @@ class TestPrintRun : public QObject {
     // The last page holds the sheets left over.
     std::int64_t marks = 0;
     for (const GlyphCall& g : f.target.sheets.back().glyphs) {
-      marks += g.k == glyph::AnswerBox ? 1 : 0;
+      marks += g.k == glyph::kAnswerBox ? 1 : 0;
     }
     QCOMPARE(marks, std::int64_t{sheets} - std::int64_t{pages - 1} * key.blocksPerPage);
   }

@@ -25,8 +25,8 @@ Q_DECLARE_METATYPE(Glyphs)
 
 namespace {
 
-constexpr std::int32_t B = BlankMarker;
-constexpr std::int32_t D = DecimalBlankMarker;
+constexpr std::int32_t B = kBlankMarker;
+constexpr std::int32_t D = kDecimalBlankMarker;
 
 const PageGeometry kPlain10 = ComputePageGeometry({4800, 6800}, 10, false);   // h 130, w 92
 const PageGeometry kAnswers10 = ComputePageGeometry({4800, 6800}, 10, true);  // h 115, w 81
@@ -35,9 +35,9 @@ const PageGeometry kAnswers30 = ComputePageGeometry({4800, 6800}, 30, true);
 // A geometry with a 30 × 42 glyph cell and cells from x = 0, for decimal lines.
 PageGeometry Cell30() {
   PageGeometry g = ComputePageGeometry({4800, 6800}, 10, false);
-  g.SideMargin = 0;
-  g.GlyphWidth = 30;
-  g.GlyphHeight = 42;
+  g.sideMargin = 0;
+  g.glyphWidth = 30;
+  g.glyphHeight = 42;
   return g;
 }
 
@@ -101,9 +101,9 @@ class TestSheetDrawing : public QObject {
   void nameHeader() {
     RecordingCanvas canvas;
     DrawNameHeader(canvas, ComputePageGeometry({4800, 6800}, 30, false));
-    QCOMPARE(canvas.glyphs, (Glyphs{{glyph::NameLabel, 2075, 240, 2400, 370},
-                                    {glyph::OpenParenthesis, 2465, 175, 2508, 435},
-                                    {glyph::CloseParenthesis, 4495, 175, 4538, 435}}));
+    QCOMPARE(canvas.glyphs, (Glyphs{{glyph::kNameLabel, 2075, 240, 2400, 370},
+                                    {glyph::kOpenParenthesis, 2465, 175, 2508, 435},
+                                    {glyph::kCloseParenthesis, 4495, 175, 4538, 435}}));
   }
 
   void problemLines_data() {
@@ -244,7 +244,7 @@ class TestSheetDrawing : public QObject {
     for (const auto& g : canvas.glyphs) {
       indices.push_back(g.k);
       // Glyphs stand side by side from the pen: a digit 30 wide, the point 10.
-      const int width = g.k == glyph::DecimalPoint ? 10 : 30;
+      const int width = g.k == glyph::kDecimalPoint ? 10 : 30;
       QCOMPARE(g.left, x);
       QCOMPARE(g.right, x + width);
       QCOMPARE(g.top, 7);
@@ -291,13 +291,13 @@ class TestSheetDrawing : public QObject {
     QList<int> signs;
     int box = 0;
     for (const auto& call : canvas.glyphs) {
-      if (call.k == glyph::Plus || call.k == glyph::Multiply || call.k == glyph::Divide ||
-          call.k == glyph::Equals) {
+      if (call.k == glyph::kPlus || call.k == glyph::kMultiply || call.k == glyph::kDivide ||
+          call.k == glyph::kEquals) {
         signs.push_back(call.left);
         QCOMPARE(call.top, y);
         QCOMPARE(call.bottom, y + 42);
       }
-      if (call.k == glyph::AnswerBox) {
+      if (call.k == glyph::kAnswerBox) {
         ++box;
         QCOMPARE(call.right - call.left, 120);
         QCOMPARE(call.top, y - 21);
@@ -310,7 +310,7 @@ class TestSheetDrawing : public QObject {
     QCOMPARE(circled, (GlyphCall{glyph::Circled(1), 0, y, 30, y + 42}));
     // The result's first digit follows the equals sign.
     const auto equals = std::find_if(canvas.glyphs.begin(), canvas.glyphs.end(),
-                                     [](const GlyphCall& c) { return c.k == glyph::Equals; });
+                                     [](const GlyphCall& c) { return c.k == glyph::kEquals; });
     QVERIFY(equals + 1 < canvas.glyphs.end());
     QCOMPARE((equals + 1)->left, resultLeft);
   }

@@ -1,25 +1,29 @@
 #include "PdfTarget.h"
 
-#include <QSize>
+#include "PdfDocument.h"
 
 namespace torimoa {
 
-PdfTarget::PdfTarget(std::string path, const QPageSize& pageSize, const GlyphTable& table,
-                     std::int64_t mostBytes)
-    : file_(std::move(path)), pageSize_(pageSize), table_(table), mostBytes_(mostBytes) {}
+static_assert(kMostPdfBytes == PdfFile::kMostBytes);
+
+PdfTarget::PdfTarget(std::unique_ptr<DocumentSink> sink, PageSize pagePoints,
+                     const GlyphTable& table, std::int64_t mostBytes, Streams streams)
+    : sink_(std::move(sink)),
+      pagePoints_(pagePoints),
+      table_(table),
+      mostBytes_(mostBytes),
+      streams_(streams) {}
 
 PdfTarget::~PdfTarget() {
   abandon();
 }
 
 std::string PdfTarget::name() const {
-  return file_.path();
+  return sink_->name();
 }
 
 TargetStatus PdfTarget::failure(const std::string& what) {
-  // The file's own reason names the system call that failed; the
-  // document's says what it refused to write.
-  std::string reason = file_.failure();
+  std::string reason = sink_->failure();
   if (reason.empty()) {
     reason = document_ && !document_->failure().empty() ? document_->failure() : what;
   }
@@ -29,14 +33,16 @@ TargetStatus PdfTarget::failure(const std::string& what) {
 
 TargetStatus PdfTarget::prepare() {
   abandon();
-  // A regular file's pages go to a temporary file beside it, renamed over it
-  // at the end; opening it now tells at once whether the folder takes files.
-  if (!file_.open()) {
+  // A file's pages go to a temporary file beside it, renamed over it at the
+  // end; opening it now tells at once whether the folder takes files.
+  if (!sink_->open()) {
     return failure("cannot be written");
   }
-  const QSize points = pageSize_.sizePoints();
-  document_ = std::make_unique<PdfDocument>(sink_, PageSize{points.width(), points.height()},
-                                            kSheetDotsPerInch, table_, mostBytes_);
+  document_ =
+      std::make_unique<PdfDocument>(*sink_, pagePoints_, kSheetDotsPerInch, table_, mostBytes_);
+  if (streams_ == Streams::Plain) {
+    document_->writePlainStreams();
+  }
   if (!document_->failure().empty()) {
     return failure("cannot be written");
   }
@@ -44,21 +50,16 @@ TargetStatus PdfTarget::prepare() {
 }
 
 PageSize PdfTarget::pageSize() {
-  if (!document_) {
-    return {};
-  }
-  return document_->pagePixels();
+  return document_ ? document_->pagePixels() : PageSize{};
 }
 
 TargetStatus PdfTarget::beginSheet(std::int64_t sheet, std::int64_t sheetCount) {
   if (!document_) {
-    return {"the file was not opened"};
+    return {"the PDF was not begun"};
   }
   sheet_ = sheet;
   sheetCount_ = sheetCount;
   if (sheet == 1) {
-    // Shared forms cost about 18 KB once and save some 7 KB on every page:
-    // from three sheets on they make the smaller file.
     document_->shareGlyphs(sheetCount >= kSharedGlyphsFromSheets);
   }
   if (!document_->beginPage()) {
@@ -76,13 +77,13 @@ TargetStatus PdfTarget::endSheet() {
     return failure("cannot be written");
   }
   if (sheet_ < sheetCount_) {
-    return {};  // the next sheet goes on a new page of the same file
+    return {};  // the next sheet goes on a new page of the same document
   }
   if (!document_->finish()) {
     return failure("cannot be written");
   }
   document_.reset();
-  if (!file_.commit()) {
+  if (!sink_->commit()) {
     return failure("cannot be written");
   }
   return {};
@@ -90,7 +91,7 @@ TargetStatus PdfTarget::endSheet() {
 
 void PdfTarget::abandon() {
   document_.reset();
-  file_.abandon();
+  sink_->abandon();
 }
 
 }  // namespace torimoa

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "SheetCanvas.h"
 
@@ -47,6 +48,34 @@ enum class TargetNotice {
   QueueStopped,  // the queue takes the jobs but holds them until it is resumed
 };
 
+// What a run is, told to its target before anything else: a printer names
+// its jobs by it.
+struct RunTitles {
+  std::string run;          // "トリモア 整数のたし算とひき算 20問"
+  std::int64_t sheets = 0;  // the pupils' sheets; the answer key's pages follow them
+};
+
+// What became of a stopped run's jobs on a printer.
+struct JobWithdrawal {
+  std::int64_t withdrawn = 0;  // still held by the queue, and cancelled now
+  std::int64_t printing = 0;   // printing or printed: past recalling
+};
+
+// The jobs a target hands to a print queue, one a sheet, and what can still
+// be done about them after a run.
+class PrinterJobs {
+ public:
+  virtual ~PrinterJobs() = default;
+  // The queue's name, for the question before a large run.
+  virtual std::string queueName() const = 0;
+  // After a stopped run: cancels the run's jobs the queue still holds, so
+  // that no more of its paper comes out.
+  virtual JobWithdrawal withdrawHeldJobs() = 0;
+  // The queue's printer-state-reasons keywords now ("media-empty-error"),
+  // for a message after a failure or a stopped queue.
+  virtual std::vector<std::string> stateReasons() const = 0;
+};
+
 class PrintTarget {
  public:
   virtual ~PrintTarget() = default;
@@ -74,6 +103,13 @@ class PrintTarget {
 
   // Read after a run that handed its sheets over.
   virtual TargetNotice notice() const { return TargetNotice::None; }
+
+  // Before prepare(): what the run is (a printer titles its jobs by it).
+  virtual void nameRun(const RunTitles& /*titles*/) {}
+
+  // The print queue's jobs, for a target that makes them; nothing for a
+  // file, a preview or a recording.
+  virtual PrinterJobs* printerJobs() { return nullptr; }
 };
 
 }  // namespace torimoa

@@ -1,8 +1,15 @@
-#include "Settings.h"
+#include "RequestFields.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace torimoa {
+
+const RequestField* FindFieldByKey(std::string_view key) {
+  const auto* it = std::find_if(kRequestFields.begin(), kRequestFields.end(),
+                                [key](const RequestField& field) { return field.key == key; });
+  return it == kRequestFields.end() ? nullptr : &*it;
+}
 
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
   if (!text.empty() && text.front() == '+') {
@@ -23,7 +30,7 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
   return value;
 }
 
-std::int32_t ReadSpinText(std::string_view text, std::optional<SpinLimits> limits) {
+std::int32_t ReadFieldText(std::string_view text, std::optional<FieldLimits> limits) {
   const auto value = ParseWholeNumber(text);
   if (!value) {
     return limits ? limits->low : 0;

@@ -1,4 +1,4 @@
-#include "SvgSheets.h"
+#include "SvgPages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,233 @@
+#include "Phrases.h"
+
+#include "PressRequest.h"
+
+namespace torimoa {
+namespace {
+
+// "%1" and "%2" in `text` replaced by the values, in one pass, so that a
+// value holding "%2" stays as it is.
+std::string Filled(std::string_view text, std::string_view first, std::string_view second = {}) {
+  std::string out;
+  out.reserve(text.size() + first.size() + second.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+      out += text[i + 1] == '1' ? first : second;
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string Number(std::int64_t n) {
+  return std::to_string(n);
+}
+
+std::string TwoDigits(int n) {
+  return (n < 10 && n >= 0 ? "0" : "") + std::to_string(n);
+}
+
+// Every pattern slot replaced by its value.
+std::string WithSlot(std::string text, std::string_view slot, std::string_view value) {
+  for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot, at + value.size())) {
+    text.replace(at, slot.size(), value);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string_view ControlTip(ControlId id, Face face) {
+  switch (id) {
+    case ControlId::Sheets:
+      return face == Face::Window
+                 ? "印刷するプリントの枚数です。1枚ずつ別々に印刷します。\n"
+                   "0にすると、何も印刷しません。"
+                 : "印刷するプリントの枚数です。すべての枚数をまとめて一度に印刷します。\n"
+                   "0にすると、何も印刷しません。";
+    case ControlId::MaxInteger:
+      return "整数の問題に出てくる数の大きさを決めます。\n"
+             "・たし算とひき算：答え（ひき算ではひかれる数）がこの数をこえません。"
+             "200以上にしても、2けたまでの数どうしの計算（答えは196まで）のままです。\n"
+             "・かけ算とわり算：かけ算の答え（わり算ではわられる数）がこの数をこえません。"
+             "1080より大きくしても、それより大きい数は出ません。";
+    // The limited fields keep "10~99" first: it is what their tip has always said.
+    case ControlId::MaxDenominator:
+      return "10~99\n"
+             "分数の問題に出てくる分母の上限です（10から99まで）。"
+             "式の分数も答えも、分母がこの数をこえません。";
+    case ControlId::MaxWhole:
+      return "10~99\n"
+             "分数の問題の答えに出てくる帯分数の、整数の部分の上限です（10から99まで）。"
+             "式の分数の整数の部分は、いつも19までです。";
+    case ControlId::PreviewFirst:
+      return "チェックすると、印刷する前にプリントを画面で確かめられます。"
+             "確かめる画面で「印刷」を押すと印刷し、「閉じる」を押すと印刷しません。";
+    case ControlId::Answers:
+      return "チェックすると、どのプリントにも、下の方に答えを小さく印刷します。";
+    case ControlId::AnswerKey:
+      return "チェックすると、プリントには答えをのせずに、左上に1から順に番号をつけます。"
+             "そのあとに、プリントの番号ごとに答えを並べた答えの紙を、別に印刷します。"
+             "先生が丸つけに使えます。「答えつき」もチェックすると、プリントの下の答えも残ります。";
+    case ControlId::AddSubPlaces:
+      return "小数のたし算とひき算に出てくる数のけた数です。\n"
+             "・小数第１位まで：3.4 + 5.8 のような数\n"
+             "・小数第２位まで：3.47 + 5.8 のような数（小数第１位までの数もまじります）";
+    case ControlId::MulDivPlaces:
+      return "小数のかけ算とわり算に出てくる数のけた数です。\n"
+             "・小数第２位まで：2.5 × 1.3 のように、かけ算の答えが小数第２位までになる数\n"
+             "・小数第４位まで：2.47 × 1.3 のように、かけ算の答えが小数第４位までになる数";
+    case ControlId::PrinterSetup:
+      return "印刷に使うプリンタと、用紙の大きさ（A4・B5 など）と向き（縦・横）を選びます。\n"
+             "プリンタの一覧で「PDFファイルに保存」を選ぶと、プリントをPDFファイルに保存します。\n"
+             "印刷部数を2以上にすると、どのプリントもその数だけ印刷します。";
+  }
+  return {};
+}
+
+std::string_view KindPhrase(NumberKind kind) {
+  switch (kind) {
+    case NumberKind::Integer:
+      return "整数";
+    case NumberKind::Fraction:
+      return "分数";
+    case NumberKind::Decimal:
+      return "小数";
+  }
+  return {};
+}
+
+std::string_view GroupPhrase(OperationGroup group, GroupWording wording) {
+  switch (group) {
+    case OperationGroup::AddSub:
+      return "たし算とひき算";
+    case OperationGroup::MulDiv:
+      return "かけ算とわり算";
+    case OperationGroup::Mixed:
+      return wording == GroupWording::SpelledOut ? "たし算・ひき算とかけ算・わり算をまぜた計算"
+                                                 : "混合計算";
+  }
+  return {};
+}
+
+std::string RowPhrase(const GeneratorRow& row) {
+  return Filled("%1の%2", KindPhrase(row.kind), GroupPhrase(row.group));
+}
+
+std::string_view RowTileName(OperationGroup group) {
+  // 混合 is the teachers' word, and what the tile shows.
+  return group == OperationGroup::Mixed ? "混合" : GroupPhrase(group);
+}
+
+std::string RowTileTip(const GeneratorRow& row) {
+  // The tip says what 混合 mixes.
+  const std::string_view mixes = row.group == OperationGroup::Mixed
+                                     ? "（たし算・ひき算とかけ算・わり算をまぜた計算）"
+                                     : "";
+  return Filled("%1%2：右の数のボタン（1枚の問題数）を押すと印刷します。", RowPhrase(row),
+                mixes);
+}
+
+std::string KindTileTip(NumberKind kind) {
+  return Filled(
+      "%1の問題の3つの行（たし算とひき算、かけ算とわり算、混合計算）です。"
+      "右の数のボタン（1枚の問題数）を押すと印刷します。",
+      KindPhrase(kind));
+}
+
+std::string CountButtonName(const GeneratorRow& row, int count) {
+  return Filled("%1 %2問", RowPhrase(row), Number(count));
+}
+
+std::string CountButtonTip(const GeneratorRow& row, int count) {
+  return Filled("%1の問題を%2問のせたプリントを、作成枚数ぶん印刷します。",
+                Filled("%1の%2", KindPhrase(row.kind),
+                       GroupPhrase(row.group, GroupWording::SpelledOut)),
+                Number(count));
+}
+
+std::string RunTitle(const GeneratorRow& row, int perSheet) {
+  return Filled("トリモア %1 %2問", RowPhrase(row), Number(perSheet));
+}
+
+std::string JobTitle(std::string_view runTitle, std::int64_t page, std::int64_t pages,
+                     std::int64_t sheets) {
+  if (sheets <= 0 || sheets >= pages) {
+    return std::string(runTitle) + ' ' + Number(page) + '/' + Number(pages);
+  }
+  if (page <= sheets) {
+    return std::string(runTitle) + ' ' + Number(page) + '/' + Number(sheets);
+  }
+  return std::string(runTitle) + " 答え " + Number(page - sheets) + '/' + Number(pages - sheets);
+}
+
+std::string ProgressText(std::int64_t done, std::int64_t count) {
+  return WithSlot(WithSlot(std::string(phrase::kProgressPattern), "{done}", Number(done)),
+                  "{count}", Number(count));
+}
+
+std::string EmptySetMessage(const GeneratorRow& row, const Settings& settings) {
+  std::string text = "問題が1つも作れなかったので、印刷しませんでした。\n";
+  switch (row.kind) {
+    case NumberKind::Decimal:
+      return text + "「小数設定」の選び方を変えてから、もう一度押してください。";
+    case NumberKind::Fraction:
+      return text + Filled("「分数最大分母」（いまは %1）と「分数最大整数」（いまは %2）を"
+                           "大きくしてから、もう一度押してください。",
+                           Number(settings.maxDenominator), Number(settings.maxWhole));
+    case NumberKind::Integer:
+      break;
+  }
+  return text + Filled("「最 大 整 数」（いまは %1）を大きくしてから、もう一度押してください。",
+                       Number(settings.maxInteger));
+}
+
+std::string TooManySheetsMessage() {
+  return Filled(
+      "作成枚数が多すぎます。一度に作れるのは%1枚までです。\n"
+      "作成枚数を減らしてから、もう一度押してください。",
+      Number(kMostSheets));
+}
+
+std::string PdfNotMadeInBrowserMessage(std::string_view fileName) {
+  return Filled(
+      "「%1」に保存できませんでした。\nファイルは作っていません。\n"
+      "作成枚数を減らすか、ほかのタブを閉じてから、もう一度押してください。",
+      fileName);
+}
+
+std::string PreviewText(std::int64_t shown, std::int64_t sheets, std::int64_t keyPages,
+                        bool keyForAllSheets, PreviewButtons buttons) {
+  std::string text;
+  if (keyPages > 0) {
+    text = Filled("プリントのあとの%1枚は、答えの紙です", Number(keyPages)) +
+           (keyForAllSheets ? "。\n" : "（表示しているプリントの分だけです）。\n");
+  }
+  if (sheets == 1) {
+    text += "印刷するプリントです。\n「印刷」を押すと、このプリントを印刷します。";
+  } else if (shown < sheets) {
+    text += Filled(
+        "全%1枚のうち、はじめの%2枚を表示しています。\n「印刷」を押すと、%1枚すべてを印刷します。",
+        Number(sheets), Number(shown));
+  } else {
+    text += Filled("印刷する%1枚のプリントです。\n「印刷」を押すと、%1枚すべてを印刷します。",
+                   Number(sheets));
+  }
+  return text + (buttons == PreviewButtons::PrintClose
+                     ? "印刷しないときは「閉じる」を押してください。"
+                     : "PDFファイルにするときは「PDFで保存」を、印刷しないときは「閉じる」を"
+                       "押してください。");
+}
+
+std::string PdfFileName(int year, int month, int day, int hour, int minute) {
+  std::string name(phrase::kPdfFileNamePattern);
+  name = WithSlot(std::move(name), "{yyyy}", Number(year));
+  name = WithSlot(std::move(name), "{MM}", TwoDigits(month));
+  name = WithSlot(std::move(name), "{dd}", TwoDigits(day));
+  name = WithSlot(std::move(name), "{HH}", TwoDigits(hour));
+  return WithSlot(std::move(name), "{mm}", TwoDigits(minute));
+}
+
+}  // namespace torimoa

@@ -1,0 +1,176 @@
+#pragma once
+
+// Every Japanese word the window and the browser page show of the engine's
+// rows, settings and runs: captions, tips, the names of rows and print jobs,
+// and the messages a press can end in. Plain UTF-8; the window reads them as
+// they are, and the page reads them from the engine's description
+// (EngineDescription.h). Words that only the desktop's printers and files
+// call for stay with the window.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "GeneratorRows.h"
+#include "RequestFields.h"
+#include "Settings.h"
+
+namespace torimoa {
+
+// Where a word is shown, where the two faces differ: the window prints each
+// sheet as a job of its own, the page all sheets as one document.
+enum class Face { Window, Page };
+
+namespace phrase {
+
+inline constexpr std::string_view kProgramName = "トリモア";
+
+// Headings over the settings.
+inline constexpr std::string_view kIntegerSettings = "整数設定";
+inline constexpr std::string_view kFractionSettings = "分数設定";
+inline constexpr std::string_view kDecimalSettings = "小数設定";
+
+// What a press does, for the page's hint line.
+inline constexpr std::string_view kBoardHint =
+    "行の右の数（1枚にのせる問題の数）を押すと、新しい問題を作って印刷します。";
+
+// The progress of a run; {done} and {count} stand for the pages.
+inline constexpr std::string_view kPrinting = "印刷中";
+inline constexpr std::string_view kProgressPattern = "{done} / {count} 枚";
+inline constexpr std::string_view kCancel = "キャンセル";
+
+// The preview.
+inline constexpr std::string_view kPreviewTitle = "印刷前の確認";
+inline constexpr std::string_view kPrint = "印刷";
+inline constexpr std::string_view kSavePdf = "PDFで保存";
+inline constexpr std::string_view kClose = "閉じる";
+inline constexpr std::string_view kPreviewPages = "印刷するプリント";
+inline constexpr std::string_view kOk = "OK";
+
+// The name a new PDF gets: トリモア-YYYYMMDD-HHMM.pdf at the local time of
+// the press; {yyyy}, {MM}, {dd}, {HH} and {mm} stand for its parts.
+inline constexpr std::string_view kPdfFileNamePattern = "トリモア-{yyyy}{MM}{dd}-{HH}{mm}.pdf";
+
+}  // namespace phrase
+
+// The window's settings and choices, in the order the window lists them.
+enum class ControlId {
+  Sheets,
+  MaxInteger,
+  MaxDenominator,
+  MaxWhole,
+  PreviewFirst,
+  Answers,
+  AnswerKey,
+  AddSubPlaces,
+  MulDivPlaces,
+  PrinterSetup,  // the window's alone: the page has the browser's print dialog
+};
+
+enum class ControlKind {
+  Number,  // a whole-number field
+  Check,   // a check box
+  Choice,  // a group of radio buttons
+  Button,  // opens a dialog of its own
+};
+
+struct ControlText {
+  ControlId id;
+  ControlKind kind;
+  // The request field it sets; none for what is not the sheets' business
+  // (whether to preview, the printer).
+  std::optional<FieldId> field;
+  std::string_view caption;             // the label beside it, or its legend
+  std::span<const std::string_view> items;  // a choice's items, in item order
+};
+
+inline constexpr std::array<std::string_view, 2> kAddSubPlaceItems{"小数第１位まで",
+                                                                  "小数第２位まで"};
+inline constexpr std::array<std::string_view, 2> kMulDivPlaceItems{"小数第２位まで",
+                                                                  "小数第４位まで"};
+
+inline constexpr std::array<ControlText, 10> kControls{{
+    {ControlId::Sheets, ControlKind::Number, FieldId::Sheets, "作 成 枚 数", {}},
+    {ControlId::MaxInteger, ControlKind::Number, FieldId::MaxInteger, "最 大 整 数", {}},
+    {ControlId::MaxDenominator, ControlKind::Number, FieldId::MaxDenominator, "分数最大分母", {}},
+    {ControlId::MaxWhole, ControlKind::Number, FieldId::MaxWhole, "分数最大整数", {}},
+    {ControlId::PreviewFirst, ControlKind::Check, std::nullopt, "印刷前に確認", {}},
+    {ControlId::Answers, ControlKind::Check, FieldId::Answers, "答えつき", {}},
+    {ControlId::AnswerKey, ControlKind::Check, FieldId::AnswerKey, "答えは別の紙に", {}},
+    {ControlId::AddSubPlaces, ControlKind::Choice, FieldId::AddSubPlaces, "小数加減",
+     kAddSubPlaceItems},
+    {ControlId::MulDivPlaces, ControlKind::Choice, FieldId::MulDivPlaces, "小数乗除",
+     kMulDivPlaceItems},
+    {ControlId::PrinterSetup, ControlKind::Button, std::nullopt, "プリンタ設定", {}},
+}};
+
+constexpr const ControlText& ControlOf(ControlId id) {
+  return kControls[static_cast<std::size_t>(id)];
+}
+
+// What a control really does, in the words of the teachers and parents who
+// use it.
+std::string_view ControlTip(ControlId id, Face face);
+
+// 整数, 分数 or 小数.
+std::string_view KindPhrase(NumberKind kind);
+
+// What a row's operations are called: "たし算とひき算", "かけ算とわり算", and
+// for the mixed rows "混合計算", or spelled out where there is room (a tip).
+enum class GroupWording { Short, SpelledOut };
+std::string_view GroupPhrase(OperationGroup group, GroupWording wording = GroupWording::Short);
+
+// What a row's sheets practise: "整数のたし算とひき算", "分数の混合計算".
+std::string RowPhrase(const GeneratorRow& row);
+
+// A row's tile: its operations in a word ("たし算とひき算", "混合"), for a
+// screen reader; and what the tile stands for.
+std::string_view RowTileName(OperationGroup group);
+std::string RowTileTip(const GeneratorRow& row);
+// A kind's tile (整数, 分数, 小数): it speaks for its three rows.
+std::string KindTileTip(NumberKind kind);
+
+// A count button: "整数のたし算とひき算 5問" for a screen reader, and its tip.
+std::string CountButtonName(const GeneratorRow& row, int count);
+std::string CountButtonTip(const GeneratorRow& row, int count);
+
+// The title every print job of a run starts with: "トリモア 整数のたし算とひき算 20問".
+std::string RunTitle(const GeneratorRow& row, int perSheet);
+
+// The title of page `page` of a run of `pages`, whose first `sheets` pages
+// are the pupils' sheets and the rest the answer key's pages: "<run title>
+// 3/200" for a sheet, "<run title> 答え 1/5" for a key page. A run without a
+// key (or whose split is not known, `sheets` 0) counts every page as a sheet.
+std::string JobTitle(std::string_view runTitle, std::int64_t page, std::int64_t pages,
+                     std::int64_t sheets = 0);
+
+// "3 / 200 枚": how far a run has come.
+std::string ProgressText(std::int64_t done, std::int64_t count);
+
+// Why a press printed nothing: no problem fits the settings; which to raise
+// or change, with the values they have now.
+std::string EmptySetMessage(const GeneratorRow& row, const Settings& settings);
+
+// A run of more sheets than one run makes (the page's field takes any number).
+std::string TooManySheetsMessage();
+
+// A PDF that could not be made in the browser's memory: what to do instead.
+std::string PdfNotMadeInBrowserMessage(std::string_view fileName);
+
+// What the preview shows: `shown` of the run's `sheets` sheets and, with the
+// answer key, `keyPages` of its pages after them (for every sheet of the run
+// when `keyForAllSheets`); then what its buttons do.
+enum class PreviewButtons {
+  PrintClose,         // the window's 印刷 and 閉じる
+  PrintSavePdfClose,  // the page's 印刷, PDFで保存 and 閉じる
+};
+std::string PreviewText(std::int64_t shown, std::int64_t sheets, std::int64_t keyPages,
+                        bool keyForAllSheets, PreviewButtons buttons);
+
+// The name of a new PDF at a local time (kPdfFileNamePattern).
+std::string PdfFileName(int year, int month, int day, int hour, int minute);
+
+}  // namespace torimoa

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "RunWindow.h"
 #include "StandardStreams.h"
 #include "Usage.h"
 #include "Words.h"

@@ -12,6 +12,8 @@
 
 namespace torimoa {
 
+static_assert(kProblemSlots == kSlotCount);
+
 RunPages PagesOfRun(const PressRequest& request, PageSize page) {
   const std::int64_t sheets = std::max(request.settings.sheets, 0);
   if (!request.settings.answerKey || !IsUsablePage(page)) {

@@ -8,8 +8,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 
 namespace torimoa {
 
@@ -160,17 +158,6 @@ std::string FileInMessages(std::string_view path) {
   return path == kStandardOutputName ? std::string("standard output") : Quoted(path);
 }
 
-std::optional<std::string> ReadWholeNumber(OptionId id, std::string_view value, std::int32_t& out) {
-  const auto parsed = ParseWholeNumber(value);
-  if (!parsed) {
-    return Dashed(id) + ": " + Quoted(value) + " is not a whole number from " +
-           std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
-           std::to_string(std::numeric_limits<std::int32_t>::max());
-  }
-  out = *parsed;
-  return std::nullopt;
-}
-
 std::optional<std::string> ReadChoice(OptionId id, std::string_view value, std::size_t& item) {
   const auto choices = Option(id).choices;
   const auto found = std::find(choices.begin(), choices.end(), value);
@@ -200,80 +187,53 @@ std::string RowNames() {
   return names;
 }
 
-std::string RowRequired() {
-  return Dashed(OptionId::Row) + " is required (one of " + RowNames() + ")";
+std::optional<std::string> ReadRequestOptions(const GivenOptions& given, RequestReader& reader) {
+  for (const CommandOption& entry : kOptions) {
+    if (!entry.field) {
+      continue;
+    }
+    const GivenOption& option = Given(given, entry.id);
+    std::optional<std::string> error;
+    if (!TakesValue(entry)) {
+      if (option.given) {
+        error = reader.takeFlag(*entry.field, true);
+      }
+    } else {
+      for (const std::string& v : option.values) {
+        if ((error = reader.takeArgument(*entry.field, v))) {
+          break;
+        }
+      }
+    }
+    if (error) {
+      return EscapedForTerminal(*error);
+    }
+  }
+  return std::nullopt;
 }
 
-std::optional<std::string> ApplySettingsOptions(const GivenOptions& given,
-                                                GenerateRequest& request) {
-  for (const std::string& v : Given(given, OptionId::Row).values) {
-    request.row = FindGeneratorRow(v);
-    if (request.row == nullptr) {
-      return Dashed(OptionId::Row) + ": unknown row " + Quoted(v) + " (one of " + RowNames() + ")";
-    }
-  }
-  for (const SettingField& setting : kSettingFields) {
-    std::int32_t& field = request.settings.*setting.field;
-    for (const std::string& v : Given(given, setting.id).values) {
-      if (Option(setting.id).choices.empty()) {
-        if (auto error = ReadWholeNumber(setting.id, v, field)) {
-          return error;
-        }
-        continue;
-      }
-      std::size_t item = 0;
-      if (auto error = ReadChoice(setting.id, v, item)) {
-        return error;
-      }
-      field = static_cast<std::int32_t>(item);
-    }
-    if (setting.limits) {
-      field = ClampToLimits(field, *setting.limits);
-    }
-  }
-  for (const std::string& v : Given(given, OptionId::Seed).values) {
-    std::uint64_t seed = 0;
-    const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-    if (v.empty() || ec != std::errc{} || ptr != v.data() + v.size()) {
-      return Dashed(OptionId::Seed) + ": " + Quoted(v) + " is not a whole number from 0 to " +
-             std::to_string(std::numeric_limits<std::uint64_t>::max());
-    }
-    request.seed = seed;
+std::optional<std::string> FinishRequest(RequestReader& reader) {
+  if (auto error = reader.finish()) {
+    return EscapedForTerminal(*error);
   }
   return std::nullopt;
 }
 
 std::optional<std::string> ParseGenerateRequest(std::span<const std::string_view> args,
-                                                GenerateRequest& request) {
+                                                PressRequest& request) {
   GivenOptions given;
   if (auto error = ReadWordOptions(args, Word::Generate, given)) {
     return error;
   }
-  if (auto error = ApplySettingsOptions(given, request)) {
+  RequestReader reader(RequestUse::Settings, FieldNaming::CommandLineOption);
+  if (auto error = ReadRequestOptions(given, reader)) {
     return error;
   }
-  if (request.row == nullptr) {
-    return RowRequired();
+  if (auto error = FinishRequest(reader)) {
+    return error;
   }
+  request = reader.request();
   return std::nullopt;
-}
-
-std::string FormatProblemTable(const ProblemStore& store) {
-  std::string out;
-  out.reserve(static_cast<std::size_t>(std::max(store.problemCount, 0)) * 64);
-  char buffer[16];
-  for (std::int32_t n = 1; n <= store.problemCount; ++n) {
-    const ProblemRow& row = store.table.row(n);
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (i > 0) {
-        out += ',';
-      }
-      const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, row[i]);
-      out.append(buffer, end);
-    }
-    out += '\n';
-  }
-  return out;
 }
 
 }  // namespace torimoa

@@ -1,9 +1,12 @@
 #pragma once
 
 // The command-line words that work without a window: one table of their
-// options, read by the parser, the error messages and the help alike, and the
-// generate word's request. QCommandLineParser splits the arguments inside
-// CommandLine.cpp; this header is plain C++.
+// options, read by the parser, the error messages and the help alike. The
+// options that set a press request's fields take their names, help and
+// choices from the engine's table of fields (RequestFields.h), and their
+// values go to the engine's reader of requests; the rest (paper, files, the
+// glyphs word) are the command line's own. QCommandLineParser splits the
+// arguments inside CommandLine.cpp; this header is plain C++.
 
 #include <array>
 #include <cstddef>
@@ -15,7 +18,8 @@
 #include <vector>
 
 #include "GeneratorRows.h"
-#include "Settings.h"
+#include "PressRequest.h"
+#include "RequestFields.h"
 
 namespace torimoa {
 
@@ -66,11 +70,6 @@ enum class Synopsis {
 enum class PaperSize { A4, B5, A3, Letter, Legal };
 inline constexpr std::array<std::string_view, 5> kPaperNames{"A4", "B5", "A3", "Letter", "Legal"};
 
-// The decimal places the window's two radio groups offer, indexed by the
-// item that Settings::addSubPlaces and Settings::mulDivPlaces hold.
-inline constexpr std::array<std::string_view, 2> kAddSubPlaceChoices{"1", "2"};
-inline constexpr std::array<std::string_view, 2> kMulDivPlaceChoices{"2", "4"};
-
 struct CommandOption {
   OptionId id = OptionId::Row;
   OptionGroup group = OptionGroup::Settings;
@@ -81,35 +80,33 @@ struct CommandOption {
   Synopsis synopsis = Synopsis::InOptions;
   std::string_view help;  // what it does; ranges and defaults are added from the code
   std::span<const std::string_view> choices = {};  // the only values taken; empty: any
+  // The press request's field it sets, if any; its value goes to the
+  // engine's reader.
+  std::optional<FieldId> field = std::nullopt;
 };
 
+// The option of a press request's field, as the engine's table describes it.
+constexpr CommandOption FieldOption(OptionId id, OptionGroup group, Synopsis synopsis,
+                                    FieldId field) {
+  const RequestField& f = FieldOf(field);
+  return {id, group, f.option, f.valueName, synopsis, f.help, f.choices, field};
+}
+
 inline constexpr std::array<CommandOption, kOptionCount> kOptions{{
-    {OptionId::Row, OptionGroup::Settings, "row", "ROW", Synopsis::Named,
-     "the row of count buttons that makes the set"},
-    {OptionId::PerSheet, OptionGroup::Settings, "per-sheet", "P", Synopsis::InOptions,
-     "problems per sheet, as set by a count button; print takes only the counts of the row's "
-     "buttons"},
-    {OptionId::Sheets, OptionGroup::Settings, "sheets", "S", Synopsis::InOptions,
-     "number of sheets"},
-    {OptionId::MaxInt, OptionGroup::Settings, "max-int", "N", Synopsis::InOptions,
-     "largest integer"},
-    {OptionId::MaxDen, OptionGroup::Settings, "max-den", "N", Synopsis::InOptions,
-     "largest denominator"},
-    {OptionId::MaxWhole, OptionGroup::Settings, "max-whole", "N", Synopsis::InOptions,
-     "largest whole part of a fraction"},
-    {OptionId::AddSubPlaces, OptionGroup::Settings, "addsub-places", "", Synopsis::InOptions,
-     "decimal places of decimal sums and differences", kAddSubPlaceChoices},
-    {OptionId::MulDivPlaces, OptionGroup::Settings, "muldiv-places", "", Synopsis::InOptions,
-     "decimal places of decimal products and quotients", kMulDivPlaceChoices},
-    {OptionId::Seed, OptionGroup::Settings, "seed", "N", Synopsis::InOptions,
-     "the same set every time; without it every run differs"},
-    {OptionId::Answers, OptionGroup::Print, "answers", "", Synopsis::Bracketed,
-     "answers in the band at the bottom of every sheet"},
-    {OptionId::AnswerKey, OptionGroup::Print, "answer-key", "", Synopsis::Bracketed,
-     "the teacher's answer key: every sheet numbered in its header, and after the sheets "
-     "pages that list each sheet's answers under its number (as many sheets to a page as "
-     "fit); each page is a job or a PDF page of its own, as the sheets are. Without "
-     "--answers the sheets show no answers"},
+    FieldOption(OptionId::Row, OptionGroup::Settings, Synopsis::Named, FieldId::Row),
+    FieldOption(OptionId::PerSheet, OptionGroup::Settings, Synopsis::InOptions, FieldId::PerSheet),
+    FieldOption(OptionId::Sheets, OptionGroup::Settings, Synopsis::InOptions, FieldId::Sheets),
+    FieldOption(OptionId::MaxInt, OptionGroup::Settings, Synopsis::InOptions, FieldId::MaxInteger),
+    FieldOption(OptionId::MaxDen, OptionGroup::Settings, Synopsis::InOptions,
+                FieldId::MaxDenominator),
+    FieldOption(OptionId::MaxWhole, OptionGroup::Settings, Synopsis::InOptions, FieldId::MaxWhole),
+    FieldOption(OptionId::AddSubPlaces, OptionGroup::Settings, Synopsis::InOptions,
+                FieldId::AddSubPlaces),
+    FieldOption(OptionId::MulDivPlaces, OptionGroup::Settings, Synopsis::InOptions,
+                FieldId::MulDivPlaces),
+    FieldOption(OptionId::Seed, OptionGroup::Settings, Synopsis::InOptions, FieldId::Seed),
+    FieldOption(OptionId::Answers, OptionGroup::Print, Synopsis::Bracketed, FieldId::Answers),
+    FieldOption(OptionId::AnswerKey, OptionGroup::Print, Synopsis::Bracketed, FieldId::AnswerKey),
     {OptionId::Page, OptionGroup::Print, "page", "SIZE", Synopsis::Bracketed,
      "the paper, portrait (B5 is the JIS B5)", kPaperNames},
     {OptionId::Pdf, OptionGroup::Print, "pdf", "FILE", Synopsis::Bracketed,
@@ -132,25 +129,6 @@ inline constexpr std::array<CommandOption, kOptionCount> kOptions{{
 constexpr const CommandOption& Option(OptionId id) {
   return kOptions[static_cast<std::size_t>(id)];
 }
-
-// The window's settings that options set. An option with choices sets the
-// item of a radio group; a limited field is brought into its limits as the
-// window's spin edit brings it.
-struct SettingField {
-  OptionId id = OptionId::PerSheet;
-  std::int32_t Settings::*field = nullptr;
-  std::optional<SpinLimits> limits;
-};
-
-inline constexpr std::array<SettingField, 7> kSettingFields{{
-    {OptionId::PerSheet, &Settings::perSheet, std::nullopt},
-    {OptionId::Sheets, &Settings::sheets, std::nullopt},
-    {OptionId::MaxInt, &Settings::maxInteger, std::nullopt},
-    {OptionId::MaxDen, &Settings::maxDenominator, kFractionLimits},
-    {OptionId::MaxWhole, &Settings::maxWhole, kFractionLimits},
-    {OptionId::AddSubPlaces, &Settings::addSubPlaces, std::nullopt},
-    {OptionId::MulDivPlaces, &Settings::mulDivPlaces, std::nullopt},
-}};
 
 // The items with `between` between them and `beforeLast` before the last.
 std::string JoinWords(std::span<const std::string_view> items, std::string_view between,
@@ -228,33 +206,25 @@ inline constexpr std::string_view kStandardOutputName = "-";
 std::string FileInMessages(std::string_view path);
 
 // Checked readers of one value; an error message names the option.
-std::optional<std::string> ReadWholeNumber(OptionId id, std::string_view value, std::int32_t& out);
 std::optional<std::string> ReadChoice(OptionId id, std::string_view value, std::size_t& item);
 std::optional<std::string> ReadFileName(OptionId id, std::string_view value, std::string& out);
 
 // "int-addsub, int-muldiv, ...", every row the table has.
 std::string RowNames();
 
-// What the generate word (and the print word, which generates the same way) needs.
-struct GenerateRequest {
-  const GeneratorRow* row = nullptr;
-  Settings settings;
-  std::optional<std::uint64_t> seed;
-};
+// Hands the values of the options that set a press request's fields to
+// `reader`, option by option in the table's order and each option's values in
+// the order given (the last winning). The engine's message when one is
+// refused, its values escaped for a terminal.
+std::optional<std::string> ReadRequestOptions(const GivenOptions& given, RequestReader& reader);
 
-// Checks and takes the values of the settings options, the last of each
-// winning, as the window would read them.
-std::optional<std::string> ApplySettingsOptions(const GivenOptions& given,
-                                                GenerateRequest& request);
+// The reader's checks of the whole request (a row, a count its buttons
+// offer …), its message escaped likewise.
+std::optional<std::string> FinishRequest(RequestReader& reader);
 
-// The message for a request without a row.
-std::string RowRequired();
-
-// Parses the generate word's options; an error message on failure.
+// Parses the generate word's options, which take the window's settings as
+// its fields read them; an error message on failure.
 std::optional<std::string> ParseGenerateRequest(std::span<const std::string_view> args,
-                                                GenerateRequest& request);
-
-// Rows 1 .. problemCount of the store, one line each, 16 comma-separated slots.
-std::string FormatProblemTable(const ProblemStore& store);
+                                                PressRequest& request);
 
 }  // namespace torimoa

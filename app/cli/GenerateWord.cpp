@@ -8,15 +8,14 @@
 namespace torimoa {
 
 int RunGenerateWord(std::span<const std::string_view> args) {
-  GenerateRequest request;
+  PressRequest request;
   if (auto error = ParseGenerateRequest(args, request)) {
     std::cerr << "torimoa generate: " << *error << '\n';
     return kUsageError;
   }
   Workbench workbench;
-  workbench.setFixedSeed(request.seed);
-  workbench.generate(*request.row, request.settings);
-  return WriteStandardOutput("torimoa generate", FormatProblemTable(workbench.store())) ? 0 : 1;
+  workbench.generate(request);
+  return WriteStandardOutput("torimoa generate", workbench.setAsCsv()) ? 0 : 1;
 }
 
 }  // namespace torimoa

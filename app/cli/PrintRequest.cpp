@@ -1,48 +1,14 @@
 #include "PrintRequest.h"
 
+#include <algorithm>
+
 namespace torimoa {
 namespace {
 
-// The last value given for `id`, as a number; the settings have been read
-// already, so every value is one.
-std::optional<std::int32_t> LastNumber(const GivenOptions& given, OptionId id) {
-  const auto& values = Given(given, id).values;
-  return values.empty() ? std::nullopt : ParseWholeNumber(values.back());
-}
-
-// --per-sheet and --sheets as print takes them.
-std::optional<std::string> CheckSheetOptions(const GivenOptions& given, const GeneratorRow& row,
-                                             Settings& settings) {
-  if (const auto& perSheet = Given(given, OptionId::PerSheet).values; perSheet.empty()) {
-    settings.perSheet = row.counts.back();
-  } else if (!OffersCount(row, settings.perSheet)) {
-    return Dashed(OptionId::PerSheet) + ": " + Quoted(perSheet.back()) + " is not a count the " +
-           std::string(row.name) + " buttons offer (" + CountsOf(row) + ")";
-  }
-  if (settings.sheets < kFewestSheets || settings.sheets > kMostSheets) {
-    const auto& sheets = Given(given, OptionId::Sheets).values;
-    return Dashed(OptionId::Sheets) + ": " +
-           Quoted(sheets.empty() ? std::to_string(settings.sheets) : sheets.back()) +
-           " is not from " + std::to_string(kFewestSheets) + " to " + std::to_string(kMostSheets);
-  }
-  return std::nullopt;
-}
-
-// A warning for every limited setting given outside its limits.
-void WarnOfClampedSettings(const GivenOptions& given, PrintRequest& request) {
-  for (const SettingField& setting : kSettingFields) {
-    if (!setting.limits) {
-      continue;
-    }
-    const auto value = LastNumber(given, setting.id);
-    if (!value || ClampToLimits(*value, *setting.limits) == *value) {
-      continue;
-    }
-    request.warnings.push_back(Dashed(setting.id) + ' ' + std::to_string(*value) + " is outside " +
-                               std::to_string(setting.limits->low) + " to " +
-                               std::to_string(setting.limits->high) + "; using " +
-                               std::to_string(request.generate.settings.*setting.field));
-  }
+// The option that sets `field`.
+const CommandOption& OptionOf(FieldId field) {
+  return *std::find_if(kOptions.begin(), kOptions.end(),
+                       [field](const CommandOption& entry) { return entry.field == field; });
 }
 
 }  // namespace
@@ -62,14 +28,9 @@ std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> a
   if (auto error = ReadWordOptions(args, Word::Print, given)) {
     return error;
   }
-  if (auto error = ApplySettingsOptions(given, request.generate)) {
+  RequestReader reader(RequestUse::Press, FieldNaming::CommandLineOption);
+  if (auto error = ReadRequestOptions(given, reader)) {
     return error;
-  }
-  if (Given(given, OptionId::Answers).given) {
-    request.generate.settings.answers = true;
-  }
-  if (Given(given, OptionId::AnswerKey).given) {
-    request.generate.settings.answerKey = true;
   }
   for (const std::string& v : Given(given, OptionId::Page).values) {
     std::size_t item = 0;
@@ -93,34 +54,32 @@ std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> a
     return Dashed(OptionId::Pdf) + " and " + Dashed(OptionId::Printer) +
            " exclude each other: print to a file or to a printer";
   }
-  if (request.generate.row == nullptr) {
-    return RowRequired();
-  }
-  if (auto error = CheckSheetOptions(given, *request.generate.row, request.generate.settings)) {
+  if (auto error = FinishRequest(reader)) {
     return error;
   }
-  WarnOfClampedSettings(given, request);
+  request.press = reader.request();
+  if (const std::int32_t sheets = request.press.settings.sheets; sheets < kFewestSheets) {
+    const auto& values = Given(given, OptionId::Sheets).values;
+    return Dashed(OptionId::Sheets) + ": " +
+           Quoted(values.empty() ? std::to_string(sheets) : values.back()) + " is not from " +
+           std::to_string(kFewestSheets) + " to " + std::to_string(kMostSheets);
+  }
+  for (const RequestNote& note : reader.notes()) {
+    request.warnings.push_back(reader.noteText(note));
+  }
   return std::nullopt;
 }
 
-std::string EmptySetAdvice(const GeneratorRow& row) {
-  switch (row.kind) {
-    case NumberKind::Integer:
-      return "raise " + Dashed(OptionId::MaxInt);
-    case NumberKind::Fraction:
-      return "raise " + Dashed(OptionId::MaxDen) + " or " + Dashed(OptionId::MaxWhole);
-    case NumberKind::Decimal:
-      break;
+std::string WideningAdvice(const GeneratorRow& row) {
+  const std::vector<FieldId> fields = FieldsThatWidenTheSet(row);
+  std::vector<std::string> options;
+  for (const FieldId field : fields) {
+    options.push_back(Dashed(OptionOf(field).id));
   }
-  switch (row.group) {
-    case OperationGroup::AddSub:
-      return "change " + Dashed(OptionId::AddSubPlaces);
-    case OperationGroup::MulDiv:
-      return "change " + Dashed(OptionId::MulDivPlaces);
-    case OperationGroup::Mixed:
-      break;
-  }
-  return "change " + Dashed(OptionId::AddSubPlaces) + " or " + Dashed(OptionId::MulDivPlaces);
+  const std::vector<std::string_view> views(options.begin(), options.end());
+  // A number is raised; a choice of places is changed.
+  const bool numbers = FieldOf(fields.front()).kind == FieldKind::WholeNumber;
+  return (numbers ? "raise " : "change ") + JoinWords(views, " or ", " or ");
 }
 
 }  // namespace torimoa

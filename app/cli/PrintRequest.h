@@ -12,17 +12,16 @@
 
 #include "CommandLine.h"
 #include "GeneratorRows.h"
+#include "PressRequest.h"
 
 namespace torimoa {
 
-// The sheets one print run makes at most: a hundred thousand print jobs, or
-// a PDF of about half a gigabyte (some 4.5 KB a sheet), far within what its
-// cross-reference table addresses.
+// A print command that makes no sheet is a mistake, not a run: print takes
+// 1 to kMostSheets sheets (the window takes 0 and prints nothing).
 inline constexpr std::int32_t kFewestSheets = 1;
-inline constexpr std::int32_t kMostSheets = 100'000;
 
 struct PrintRequest {
-  GenerateRequest generate;  // the set, settings.answers and settings.answerKey
+  PressRequest press;  // the set, its settings, answers and answer key
   PaperSize paper = PaperSize::A4;
   std::optional<std::string> pdf;      // --pdf FILE, its bytes as given; "-" standard output
   std::optional<std::string> printer;  // --printer NAME; neither: the default printer
@@ -43,8 +42,8 @@ std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> a
 // The counts a row's buttons offer: "5, 10 or 20".
 std::string CountsOf(const GeneratorRow& row);
 
-// What to change when a row's settings leave no problem at all, naming the
-// options of the command line.
-std::string EmptySetAdvice(const GeneratorRow& row);
+// What to change when a row's settings leave few problems or none, naming
+// the options of the command line: "raise --max-den or --max-whole".
+std::string WideningAdvice(const GeneratorRow& row);
 
 }  // namespace torimoa

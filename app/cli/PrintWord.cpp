@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "FileSink.h"
 #include "ForeignText.h"
 #include "Interrupts.h"
-#include "JobTitle.h"
 #include "OffscreenPlatform.h"
 #include "OutputFile.h"
 #include "PdfTarget.h"
@@ -76,27 +76,27 @@ int Fail(const std::string& message) {
 }
 
 // Before the first sheet: a warning when a sheet would show some problem
-// twice. The cursor reshuffles the set on reaching its last row, so a sheet
-// is free of repeats only when the set holds more problems than the sheet.
-// On a terminal, a line per sheet, so a long run shows that it goes on.
+// twice. On a terminal, a line per sheet, so a long run shows that it goes
+// on.
 class WordProgress final : public PrintProgress {
  public:
-  WordProgress(const PrintRequest& request, const ProblemStore& store, bool terminal)
-      : request_(request), store_(store), terminal_(terminal) {}
+  WordProgress(const PrintRequest& request, const Workbench& workbench, bool terminal)
+      : request_(request), workbench_(workbench), terminal_(terminal) {}
 
   void sheetsBegin(std::int64_t /*count*/) override {
-    const std::int32_t perSheet = request_.generate.settings.perSheet;
-    if (store_.problemCount <= perSheet) {
-      Warn("only " + std::to_string(store_.problemCount) +
+    const std::int32_t perSheet = request_.press.settings.perSheet;
+    const std::int32_t problems = workbench_.problemCount();
+    if (SheetsRepeatProblems(problems, perSheet)) {
+      Warn("only " + std::to_string(problems) +
            " different problems fit these settings, so sheets of " + std::to_string(perSheet) +
-           " repeat some; " + EmptySetAdvice(*request_.generate.row) + " for more");
+           " repeat some; " + WideningAdvice(request_.press.generatorRow()) + " for more");
     }
   }
 
   bool sheetDone(std::int64_t done, std::int64_t count) override {
     if (terminal_) {
       // The answer key's pages follow the sheets.
-      const std::int64_t sheets = request_.generate.settings.sheets;
+      const std::int64_t sheets = request_.press.settings.sheets;
       if (done <= sheets) {
         Say("sheet " + std::to_string(done) + " of " + std::to_string(sheets) + " done");
       } else {
@@ -110,7 +110,7 @@ class WordProgress final : public PrintProgress {
 
  private:
   const PrintRequest& request_;
-  const ProblemStore& store_;
+  const Workbench& workbench_;
   bool terminal_;
 };
 
@@ -150,7 +150,7 @@ std::optional<std::string> ChoosePrinter(const PrintRequest& request, QPrinter& 
 int Interrupted(const PrintRequest& request, std::int64_t sheetsDone,
                 const JobWithdrawal* withdrawn = nullptr) {
   const int signal = Interrupts::caught();
-  const std::string sheets = std::to_string(request.generate.settings.sheets);
+  const std::string sheets = std::to_string(request.press.settings.sheets);
   if (request.pdf) {
     Say("stopped by " + Interrupts::name(signal) + " after sheet " + std::to_string(sheetsDone) +
         " of " + sheets + "; " + FileInMessages(*request.pdf) + " was not written");
@@ -181,7 +181,7 @@ std::string SheetsSent(const PrintRequest& request, const PrintOutcome& outcome)
     return {};
   }
   std::string sent = "; sheets sent: " + std::to_string(outcome.sheetsPrinted) + " of " +
-                     std::to_string(request.generate.settings.sheets);
+                     std::to_string(request.press.settings.sheets);
   if (outcome.keyPages > 0) {
     sent += ", answer key pages sent: " + std::to_string(outcome.keyPagesPrinted) + " of " +
             std::to_string(outcome.keyPages);
@@ -216,7 +216,6 @@ int RunPrintWord(std::span<const std::string_view> args) {
 
   qInstallMessageHandler(KeepQtRemarksOffTheTerminal<Word::Print>);
   Workbench workbench;
-  workbench.setFixedSeed(request.generate.seed);
   const GlyphTable& glyphs = workbench.glyphs();
 
   // A PDF is written by the engine alone; only a printer needs the
@@ -228,10 +227,9 @@ int RunPrintWord(std::span<const std::string_view> args) {
   std::unique_ptr<QGuiApplication> app;
   std::unique_ptr<QPrinter> printer;
   std::unique_ptr<PrintTarget> target;
-  PrinterTarget* paper = nullptr;  // the target, when it is a printer
   if (request.pdf) {
-    target =
-        std::make_unique<PdfTarget>(*request.pdf, QPageSize(PageSizeId(request.paper)), glyphs);
+    target = std::make_unique<PdfTarget>(std::make_unique<FileSink>(*request.pdf),
+                                         PointsOf(QPageSize(PageSizeId(request.paper))), glyphs);
   } else {
     // Qt's printer support would wait minutes for a print server that takes
     // the connection and never answers; ask first, within a bound.
@@ -249,30 +247,27 @@ int RunPrintWord(std::span<const std::string_view> args) {
     if (auto error = ChoosePrinter(request, *printer)) {
       return Fail(*error);
     }
-    auto printerTarget = std::make_unique<PrinterTarget>(*printer, glyphs);
-    printerTarget->setRun(RunTitle(*request.generate.row, request.generate.settings.perSheet),
-                          request.generate.settings.sheets);
-    paper = printerTarget.get();
-    target = std::move(printerTarget);
+    target = std::make_unique<PrinterTarget>(*printer, glyphs);
   }
+  // The print queue's jobs, when the sheets go to a printer.
+  PrinterJobs* jobs = target->printerJobs();
 
   if (Interrupts::caught() != 0) {
     return Interrupted(request, 0);
   }
-  WordProgress progress(request, workbench.store(), isatty(STDERR_FILENO) == 1);
-  const PrintOutcome outcome =
-      workbench.press(*request.generate.row, request.generate.settings, *target, &progress);
+  WordProgress progress(request, workbench, isatty(STDERR_FILENO) == 1);
+  const PrintOutcome outcome = workbench.press(request.press, *target, &progress);
   if (outcome.result == PrintResult::Stopped && Interrupts::caught() != 0) {
-    if (paper != nullptr) {
+    if (jobs != nullptr) {
       // The sheets still waiting in the queue go back: stopping means no more paper.
-      const JobWithdrawal withdrawn = paper->withdrawHeldJobs();
+      const JobWithdrawal withdrawn = jobs->withdrawHeldJobs();
       return Interrupted(request, outcome.sheetsPrinted, &withdrawn);
     }
     return Interrupted(request, outcome.sheetsPrinted);
   }
 
-  if (outcome.result == PrintResult::Stopped && paper != nullptr) {
-    SayWithdrawn(paper->withdrawHeldJobs(), request.generate.settings.sheets);
+  if (outcome.result == PrintResult::Stopped && jobs != nullptr) {
+    SayWithdrawn(jobs->withdrawHeldJobs(), request.press.settings.sheets);
   }
   switch (outcome.result) {
     case PrintResult::Printed:
@@ -287,8 +282,8 @@ int RunPrintWord(std::span<const std::string_view> args) {
       }
       return 0;
     case PrintResult::EmptySet:
-      return Fail("no problem fits these settings; " + EmptySetAdvice(*request.generate.row) +
-                  " and try again");
+      return Fail("no problem fits these settings; " +
+                  WideningAdvice(request.press.generatorRow()) + " and try again");
     case PrintResult::Declined:
     case PrintResult::PrinterFailed:
       // The reason may hold the print server's own words.

@@ -12,6 +12,7 @@
 #include "GlyphsRequest.h"
 #include "PrintRequest.h"
 #include "ProgramInfo.h"
+#include "Workbench.h"
 
 namespace torimoa {
 namespace {
@@ -218,10 +219,11 @@ std::optional<std::string> DefaultOf(OptionId id) {
   if (id == OptionId::PerSheet) {
     return std::to_string(Settings{}.perSheet) + "; print: the row's largest";
   }
-  for (const SettingField& setting : kSettingFields) {
-    if (setting.id == id) {
-      return Item(entry.choices, Settings{}.*setting.field);
+  if (entry.field) {
+    if (const auto value = FieldDefault(*entry.field)) {
+      return Item(entry.choices, *value);
     }
+    return std::nullopt;
   }
   if (id == OptionId::Page) {
     return Item(entry.choices, static_cast<std::int32_t>(PrintRequest{}.paper));
@@ -238,10 +240,9 @@ std::string RangeOf(OptionId id) {
   if (!entry.valueName.empty() && !entry.choices.empty()) {
     return ": " + JoinWords(entry.choices, ", ", " or ");
   }
-  for (const SettingField& setting : kSettingFields) {
-    if (setting.id == id && setting.limits) {
-      return ", " + std::to_string(setting.limits->low) + " to " +
-             std::to_string(setting.limits->high);
+  if (entry.field) {
+    if (const auto limits = FieldOf(*entry.field).limits) {
+      return ", " + std::to_string(limits->low) + " to " + std::to_string(limits->high);
     }
   }
   if (id == OptionId::Cell) {
@@ -292,7 +293,7 @@ void AppendOptions(std::string& out, OptionGroup group) {
 // The last paragraph of the help: what the words write and their exit status.
 std::string Notes() {
   return "generate writes rows 1 to the number of problems made, one line per row, its " +
-         std::to_string(kSlotCount) +
+         std::to_string(kProblemSlots) +
          " slots as comma-separated integers. print makes the same set for the same "
          "--seed and prints --sheets sheets of --per-sheet problems; on a terminal it "
          "reports each sheet as it goes. glyphs draws with --png every glyph picture, its "

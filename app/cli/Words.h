@@ -11,7 +11,5 @@ namespace torimoa {
 int RunGenerateWord(std::span<const std::string_view> args);
 int RunPrintWord(std::span<const std::string_view> args);
 int RunGlyphsWord(std::span<const std::string_view> args);
-// No word: the main window.
-int RunWindow(int& argc, char** argv);
 
 }  // namespace torimoa

@@ -22,25 +22,23 @@
 #include <string_view>
 #include <vector>
 
-#include "AnswerKey.h"
 #include "GlyphTable.h"
-#include "JobCancel.h"
-#include "JobTitle.h"
 #include "PagesTarget.h"
+#include "PhraseText.h"
+#include "Phrases.h"
 #include "PictureTile.h"
 #include "PressMessage.h"
 #include "PreviewDialog.h"
 #include "PrinterCheck.h"
 #include "PrinterSetupDialog.h"
-#include "PrinterTarget.h"
 #include "ProgramInfo.h"
 #include "RadioGroup.h"
+#include "RequestFields.h"
 #include "RunProgress.h"
 #include "SpinEdit.h"
 #include "WindowLook.h"
 #include "WindowPictures.h"
 #include "WindowStyle.h"
-#include "WindowTips.h"
 
 namespace torimoa {
 
@@ -53,16 +51,11 @@ QString WindowCaption(std::string_view version, std::string_view isoDate) {
   for (const QString& part : parts) {
     date << QString::number(part.toInt());
   }
-  return QStringLiteral("トリモア　ver%1　%2")
-      .arg(QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())),
-           date.join(QLatin1Char('.')));
+  return QStringLiteral("%1　ver%2　%3")
+      .arg(Phrase(phrase::kProgramName), Phrase(version), date.join(QLatin1Char('.')));
 }
 
 namespace {
-
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The colour of a caption on the window's background (labels, the check
 // box, the radio groups); their indicators keep the style's colours.
@@ -85,20 +78,41 @@ struct LabelPlacement {
   std::string_view caption;
   QPoint at;
   QColor colour;
-  const char16_t* tip;  // the tip of the setting beside it, or none
+  std::optional<ControlId> labels;  // the setting beside it, whose tip it shares
 };
 
 // Headings in yellow, the labels beside the settings in white.
 const std::array<LabelPlacement, 8> kLabels{{
-    {"titleLabel", "トリモア", {56, 8}, look::kYellow, nullptr},
-    {"sheetCountLabel", "作 成 枚 数", {700, 19}, look::kWhite, tips::kSheets},
-    {"integerHeading", "整数設定", {700, 58}, look::kYellow, nullptr},
-    {"maxIntegerLabel", "最 大 整 数", {699, 83}, look::kWhite, tips::kLargestInteger},
-    {"fractionHeading", "分数設定", {701, 125}, look::kYellow, nullptr},
-    {"maxDenominatorLabel", "分数最大分母", {699, 150}, look::kWhite, tips::kLargestDenominator},
-    {"maxWholeLabel", "分数最大整数", {698, 182}, look::kWhite, tips::kLargestWhole},
-    {"decimalHeading", "小数設定", {339, 244}, look::kYellow, nullptr},
+    {"titleLabel", phrase::kProgramName, {56, 8}, look::kYellow, std::nullopt},
+    {"sheetCountLabel", ControlOf(ControlId::Sheets).caption, {700, 19}, look::kWhite,
+     ControlId::Sheets},
+    {"integerHeading", phrase::kIntegerSettings, {700, 58}, look::kYellow, std::nullopt},
+    {"maxIntegerLabel", ControlOf(ControlId::MaxInteger).caption, {699, 83}, look::kWhite,
+     ControlId::MaxInteger},
+    {"fractionHeading", phrase::kFractionSettings, {701, 125}, look::kYellow, std::nullopt},
+    {"maxDenominatorLabel", ControlOf(ControlId::MaxDenominator).caption, {699, 150},
+     look::kWhite, ControlId::MaxDenominator},
+    {"maxWholeLabel", ControlOf(ControlId::MaxWhole).caption, {698, 182}, look::kWhite,
+     ControlId::MaxWhole},
+    {"decimalHeading", phrase::kDecimalSettings, {339, 244}, look::kYellow, std::nullopt},
 }};
+
+QString TipOf(ControlId id) {
+  return Phrase(ControlTip(id, Face::Window));
+}
+
+QString CaptionOf(ControlId id) {
+  return Phrase(ControlOf(id).caption);
+}
+
+// The items of a choice, as its radio buttons show them.
+QStringList ItemsOf(ControlId id) {
+  QStringList items;
+  for (const std::string_view item : ControlOf(id).items) {
+    items << Phrase(item);
+  }
+  return items;
+}
 
 // The one tile that is not disabled; it has no click action all the same.
 constexpr std::string_view kEnabledTile = "fractionsTile";
@@ -109,7 +123,6 @@ constexpr QRect kSheetCountBox{802, 18, 77, 26};
 constexpr QRect kMaxIntegerBox{806, 83, 73, 26};
 constexpr QRect kMaxDenominatorBox{822, 150, 56, 26};
 constexpr QRect kMaxWholeBox{822, 182, 57, 26};
-constexpr QRect kPerSheetBox{828, 281, 56, 26};
 constexpr QRect kWithAnswersBox{710, 284, 97, 17};
 // Below プリンタ設定, in the settings column.
 constexpr QRect kAnswerKeyBox{710, 375, 150, 17};
@@ -193,74 +206,63 @@ MainWindow::~MainWindow() {
 void MainWindow::createLabels() {
   const QFont font = look::WindowFont(look::kLabelFontPixels, true);
   for (const LabelPlacement& place : kLabels) {
-    auto* label = new QLabel(FromView(place.caption), this);
-    label->setObjectName(FromView(place.name));
+    auto* label = new QLabel(Phrase(place.caption), this);
+    label->setObjectName(Phrase(place.name));
     label->setFont(font);
     SetCaptionColour(*label, place.colour);
     label->move(place.at);
     label->adjustSize();
-    if (place.tip != nullptr) {
-      label->setToolTip(QString::fromUtf16(place.tip));
+    if (place.labels) {
+      label->setToolTip(TipOf(*place.labels));
     }
   }
 }
 
 void MainWindow::createSettings() {
   const QFont spinFont = look::WindowFont(look::kSpinFontPixels, true);
-  const auto makeSpin = [&](const char* name, std::optional<SpinLimits> limits, std::int32_t value,
+  // Each edit keeps to its request field's limits, if it has some.
+  const auto makeSpin = [&](const char* name, ControlId control, std::int32_t value,
                             const QRect& box) {
-    auto* spin = new SpinEdit(limits, value, this);
+    auto* spin = new SpinEdit(FieldOf(*ControlOf(control).field).limits, value, this);
     spin->setObjectName(QString::fromLatin1(name));
     spin->setFont(spinFont);
     SetTextColour(*spin, look::kNavy);
     // The arrows are drawn in the window-text colour, white on this window.
     SetCaptionColour(*spin, look::kNavy);
     spin->setGeometry(box);
+    spin->setToolTip(TipOf(control));
     return spin;
   };
   const Settings defaults;
-  sheetCount_ = makeSpin("sheetCount", std::nullopt, defaults.sheets, kSheetCountBox);
-  maxInteger_ = makeSpin("maxInteger", std::nullopt, defaults.maxInteger, kMaxIntegerBox);
-  maxDenominator_ =
-      makeSpin("maxDenominator", kFractionLimits, defaults.maxDenominator, kMaxDenominatorBox);
-  maxWhole_ = makeSpin("maxWhole", kFractionLimits, defaults.maxWhole, kMaxWholeBox);
-  sheetCount_->setToolTip(QString::fromUtf16(tips::kSheets));
-  maxInteger_->setToolTip(QString::fromUtf16(tips::kLargestInteger));
-  maxDenominator_->setToolTip(QString::fromUtf16(tips::kLargestDenominator));
-  maxWhole_->setToolTip(QString::fromUtf16(tips::kLargestWhole));
-  // Problems per sheet: written by the count buttons, never shown.
-  perSheet_ = makeSpin("perSheet", std::nullopt, defaults.perSheet, kPerSheetBox);
-  perSheet_->hide();
+  sheetCount_ = makeSpin("sheetCount", ControlId::Sheets, defaults.sheets, kSheetCountBox);
+  maxInteger_ = makeSpin("maxInteger", ControlId::MaxInteger, defaults.maxInteger, kMaxIntegerBox);
+  maxDenominator_ = makeSpin("maxDenominator", ControlId::MaxDenominator,
+                             defaults.maxDenominator, kMaxDenominatorBox);
+  maxWhole_ = makeSpin("maxWhole", ControlId::MaxWhole, defaults.maxWhole, kMaxWholeBox);
 
   const QFont checkFont = look::WindowFont(look::kLabelFontPixels, true);
-  const auto makeCheckBox = [&](const char* name, const QString& caption, const QRect& box,
-                                const char16_t* tip) {
-    auto* check = new QCheckBox(caption, this);
+  const auto makeCheckBox = [&](const char* name, ControlId control, const QRect& box) {
+    auto* check = new QCheckBox(CaptionOf(control), this);
     check->setObjectName(QString::fromLatin1(name));
     check->setFont(checkFont);
     SetCaptionColour(*check, look::kWhite);
     check->setGeometry(box);
-    check->setToolTip(QString::fromUtf16(tip));
+    check->setToolTip(TipOf(control));
     return check;
   };
-  withAnswers_ =
-      makeCheckBox("withAnswers", QStringLiteral("答えつき"), kWithAnswersBox, tips::kAnswers);
+  withAnswers_ = makeCheckBox("withAnswers", ControlId::Answers, kWithAnswersBox);
   withAnswers_->setChecked(defaults.answers);
-  answerKey_ =
-      makeCheckBox("answerKey", QStringLiteral("答えは別の紙に"), kAnswerKeyBox, tips::kAnswerKey);
+  answerKey_ = makeCheckBox("answerKey", ControlId::AnswerKey, kAnswerKeyBox);
   answerKey_->setChecked(defaults.answerKey);
   // Not a setting of the sheets: whether a press shows them before printing.
-  previewFirst_ = makeCheckBox("previewFirst", QStringLiteral("印刷前に確認"), kPreviewFirstBox,
-                               tips::kPreview);
+  previewFirst_ = makeCheckBox("previewFirst", ControlId::PreviewFirst, kPreviewFirstBox);
 
   const QFont radioFont = look::WindowFont(look::kRadioFontPixels, true);
-  addSubPlaces_ = new RadioGroup(
-      QStringLiteral("小数加減"),
-      {QStringLiteral("小数第１位まで"), QStringLiteral("小数第２位まで")}, kRadioColumns, this);
+  addSubPlaces_ = new RadioGroup(CaptionOf(ControlId::AddSubPlaces),
+                                 ItemsOf(ControlId::AddSubPlaces), kRadioColumns, this);
   addSubPlaces_->setObjectName(QStringLiteral("addSubPlaces"));
-  mulDivPlaces_ = new RadioGroup(
-      QStringLiteral("小数乗除"),
-      {QStringLiteral("小数第２位まで"), QStringLiteral("小数第４位まで")}, kRadioColumns, this);
+  mulDivPlaces_ = new RadioGroup(CaptionOf(ControlId::MulDivPlaces),
+                                 ItemsOf(ControlId::MulDivPlaces), kRadioColumns, this);
   mulDivPlaces_->setObjectName(QStringLiteral("mulDivPlaces"));
   for (RadioGroup* group : {addSubPlaces_, mulDivPlaces_}) {
     group->setFont(radioFont);
@@ -270,8 +272,8 @@ void MainWindow::createSettings() {
   mulDivPlaces_->setGeometry(kMulDivPlacesBox);
   addSubPlaces_->setItemIndex(defaults.addSubPlaces);
   mulDivPlaces_->setItemIndex(defaults.mulDivPlaces);
-  addSubPlaces_->setToolTip(QString::fromUtf16(tips::kDecimalAddSub));
-  mulDivPlaces_->setToolTip(QString::fromUtf16(tips::kDecimalMulDiv));
+  addSubPlaces_->setToolTip(TipOf(ControlId::AddSubPlaces));
+  mulDivPlaces_->setToolTip(TipOf(ControlId::MulDivPlaces));
   for (RadioGroup* group : {addSubPlaces_, mulDivPlaces_}) {
     for (int i = 0; QAbstractButton* item = group->item(i); ++i) {
       item->setStyle(style_);
@@ -290,10 +292,10 @@ void MainWindow::createTiles() {
   std::vector<Drawn> drawn;
   for (const TilePlacement& place : kWindowTiles) {
     auto* tile = new PictureTile(this);
-    tile->setObjectName(FromView(place.name));
+    tile->setObjectName(Phrase(place.name));
     tile->setGeometry(place.box);
     tile->setEnabled(place.name == kEnabledTile);
-    tile->setToolTip(tips::Tile(place.name));
+    tile->setToolTip(Phrase(place.row ? RowTileTip(RowOf(*place.row)) : KindTileTip(place.kind)));
     const auto same = std::find_if(drawn.begin(), drawn.end(), [&place](const Drawn& d) {
       return d.shows == place.shows && d.size == place.box.size();
     });
@@ -312,22 +314,23 @@ void MainWindow::createButtons() {
   for (std::size_t i = 0; i < kCountButtons.size(); ++i) {
     const CountButton& button = kCountButtons[i];
     auto* widget = new QPushButton(QString::number(button.count), this);
-    widget->setObjectName(FromView(button.name));
+    widget->setObjectName(Phrase(button.name));
     widget->setFont(countFont);
     SetTextColour(*widget, look::kGreen);
     widget->setGeometry(button.left, button.top, kCountButtonWidth, kCountButtonHeight);
-    widget->setToolTip(tips::CountButton(kGeneratorRows[button.row], button.count));
+    widget->setToolTip(Phrase(CountButtonTip(RowOf(button.row), button.count)));
+    widget->setAccessibleName(Phrase(CountButtonName(RowOf(button.row), button.count)));
     // Return and Enter press a focused button, as Space does.
     widget->setAutoDefault(true);
     connect(widget, &QPushButton::clicked, this, [this, &button] { pressCountButton(button); });
     countButtons_[i] = widget;
   }
-  printerSetup_ = new QPushButton(QStringLiteral("プリンタ設定"), this);
+  printerSetup_ = new QPushButton(CaptionOf(ControlId::PrinterSetup), this);
   printerSetup_->setObjectName(QStringLiteral("printerSetup"));
   printerSetup_->setFont(look::WindowFont(look::kSetupFontPixels, true));
   SetTextColour(*printerSetup_, look::kNavy);
   printerSetup_->setGeometry(kPrinterSetupBox);
-  printerSetup_->setToolTip(QString::fromUtf16(tips::kPrinterSetup));
+  printerSetup_->setToolTip(TipOf(ControlId::PrinterSetup));
   printerSetup_->setAutoDefault(true);
   connect(printerSetup_, &QPushButton::clicked, this, &MainWindow::openPrinterSetup);
 }
@@ -342,9 +345,9 @@ void MainWindow::setTabOrder() {
       order.push_back(item);
     }
   }
-  for (std::size_t row = 0; row < kGeneratorRows.size(); ++row) {
+  for (const GeneratorRow& row : kGeneratorRows) {
     for (std::size_t i = 0; i < kCountButtons.size(); ++i) {
-      if (kCountButtons[i].row == row) {
+      if (kCountButtons[i].row == row.id) {
         order.push_back(countButtons_[i]);
       }
     }
@@ -373,7 +376,7 @@ QPrinter& MainWindow::printer() {
 Settings MainWindow::readSettings() const {
   Settings settings;
   settings.sheets = sheetCount_->reading();
-  settings.perSheet = perSheet_->reading();
+  settings.perSheet = perSheet_;
   settings.maxInteger = maxInteger_->reading();
   settings.maxDenominator = maxDenominator_->reading();
   settings.maxWhole = maxWhole_->reading();
@@ -384,16 +387,24 @@ Settings MainWindow::readSettings() const {
   return settings;
 }
 
+PressRequest MainWindow::requestFor(const CountButton& button) const {
+  PressRequest request{button.row, readSettings(), seed_};
+  request.settings.perSheet = button.count;
+  if (previewFirst_->isChecked()) {
+    request.previewSheets = std::clamp(request.settings.sheets, 0, kMostPreviewSheets);
+  }
+  return request;
+}
+
 void MainWindow::pressCountButton(const CountButton& button) {
   // The press takes the focus from an edit the user may still be typing in;
   // settle every edit, so what the window shows is what the run reads.
   for (SpinEdit* edit : {sheetCount_, maxInteger_, maxDenominator_, maxWhole_}) {
     edit->interpretText();
   }
-  perSheet_->setValue(button.count);
-  const Settings settings = readSettings();
-  const GeneratorRow& row = kGeneratorRows[button.row];
-  workbench_.generate(row, settings);
+  perSheet_ = button.count;
+  const PressRequest request = requestFor(button);
+  workbench_.generate(request);
   // Qt waits minutes for a print server that takes the connection and never
   // answers: the server is asked first, off this thread.
   std::optional<ServerProbe> server;
@@ -414,12 +425,11 @@ void MainWindow::pressCountButton(const CountButton& button) {
     silenced.emplace();
   }
   // With nothing to show, the run says why, as without a preview.
-  const bool preview =
-      previewFirst_->isChecked() && settings.sheets > 0 && workbench_.store().problemCount > 0;
+  const bool preview = request.previewSheets > 0 && workbench_.problemCount() > 0;
   const WindowRun run =
-      preview && !previewAccepted(row, settings)
+      preview && !previewAccepted(request)
           ? WindowRun{{PrintResult::Declined, 0, {}, {}, TargetTrouble::Declined}, false, {}}
-          : printSheets(row, settings, server);
+          : printSheets(request, server);
   if (letDown && printerMadeHere) {
     printer_.reset();
   }
@@ -428,77 +438,67 @@ void MainWindow::pressCountButton(const CountButton& button) {
   if (mark_ != StatusMark::Idle) {
     setStatusMark(StatusMark::Idle);
   }
-  report(run, row, settings);
+  report(run, request);
 }
 
 bool MainWindow::pressNeedsServer() const {
   return !printer_ || !PrintsToFile(*printer_);
 }
 
-MainWindow::WindowRun MainWindow::printSheets(const GeneratorRow& row, const Settings& settings,
+MainWindow::WindowRun MainWindow::printSheets(const PressRequest& request,
                                               const std::optional<ServerProbe>& server) {
   const RunTarget run = server && ServerLetsDown(*server)
                             ? PdfInsteadOfPrinter(ServerTroubleMessage(*server), PaperOf(printer()),
                                                   workbench_.glyphs(), *this)
                             : targets_(printer(), workbench_.glyphs(), *this);
   // Only a printer holds jobs, takes paper, and has a state to tell.
-  auto* paper = dynamic_cast<PrinterTarget*>(run.target.get());
-  if (paper != nullptr) {
-    paper->setRun(RunTitle(row, settings.perSheet), settings.sheets);
-    if (settings.sheets > kAskAboveSheets &&
-        !LargeRunConfirmed(settings.sheets, QString::fromStdString(paper->name()), *this)) {
-      return {{PrintResult::Declined, 0, paper->name(), {}, TargetTrouble::Declined}, false, {}};
-    }
+  PrinterJobs* jobs = run.target->printerJobs();
+  const std::int32_t sheets = request.settings.sheets;
+  if (jobs != nullptr && sheets > kAskAboveSheets &&
+      !LargeRunConfirmed(sheets, QString::fromStdString(jobs->queueName()), *this)) {
+    return {{PrintResult::Declined, 0, jobs->queueName(), {}, TargetTrouble::Declined}, false, {}};
   }
   RunProgress progress(this);
-  WindowRun result{workbench_.print(row.kind, settings, *run.target, &progress), run.toFile, {}};
-  if (paper == nullptr) {
+  WindowRun result{workbench_.print(request, *run.target, &progress), run.toFile, {}};
+  if (jobs == nullptr) {
     return result;
   }
   const PrintOutcome& outcome = result.outcome;
   if (outcome.result == PrintResult::Stopped) {
-    result.news.withdrawal = paper->withdrawHeldJobs();
+    result.news.withdrawal = jobs->withdrawHeldJobs();
   }
   if (outcome.result == PrintResult::PrinterFailed || outcome.notice != TargetNotice::None) {
-    result.news.stateReasons = QueueStateReasons(paper->name());
+    result.news.stateReasons = jobs->stateReasons();
   }
   return result;
 }
 
-bool MainWindow::previewAccepted(const GeneratorRow& row, const Settings& settings) {
+bool MainWindow::previewAccepted(const PressRequest& request) {
   setStatusMark(StatusMark::Printing);
-  // The preview draws the run from its start; printing starts it again from
-  // the same point, so paper gets exactly the sheets that were shown.
-  const SetSnapshot start = workbench_.snapshot();
-  const std::int64_t shown = std::min<std::int64_t>(settings.sheets, PreviewDialog::kMostSheets);
+  // The preview draws the run's first sheets as the run will: a run reads
+  // the set without changing it, so paper gets exactly the sheets shown.
   QPrinter& paper = printer();
   paper.setResolution(kSheetDotsPerInch);
+  PressRequest shown = request;
+  shown.settings.sheets = request.previewSheets;
+  const RunPages pages = PagesOfRun(shown, {paper.width(), paper.height()});
   PreviewDialog dialog(
-      paper, shown, settings.sheets,
-      [&](QPrinter& pages) {
-        workbench_.restore(start);
-        Settings firstSheets = settings;
-        firstSheets.sheets = static_cast<std::int32_t>(shown);
-        PagesTarget target(pages, workbench_.glyphs());
-        workbench_.printQuietly(row.kind, firstSheets, target);
+      paper, pages, request.settings.sheets,
+      [this, &request](QPrinter& onto) {
+        PagesTarget target(onto, workbench_.glyphs());
+        workbench_.preview(request, target);
       },
       this);
-  if (settings.answerKey) {
-    const AnswerKeyLayout key =
-        ComputeAnswerKeyLayout({paper.width(), paper.height()}, settings.perSheet);
-    dialog.showsAnswerKey(AnswerKeyPageCount(key, shown), shown == settings.sheets);
-  }
   const bool print = dialog.exec() == QDialog::Accepted;
-  workbench_.restore(start);
   if (!print) {
     setStatusMark(StatusMark::Idle);
   }
   return print;
 }
 
-void MainWindow::report(const WindowRun& run, const GeneratorRow& row, const Settings& settings) {
+void MainWindow::report(const WindowRun& run, const PressRequest& request) {
   const PrintOutcome& outcome = run.outcome;
-  const auto message = PressMessage(outcome, row, settings, run.toFile, run.news);
+  const auto message = PressMessage(outcome, request, run.toFile, run.news);
   if (!message) {
     return;
   }

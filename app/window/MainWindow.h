@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,7 +17,8 @@
 
 #include "CountButtons.h"
 #include "PressMessage.h"
-#include "PrintRun.h"
+#include "PressRequest.h"
+#include "PrintOutcome.h"
 #include "PrintServer.h"
 #include "RunTargets.h"
 #include "Settings.h"
@@ -51,8 +53,16 @@ class MainWindow final : public QWidget, public StatusMarkSink {
   // The set of the last press and what made it.
   Workbench& workbench() { return workbench_; }
 
-  // The controls as a generator or printer sees them now.
+  // The controls as a generator or printer sees them now; the count is the
+  // one pressed last.
   Settings readSettings() const;
+
+  // What a press of `button` asks of the engine: the settings as the
+  // controls hold them, the button's row and count, the preview's sheets.
+  PressRequest requestFor(const CountButton& button) const;
+
+  // Every press makes the set of this seed (tests); none: a new set each time.
+  void setSeed(std::optional<std::uint64_t> seed) { seed_ = seed; }
 
   StatusMark statusMark() const { return mark_; }
   void setStatusMark(StatusMark mark) override;
@@ -90,14 +100,13 @@ class MainWindow final : public QWidget, public StatusMarkSink {
   };
   // The set onto the destination of this press; when the print server lets
   // the press down, onto a PDF the user is offered instead.
-  WindowRun printSheets(const GeneratorRow& row, const Settings& settings,
-                        const std::optional<ServerProbe>& server);
+  WindowRun printSheets(const PressRequest& request, const std::optional<ServerProbe>& server);
   // Whether the print server has to be asked before the press goes on: not
   // when the printer setup chose a file.
   bool pressNeedsServer() const;
   // The set just made, in a preview; whether the user chose to print it.
-  bool previewAccepted(const GeneratorRow& row, const Settings& settings);
-  void report(const WindowRun& run, const GeneratorRow& row, const Settings& settings);
+  bool previewAccepted(const PressRequest& request);
+  void report(const WindowRun& run, const PressRequest& request);
 
   Workbench workbench_{*this};
   TargetFactory targets_;
@@ -107,8 +116,11 @@ class MainWindow final : public QWidget, public StatusMarkSink {
   QFocusFrame* focusFrame_ = nullptr;
   QMetaObject::Connection followFocus_;
 
+  // The count of the button pressed last.
+  std::int32_t perSheet_ = Settings{}.perSheet;
+  std::optional<std::uint64_t> seed_;
+
   SpinEdit* sheetCount_ = nullptr;
-  SpinEdit* perSheet_ = nullptr;
   SpinEdit* maxDenominator_ = nullptr;
   SpinEdit* maxWhole_ = nullptr;
   SpinEdit* maxInteger_ = nullptr;

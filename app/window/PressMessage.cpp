@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "ForeignText.h"
-#include "PrinterWords.h"
+#include "PhraseText.h"
+#include "Phrases.h"
+#include "PrinterPhrases.h"
 
 namespace torimoa {
 
@@ -15,26 +17,6 @@ namespace {
 // without the characters that would hide or reorder what it says.
 QString FromStd(const std::string& text) {
   return QString::fromStdString(CleanedForWindow(text));
-}
-
-QString EmptySetMessage(const GeneratorRow& row, const Settings& settings) {
-  const QString head = QStringLiteral("問題が1つも作れなかったので、印刷しませんでした。\n");
-  switch (row.kind) {
-    case NumberKind::Decimal:
-      return head + QStringLiteral("「小数設定」の選び方を変えてから、もう一度押してください。");
-    case NumberKind::Fraction:
-      return head + QStringLiteral(
-                        "「分数最大分母」（いまは %1）と「分数最大整数」（いまは %2）を"
-                        "大きくしてから、もう一度押してください。")
-                        .arg(settings.maxDenominator)
-                        .arg(settings.maxWhole);
-    case NumberKind::Integer:
-      break;
-  }
-  return head + QStringLiteral(
-                    "「最 大 整 数」（いまは %1）を大きくしてから、"
-                    "もう一度押してください。")
-                    .arg(settings.maxInteger);
 }
 
 // The sentences of the queue's state reasons the window knows, one a line.
@@ -164,9 +146,10 @@ QString StoppedMessage(const PrintOutcome& outcome, const Settings& settings,
 
 }  // namespace
 
-std::optional<PressMessageText> PressMessage(const PrintOutcome& outcome, const GeneratorRow& row,
-                                             const Settings& settings, bool toFile,
+std::optional<PressMessageText> PressMessage(const PrintOutcome& outcome,
+                                             const PressRequest& request, bool toFile,
                                              const PrinterNews& news) {
+  const Settings& settings = request.settings;
   switch (outcome.result) {
     case PrintResult::Printed:
       return DoneMessage(outcome, toFile, news);
@@ -182,7 +165,7 @@ std::optional<PressMessageText> PressMessage(const PrintOutcome& outcome, const 
     case PrintResult::EmptySet:
       // Reported only when sheets were asked for: without sheets the run
       // says NoSheets.
-      return PressMessageText{true, EmptySetMessage(row, settings), {}};
+      return PressMessageText{true, Phrase(EmptySetMessage(request.generatorRow(), settings)), {}};
     case PrintResult::PrinterFailed:
       if (toFile) {
         return PressMessageText{true, FileFailureMessage(outcome), FromStd(outcome.reason)};

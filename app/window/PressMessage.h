@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "GeneratorRows.h"
-#include "JobCancel.h"
-#include "PrintRun.h"
+#include "PressRequest.h"
+#include "PrintOutcome.h"
+#include "PrintTarget.h"
 
 namespace torimoa {
 
@@ -34,8 +34,8 @@ struct PrinterNews {
 };
 
 // toFile: the run wrote a PDF file (its name is outcome.printer).
-std::optional<PressMessageText> PressMessage(const PrintOutcome& outcome, const GeneratorRow& row,
-                                             const Settings& settings, bool toFile,
+std::optional<PressMessageText> PressMessage(const PrintOutcome& outcome,
+                                             const PressRequest& request, bool toFile,
                                              const PrinterNews& news = {});
 
 }  // namespace torimoa

@@ -8,33 +8,23 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "PhraseText.h"
+#include "Phrases.h"
+
 namespace torimoa {
 
-PreviewDialog::PreviewDialog(QPrinter& printer, std::int64_t shown, std::int64_t sheetsInRun,
+PreviewDialog::PreviewDialog(QPrinter& printer, RunPages shown, std::int64_t sheetsInRun,
                              std::function<void(QPrinter&)> drawPages, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("PreviewDialog"));
-  setWindowTitle(QStringLiteral("印刷前の確認"));
+  setWindowTitle(Phrase(phrase::kPreviewTitle));
   auto* layout = new QVBoxLayout(this);
 
-  QString what;
-  if (sheetsInRun == 1) {
-    what = QStringLiteral("印刷するプリントです。\n「印刷」を押すと、このプリントを印刷します。");
-  } else if (shown < sheetsInRun) {
-    what = QStringLiteral(
-               "全%1枚のうち、はじめの%2枚を表示しています。\n"
-               "「印刷」を押すと、%1枚すべてを印刷します。")
-               .arg(sheetsInRun)
-               .arg(shown);
-  } else {
-    what =
-        QStringLiteral("印刷する%1枚のプリントです。\n「印刷」を押すと、%1枚すべてを印刷します。")
-            .arg(sheetsInRun);
-  }
-  auto* label =
-      new QLabel(what + QStringLiteral("印刷しないときは「閉じる」を押してください。"), this);
+  auto* label = new QLabel(Phrase(PreviewText(shown.sheets, sheetsInRun, shown.keyPages,
+                                              shown.sheets == sheetsInRun,
+                                              PreviewButtons::PrintClose)),
+                           this);
   label->setObjectName(QStringLiteral("previewText"));
-  text_ = label;
   label->setWordWrap(true);
   layout->addWidget(label);
 
@@ -48,9 +38,9 @@ PreviewDialog::PreviewDialog(QPrinter& printer, std::int64_t shown, std::int64_t
   layout->addWidget(pages_, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* print = buttons->addButton(QStringLiteral("印刷"), QDialogButtonBox::AcceptRole);
+  QPushButton* print = buttons->addButton(Phrase(phrase::kPrint), QDialogButtonBox::AcceptRole);
   print->setObjectName(QStringLiteral("print"));
-  QPushButton* close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+  QPushButton* close = buttons->addButton(Phrase(phrase::kClose), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("close"));
   print->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -63,16 +53,6 @@ PreviewDialog::PreviewDialog(QPrinter& printer, std::int64_t shown, std::int64_t
     const int height = area.height() * 9 / 10;
     resize(std::min(area.width() * 9 / 10, height * 3 / 4), height);
   }
-}
-
-void PreviewDialog::showsAnswerKey(std::int64_t keyPages, bool forAllSheets) {
-  if (keyPages <= 0) {
-    return;
-  }
-  QString key = QStringLiteral("プリントのあとの%1枚は、答えの紙です").arg(keyPages);
-  key += forAllSheets ? QStringLiteral("。\n")
-                      : QStringLiteral("（表示しているプリントの分だけです）。\n");
-  text_->setText(key + text_->text());
 }
 
 }  // namespace torimoa

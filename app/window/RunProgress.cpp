@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "PhraseText.h"
+#include "Phrases.h"
+
 namespace torimoa {
 namespace {
 
@@ -16,9 +19,9 @@ constexpr int kSteps = 10000;
 void RunProgress::sheetsBegin(std::int64_t count) {
   dialog_ = std::make_unique<QProgressDialog>(window_);
   dialog_->setObjectName(QStringLiteral("RunProgress"));
-  dialog_->setWindowTitle(QStringLiteral("印刷中"));
-  dialog_->setCancelButtonText(QStringLiteral("キャンセル"));
-  dialog_->setLabelText(QStringLiteral("0 / %1 枚").arg(count));
+  dialog_->setWindowTitle(Phrase(phrase::kPrinting));
+  dialog_->setCancelButtonText(Phrase(phrase::kCancel));
+  dialog_->setLabelText(Phrase(ProgressText(0, count)));
   dialog_->setWindowModality(Qt::WindowModal);
   dialog_->setMinimumDuration(kShowAfterMs);
   dialog_->setAutoClose(false);
@@ -36,7 +39,7 @@ bool RunProgress::sheetDone(std::int64_t done, std::int64_t count) {
     return true;
   }
   const double share = count > 0 ? static_cast<double>(done) / static_cast<double>(count) : 1.0;
-  dialog_->setLabelText(QStringLiteral("%1 / %2 枚").arg(done).arg(count));
+  dialog_->setLabelText(Phrase(ProgressText(done, count)));
   dialog_->setValue(std::clamp(static_cast<int>(share * kSteps), 0, kSteps));
   // Between sheets the window answers: a click on キャンセル, or Escape, is
   // seen here. Until the dialog shows, clicks on the window wait: a press must

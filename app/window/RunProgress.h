@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "PrintRun.h"
+#include "PrintOutcome.h"
 
 namespace torimoa {
 

@@ -11,6 +11,10 @@
 #include <QStandardPaths>
 
 #include "CupsQueue.h"
+#include "FileSink.h"
+#include "PdfTarget.h"
+#include "PhraseText.h"
+#include "Phrases.h"
 #include "PrinterTarget.h"
 
 namespace torimoa {
@@ -108,7 +112,10 @@ QPageSize PaperOf(const QPrinter& printer) {
 }
 
 QString DefaultPdfName(const QDateTime& when) {
-  return QStringLiteral("トリモア-%1.pdf").arg(when.toString(QStringLiteral("yyyyMMdd-HHmm")));
+  const QDate day = when.date();
+  const QTime time = when.time();
+  return Phrase(
+      PdfFileName(day.year(), day.month(), day.day(), time.hour(), time.minute()));
 }
 
 TargetFactory WindowTargets() {
@@ -147,7 +154,8 @@ TargetStatus ChosenPdfTarget::prepare() {
     return {{}, TargetTrouble::Declined};
   }
   file_ = *file;
-  pdf_ = std::make_unique<PdfTarget>(QFile::encodeName(file_).toStdString(), paper_, glyphs_);
+  pdf_ = std::make_unique<PdfTarget>(
+      std::make_unique<FileSink>(QFile::encodeName(file_).toStdString()), PointsOf(paper_), glyphs_);
   if (copies_ > 1) {
     copied_ = std::make_unique<CopiedSheets>(*pdf_, copies_);
   }

@@ -53,7 +53,8 @@ QPageSize PaperOf(const QPrinter& printer);
 // The documents folder, made if it is missing; the home folder if that fails.
 QString DocumentsFolder();
 
-// The name a new PDF gets: トリモア-YYYYMMDD-HHMM.pdf.
+// The name a new PDF gets at that local time (the engine's pattern:
+// トリモア-YYYYMMDD-HHMM.pdf).
 QString DefaultPdfName(const QDateTime& when);
 
 // A PDF file whose name is settled when the run starts, after the set is

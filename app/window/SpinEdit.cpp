@@ -24,9 +24,9 @@ bool LooksNumeric(const QString& text) {
   return true;
 }
 
-std::int32_t ReadText(const QString& text, std::optional<SpinLimits> limits) {
+std::int32_t ReadText(const QString& text, std::optional<FieldLimits> limits) {
   const QByteArray ascii = NarrowDigits(text.trimmed()).toLatin1();
-  return ReadSpinText(std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size())),
+  return ReadFieldText(std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size())),
                       limits);
 }
 
@@ -47,7 +47,7 @@ QString NarrowDigits(const QString& text) {
   return out;
 }
 
-SpinEdit::SpinEdit(std::optional<SpinLimits> limits, std::int32_t value, QWidget* parent)
+SpinEdit::SpinEdit(std::optional<FieldLimits> limits, std::int32_t value, QWidget* parent)
     : QSpinBox(parent), limits_(limits) {
   if (limits_) {
     setRange(limits_->low, limits_->high);

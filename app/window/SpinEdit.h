@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Settings.h"
+#include "RequestFields.h"
 
 namespace torimoa {
 
@@ -21,11 +21,11 @@ class SpinEdit final : public QSpinBox {
 
  public:
   // Without limits the edit takes every 32-bit whole number, negatives too.
-  SpinEdit(std::optional<SpinLimits> limits, std::int32_t value, QWidget* parent);
+  SpinEdit(std::optional<FieldLimits> limits, std::int32_t value, QWidget* parent);
 
   // What a generator or printer sees now.
   std::int32_t reading() const;
-  std::optional<SpinLimits> limits() const { return limits_; }
+  std::optional<FieldLimits> limits() const { return limits_; }
 
  protected:
   QValidator::State validate(QString& input, int& pos) const override;
@@ -34,7 +34,7 @@ class SpinEdit final : public QSpinBox {
   QString textFromValue(int value) const override;
 
  private:
-  std::optional<SpinLimits> limits_;
+  std::optional<FieldLimits> limits_;
 };
 
 // ASCII digits and signs for the full-width ones a Japanese input method

@@ -33,30 +33,15 @@ std::string_view ControlKindName(ControlKind kind) {
 }
 
 OrderedJson DefaultOf(const ControlText& control) {
-  const Settings defaults;
   if (!control.field) {
     return false;  // the preview starts unticked
   }
-  switch (*control.field) {
-    case FieldId::Sheets:
-      return defaults.sheets;
-    case FieldId::MaxInteger:
-      return defaults.maxInteger;
-    case FieldId::MaxDenominator:
-      return defaults.maxDenominator;
-    case FieldId::MaxWhole:
-      return defaults.maxWhole;
-    case FieldId::AddSubPlaces:
-      return defaults.addSubPlaces;
-    case FieldId::MulDivPlaces:
-      return defaults.mulDivPlaces;
-    case FieldId::Answers:
-      return defaults.answers;
-    case FieldId::AnswerKey:
-      return defaults.answerKey;
-    default:
-      return nullptr;
+  if (FieldOf(*control.field).kind == FieldKind::Flag) {
+    const Settings defaults;
+    return *control.field == FieldId::Answers ? defaults.answers : defaults.answerKey;
   }
+  const std::optional<std::int32_t> value = FieldDefault(*control.field);
+  return value ? OrderedJson(*value) : OrderedJson(nullptr);
 }
 
 OrderedJson Controls() {

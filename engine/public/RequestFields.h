@@ -103,6 +103,11 @@ constexpr const RequestField& FieldOf(FieldId id) {
   return kRequestFields[static_cast<std::size_t>(id)];
 }
 
+// A number or choice field's value in a request that does not give it: the
+// window's settings at start (Settings{}); nothing for the row, the seed and
+// the flags (which are off).
+std::optional<std::int32_t> FieldDefault(FieldId id);
+
 // The field of that JSON key, or nullptr.
 const RequestField* FindFieldByKey(std::string_view key);
 

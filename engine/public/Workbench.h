@@ -31,6 +31,10 @@ struct RunPages {
 };
 RunPages PagesOfRun(const PressRequest& request, PageSize page);
 
+// The numbers that hold one problem of a set: its terms, operator, hidden
+// value, result and sign.
+inline constexpr int kProblemSlots = 16;
+
 class Workbench {
  public:
   // The mark is shown by `mark` (the window); without one nothing shows it.
@@ -61,8 +65,8 @@ class Workbench {
   // Problems in the set of the last generation.
   std::int32_t problemCount() const;
 
-  // The set as `torimoa generate` writes it: a line per problem, its sixteen
-  // slots separated by commas.
+  // The set as `torimoa generate` writes it: a line per problem, its
+  // kProblemSlots slots separated by commas.
   std::string setAsCsv() const;
 
   const GlyphTable& glyphs() const { return glyphs_; }

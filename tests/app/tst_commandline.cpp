@@ -706,11 +706,11 @@ class TestCommandLine : public QObject {
     QFETCH(QStringList, args);
     QFETCH(Settings, expected);
     std::vector<std::string> bytes;
-    GenerateRequest request;
+    PressRequest request;
     const auto error =
         ParseGenerateRequest(Arguments(QStringList{"--row", "dec-mixed"} + args, bytes), request);
     QVERIFY2(!error, error ? error->c_str() : "");
-    QCOMPARE(request.row, FindGeneratorRow("dec-mixed"));
+    QCOMPARE(request.row, RowId::DecimalMixed);
     CompareSettings(request.settings, expected);
     QCOMPARE(request.seed, std::nullopt);
     // print reads the settings the same way, but without --per-sheet takes
@@ -723,19 +723,19 @@ class TestCommandLine : public QObject {
     if (!args.contains(QStringLiteral("--per-sheet"))) {
       printed.perSheet = FindGeneratorRow("dec-mixed")->counts.back();
     }
-    CompareSettings(print.generate.settings, printed);
+    CompareSettings(print.press.settings, printed);
   }
 
   void everyRowAndSeedIsTaken() {
     std::vector<std::string> bytes;
     for (const GeneratorRow& row : kGeneratorRows) {
-      GenerateRequest request;
+      PressRequest request;
       QVERIFY(!ParseGenerateRequest(
           Arguments({"--row", Name(row.name), "--seed", "18446744073709551615"}, bytes), request));
-      QCOMPARE(request.row, &row);
+      QCOMPARE(request.row, row.id);
       QCOMPARE(request.seed, std::optional(std::numeric_limits<std::uint64_t>::max()));
     }
-    GenerateRequest zero;
+    PressRequest zero;
     QVERIFY(!ParseGenerateRequest(Arguments({"--row", "int-addsub", "--seed", "0"}, bytes), zero));
     QCOMPARE(zero.seed, std::optional<std::uint64_t>(0));
   }
@@ -779,10 +779,10 @@ class TestCommandLine : public QObject {
     const auto error =
         ParsePrintRequest(Arguments(QStringList{"--row", "frac-mixed"} + args, bytes), request);
     QVERIFY2(!error, error ? error->c_str() : "");
-    QCOMPARE(request.generate.row, FindGeneratorRow("frac-mixed"));
+    QCOMPARE(request.press.row, RowId::FractionMixed);
     QCOMPARE(request.paper, paper);
-    QCOMPARE(request.generate.settings.answers, answers);
-    QCOMPARE(request.generate.settings.answerKey, answerKey);
+    QCOMPARE(request.press.settings.answers, answers);
+    QCOMPARE(request.press.settings.answerKey, answerKey);
     QCOMPARE(request.pdf.has_value(), !pdf.isNull());
     QCOMPARE(QString::fromStdString(request.pdf.value_or("")), pdf);
     QCOMPARE(request.printer.has_value(), !printer.isNull());
@@ -861,8 +861,8 @@ class TestCommandLine : public QObject {
       return;
     }
     QVERIFY2(!problem, problem ? problem->c_str() : "");
-    QCOMPARE(request.generate.settings.perSheet, perSheet);
-    QCOMPARE(request.generate.settings.sheets, sheets);
+    QCOMPARE(request.press.settings.perSheet, perSheet);
+    QCOMPARE(request.press.settings.sheets, sheets);
     QStringList given;
     for (const std::string& w : request.warnings) {
       given << QString::fromStdString(w);
@@ -874,7 +874,7 @@ class TestCommandLine : public QObject {
   // nothing said, limits clamped as the window's spin edits clamp.
   void generateTakesTheSettingsAsTheyAre() {
     std::vector<std::string> bytes;
-    GenerateRequest request;
+    PressRequest request;
     QVERIFY(!ParseGenerateRequest(
         Arguments({"--row", "frac-mixed", "--per-sheet", "7", "--sheets", "0", "--max-den", "5"},
                   bytes),
@@ -954,7 +954,7 @@ class TestCommandLine : public QObject {
   void errorsRepeatTheBytesGiven() {
     const std::string row = "int-\xff";
     const std::vector<std::string_view> args{"--row", row};
-    GenerateRequest request;
+    PressRequest request;
     const auto error = ParseGenerateRequest(args, request);
     QVERIFY(error);
     QVERIFY2(error->find("'" + row + "'") != std::string::npos, error->c_str());
@@ -964,7 +964,7 @@ class TestCommandLine : public QObject {
              std::optional("unknown option '" + option + "'"));
   }
 
-  void emptySetAdviceNamesTheOptionsOfTheKind_data() {
+  void wideningAdviceNamesTheOptionsOfTheKind_data() {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QStringList>("named");
     QTest::addColumn<QStringList>("notNamed");
@@ -982,13 +982,13 @@ class TestCommandLine : public QObject {
                                << QStringList{"--max-int", "--max-den"};
   }
 
-  void emptySetAdviceNamesTheOptionsOfTheKind() {
+  void wideningAdviceNamesTheOptionsOfTheKind() {
     QFETCH(QString, row);
     QFETCH(QStringList, named);
     QFETCH(QStringList, notNamed);
     const GeneratorRow* found = FindGeneratorRow(row.toStdString());
     QVERIFY(found != nullptr);
-    const QString advice = QString::fromStdString(EmptySetAdvice(*found));
+    const QString advice = QString::fromStdString(WideningAdvice(*found));
     for (const QString& option : named) {
       QVERIFY2(advice.contains(option), qPrintable(advice));
     }

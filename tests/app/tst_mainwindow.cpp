@@ -30,7 +30,6 @@
 #include <QThread>
 #include <QToolTip>
 
-#include "AnswerKey.h"
 #include "GlyphIndex.h"
 #include "GlyphTable.h"
 #include "MainWindow.h"
@@ -216,7 +215,6 @@ class TestMainWindow : public QObject {
     QVERIFY(control<RadioGroup>("mulDivPlaces").item(0)->isChecked());
     QCOMPARE(control<RadioGroup>("addSubPlaces").item(1)->text(), QStringLiteral("小数第２位まで"));
     QCOMPARE(control<RadioGroup>("mulDivPlaces").item(0)->text(), QStringLiteral("小数第２位まで"));
-    QVERIFY(control<SpinEdit>("perSheet").isHidden());
     QCOMPARE(window_->statusMark(), StatusMark::Idle);
     QCOMPARE(MarkOnScreen(*window_), kNavy);
     QCOMPARE(store.table.row(1)[0], 0);
@@ -516,12 +514,9 @@ class TestMainWindow : public QObject {
     QFETCH(int, count);
     QFETCH(int, kind);
     QFETCH(int, group);
-    auto& perSheet = control<SpinEdit>("perSheet");
-    perSheet.setValue(7);  // no button's count
     const MessageCatcher messages;
     QTest::mouseClick(&control<QPushButton>(qPrintable(name)), Qt::LeftButton);
 
-    QCOMPARE(perSheet.value(), count);
     QCOMPARE(window_->readSettings().perSheet, count);
     const QString misfit =
         CheckSet(window_->workbench().store(), static_cast<Kind>(kind), static_cast<Group>(group));
@@ -736,9 +731,10 @@ class TestMainWindow : public QObject {
     click("frac-addsub-20");
     QCOMPARE(recording_.runs.size(), std::size_t{1});
     const RecordingTarget& run = *recording_.runs[0];
-    const std::size_t keyPages = key ? static_cast<std::size_t>(AnswerKeyPageCount(
-                                           ComputeAnswerKeyLayout(run.page(), 20), 4))
-                                     : 0;
+    PressRequest asked{RowId::FractionAddSub, {.sheets = 4, .perSheet = 20}};
+    asked.settings.answerKey = key;
+    const auto keyPages = static_cast<std::size_t>(PagesOfRun(asked, run.page()).keyPages);
+    QCOMPARE(keyPages > 0, key);
     QCOMPARE(run.sheets.size(), 4 + keyPages);
     for (std::size_t i = 0; i < 4; ++i) {
       const std::vector<GlyphCall>& sheet = run.sheets[i].glyphs;
@@ -1023,7 +1019,7 @@ class TestMainWindow : public QObject {
     control<QCheckBox>("previewFirst").setChecked(true);
     control<QCheckBox>("withAnswers").setChecked(true);
     control<SpinEdit>("sheetCount").setValue(sheets);
-    window_->workbench().setFixedSeed(42);
+    window_->setSeed(42);
     int shown = -1;
     QString text;
     StatusMark markWhileOpen = StatusMark::Idle;
@@ -1040,14 +1036,14 @@ class TestMainWindow : public QObject {
     QCOMPARE(window_->statusMark(), StatusMark::Idle);
     if (!print) {
       QVERIFY(recording_.runs.empty());
-      window_->workbench().setFixedSeed(std::nullopt);
+      window_->setSeed(std::nullopt);
       return;
     }
     QCOMPARE(recording_.runs.size(), std::size_t{1});
     QCOMPARE(recording_.runs[0]->sheets.size(), static_cast<std::size_t>(sheets));
     control<QCheckBox>("previewFirst").setChecked(false);
     click("int-muldiv-10");
-    window_->workbench().setFixedSeed(std::nullopt);
+    window_->setSeed(std::nullopt);
     QCOMPARE(recording_.runs.size(), std::size_t{2});
     for (int i = 0; i < sheets; ++i) {
       QCOMPARE(recording_.runs[0]->sheets[i].glyphs, recording_.runs[1]->sheets[i].glyphs);
@@ -1111,7 +1107,7 @@ class TestMainWindow : public QObject {
                          "withAnswers", "answerKey",      "radio",    "radio"};
     for (const GeneratorRow& row : kGeneratorRows) {
       for (const CountButton& button : kCountButtons) {
-        if (&kGeneratorRows[button.row] == &row) {
+        if (button.row == row.id) {
           expected << QString::fromUtf8(button.name.data(), button.name.size());
         }
       }

@@ -17,7 +17,7 @@
 #include "GlyphTable.h"
 #include "SvgDrawing.h"
 #include "WindowPictures.h"
-#include "WindowProgram.h"
+#include "WindowStartup.h"
 
 using namespace torimoa;
 
@@ -140,9 +140,9 @@ class WindowPicturesTest : public QObject {
 
   // The program sets the icon only after its window has painted, so that the
   // window is not kept waiting for it; it must still come.
-  void theWindowProgramSetsItsIconAfterTheFirstPaint() {
+  void theWindowStartSetsTheIconAfterTheFirstPaint() {
     QApplication::setWindowIcon(QIcon());
-    WindowProgram program;
+    WindowStartup program;
     QVERIFY(QApplication::windowIcon().isNull());  // not drawn while the window is made
     QVERIFY(QTest::qWaitForWindowExposed(&program.window()));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());

@@ -1,4 +1,4 @@
-#include "PrinterWords.h"
+#include "PrinterPhrases.h"
 
 #include <array>
 

@@ -1,6 +1,4 @@
-// Start-up of the window: a display to show it on, the application, the
-// window program (see WindowProgram.h), then the event loop until the main
-// window is closed.
+#include "RunWindow.h"
 
 #include <QApplication>
 
@@ -8,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "WindowProgram.h"
-#include "Words.h"
+#include "WindowStartup.h"
 
 namespace torimoa {
 
@@ -112,7 +109,7 @@ int RunWindow(int& argc, char** argv) {
   for (const HeldRemark& remark : remarks) {
     previous(remark.type, QMessageLogContext(), remark.message);
   }
-  const WindowProgram program;
+  const WindowStartup startup;
   return QApplication::exec();
 }
 

@@ -11,6 +11,8 @@
 
 #include "GlyphPainting.h"
 #include "GlyphTable.h"
+#include "PhraseText.h"
+#include "Phrases.h"
 #include "SvgDrawing.h"
 #include "WindowLook.h"
 
@@ -193,13 +195,13 @@ QImage TileImage(Tile tile, QSize size, const GlyphTable& pictures) {
   DrawPanel(painter, size);
   switch (tile) {
     case Tile::Integers:
-      DrawVertical(painter, size, QStringLiteral("整数"));
+      DrawVertical(painter, size, Phrase(KindPhrase(NumberKind::Integer)));
       break;
     case Tile::Fractions:
-      DrawVertical(painter, size, QStringLiteral("分数"));
+      DrawVertical(painter, size, Phrase(KindPhrase(NumberKind::Fraction)));
       break;
     case Tile::Decimals:
-      DrawVertical(painter, size, QStringLiteral("小数"));
+      DrawVertical(painter, size, Phrase(KindPhrase(NumberKind::Decimal)));
       break;
     case Tile::PlusMinus:
       DrawSigns(painter, size, GlyphEntry(pictures, glyph::kPlus),
@@ -210,7 +212,7 @@ QImage TileImage(Tile tile, QSize size, const GlyphTable& pictures) {
                 GlyphEntry(pictures, glyph::kDivide));
       break;
     case Tile::Mixed:
-      DrawHorizontal(painter, size, QStringLiteral("混合"));
+      DrawHorizontal(painter, size, Phrase(RowTileName(OperationGroup::Mixed)));
       break;
   }
   return image;
@@ -234,7 +236,7 @@ QImage IconImage(int side, const GlyphTable& pictures) {
 }
 
 QByteArray IconSvg(const GlyphTable& pictures) {
-  SvgDrawing drawing(QRect(0, 0, kIconUnits, kIconUnits), QStringLiteral("トリモア"),
+  SvgDrawing drawing(QRect(0, 0, kIconUnits, kIconUnits), Phrase(phrase::kProgramName),
                      QStringLiteral("A worksheet and a pencil: the application icon"));
   {
     QPainter painter(&drawing);

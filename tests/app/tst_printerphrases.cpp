@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "PressMessage.h"
-#include "PrinterWords.h"
+#include "PrinterPhrases.h"
 
 using namespace torimoa;
 
@@ -34,13 +34,16 @@ PrintOutcome Failed(TargetTrouble trouble, std::int64_t sent) {
           trouble};
 }
 
-const GeneratorRow& Row() {
-  return *FindGeneratorRow("int-addsub");
+// A press of int-addsub with `sheets` sheets.
+PressRequest Sheets(std::int32_t sheets) {
+  PressRequest request{RowId::IntegerAddSub};
+  request.settings.sheets = sheets;
+  return request;
 }
 
 }  // namespace
 
-class PrinterWordsTest : public QObject {
+class PrinterPhrasesTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -55,11 +58,9 @@ class PrinterWordsTest : public QObject {
       QTest::newRow("trouble " + tag) << PrinterTroubleSentence(trouble, name);
       QTest::newRow("trouble without a name " + tag) << PrinterTroubleSentence(trouble, {});
       QTest::newRow("advice " + tag) << PrinterTroubleAdvice(trouble);
-      Settings settings;
-      settings.sheets = 20;
       PrinterNews news;
       news.stateReasons = {"media-empty-error", "toner-low-report", "something-new-warning"};
-      const auto message = PressMessage(Failed(trouble, 3), Row(), settings, false, news);
+      const auto message = PressMessage(Failed(trouble, 3), Sheets(20), false, news);
       QTest::newRow("message " + tag) << (message ? message->text : QStringLiteral("none"));
     }
     for (const PrinterReasonWords& reason : PrinterReasonTable()) {
@@ -113,12 +114,10 @@ class PrinterWordsTest : public QObject {
   // The server's English goes to the details, whole; the sentence has none
   // of it, and tells a stopped printer apart from トリモア's own プリンタ設定.
   void theServersWordsGoToTheDetails() {
-    Settings settings;
-    settings.sheets = 10;
     PrinterNews news;
     news.stateReasons = {"paused", "something-new-warning"};
     const auto message =
-        PressMessage(Failed(TargetTrouble::QueueRefusing, 0), Row(), settings, false, news);
+        PressMessage(Failed(TargetTrouble::QueueRefusing, 0), Sheets(10), false, news);
     QVERIFY(message && message->warning);
     QVERIFY2(!message->text.contains(QStringLiteral("accepting")), qPrintable(message->text));
     QVERIFY2(message->text.contains(QStringLiteral("トリモアの外")), qPrintable(message->text));
@@ -153,16 +152,14 @@ class PrinterWordsTest : public QObject {
     QFETCH(int, sent);
     QFETCH(int, withdrawn);
     QFETCH(QString, text);
-    Settings settings;
-    settings.sheets = sheets;
     PrinterNews news;
     news.withdrawal = JobWithdrawal{withdrawn, sent - withdrawn};
     const PrintOutcome outcome{PrintResult::Stopped, sent, kPrinter, {}, TargetTrouble::None};
-    const auto message = PressMessage(outcome, Row(), settings, false, news);
+    const auto message = PressMessage(outcome, Sheets(sheets), false, news);
     QVERIFY(message && !message->warning);
     QCOMPARE(message->text, text);
   }
 };
 
-QTEST_APPLESS_MAIN(PrinterWordsTest)
-#include "tst_printerwords.moc"
+QTEST_APPLESS_MAIN(PrinterPhrasesTest)
+#include "tst_printerphrases.moc"

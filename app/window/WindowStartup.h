@@ -1,7 +1,7 @@
 #pragma once
 
-// The window program once its application object exists, in the order of a
-// start: the application's title, Qt's dialogs in Japanese and the window's
+// What a start puts in place once the application object exists, in its
+// order: the application's title, Qt's dialogs in Japanese and the window's
 // look; the main window (whose creation clears the problem table and draws
 // the tiles from the glyph strokes), shown; the icon once it has painted.
 
@@ -12,11 +12,11 @@
 
 namespace torimoa {
 
-class WindowProgram {
+class WindowStartup {
  public:
-  WindowProgram();
-  WindowProgram(const WindowProgram&) = delete;
-  WindowProgram& operator=(const WindowProgram&) = delete;
+  WindowStartup();
+  WindowStartup(const WindowStartup&) = delete;
+  WindowStartup& operator=(const WindowStartup&) = delete;
 
   MainWindow& window() { return window_; }
 

@@ -1,4 +1,4 @@
-#include "WindowProgram.h"
+#include "WindowStartup.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,6 +6,8 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "PhraseText.h"
+#include "Phrases.h"
 #include "ProgramInfo.h"
 #include "Translations.h"
 #include "WindowLook.h"
@@ -13,10 +15,10 @@
 
 namespace torimoa {
 
-WindowProgram::Setup::Setup() {
+WindowStartup::Setup::Setup() {
   // The application's title. Set as its name: a display name would be added
   // to the end of every window caption on X11, Wayland and Windows.
-  QApplication::setApplicationName(QStringLiteral("トリモア"));
+  QApplication::setApplicationName(Phrase(phrase::kProgramName));
   // The desktop entry the window belongs to: Wayland's app id, and on X11 the
   // hint that lets the panel group the window under the menu entry.
   QGuiApplication::setDesktopFileName(
@@ -34,7 +36,7 @@ WindowProgram::Setup::Setup() {
   QApplication::setFont(look::WindowFont(look::kWindowFontPixels, false));
 }
 
-WindowProgram::WindowProgram() {
+WindowStartup::WindowStartup() {
   window_.installEventFilter(&icon_);
   window_.show();
 }
@@ -42,7 +44,7 @@ WindowProgram::WindowProgram() {
 // Drawing the icon's seven sizes takes a few milliseconds that the teacher
 // would otherwise wait for the window; the panel and the task switcher pick
 // the icon up whenever it is set.
-bool WindowProgram::IconAfterFirstPaint::eventFilter(QObject* watched, QEvent* event) {
+bool WindowStartup::IconAfterFirstPaint::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint) {
     watched->removeEventFilter(this);
     QTimer::singleShot(0, this,

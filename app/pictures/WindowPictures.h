@@ -17,7 +17,10 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "GeneratorRows.h"
 
 namespace torimoa {
 
@@ -40,24 +43,35 @@ struct TilePlacement {
   std::string_view name;  // the window's object name for it
   Tile shows;
   QRect box;  // in the window, in pixels
+  NumberKind kind;
+  // The row beside it, for an operation tile; none for a kind tile, which
+  // speaks for its three rows.
+  std::optional<RowId> row = std::nullopt;
 };
 
 // The tiles where the window shows them: kind tiles down the left of each
 // block, operation tiles beside them, each row of operation tiles followed by
 // its count buttons.
 inline constexpr std::array<TilePlacement, 12> kWindowTiles{{
-    {"integersTile", Tile::Integers, {15, 39, 35, 161}},
-    {"fractionsTile", Tile::Fractions, {375, 39, 35, 162}},
-    {"decimalsTile", Tile::Decimals, {15, 215, 34, 160}},
-    {"intAddSubTile", Tile::PlusMinus, {56, 39, 145, 49}},
-    {"fracAddSubTile", Tile::PlusMinus, {416, 39, 145, 49}},
-    {"decAddSubTile", Tile::PlusMinus, {56, 216, 145, 49}},
-    {"intMulDivTile", Tile::TimesDivide, {56, 95, 145, 49}},
-    {"fracMulDivTile", Tile::TimesDivide, {417, 95, 145, 49}},
-    {"decMulDivTile", Tile::TimesDivide, {56, 272, 145, 49}},
-    {"intMixedTile", Tile::Mixed, {56, 151, 145, 49}},
-    {"fracMixedTile", Tile::Mixed, {416, 151, 145, 49}},
-    {"decMixedTile", Tile::Mixed, {56, 328, 145, 49}},
+    {"integersTile", Tile::Integers, {15, 39, 35, 161}, NumberKind::Integer},
+    {"fractionsTile", Tile::Fractions, {375, 39, 35, 162}, NumberKind::Fraction},
+    {"decimalsTile", Tile::Decimals, {15, 215, 34, 160}, NumberKind::Decimal},
+    {"intAddSubTile", Tile::PlusMinus, {56, 39, 145, 49}, NumberKind::Integer,
+     RowId::IntegerAddSub},
+    {"fracAddSubTile", Tile::PlusMinus, {416, 39, 145, 49}, NumberKind::Fraction,
+     RowId::FractionAddSub},
+    {"decAddSubTile", Tile::PlusMinus, {56, 216, 145, 49}, NumberKind::Decimal,
+     RowId::DecimalAddSub},
+    {"intMulDivTile", Tile::TimesDivide, {56, 95, 145, 49}, NumberKind::Integer,
+     RowId::IntegerMulDiv},
+    {"fracMulDivTile", Tile::TimesDivide, {417, 95, 145, 49}, NumberKind::Fraction,
+     RowId::FractionMulDiv},
+    {"decMulDivTile", Tile::TimesDivide, {56, 272, 145, 49}, NumberKind::Decimal,
+     RowId::DecimalMulDiv},
+    {"intMixedTile", Tile::Mixed, {56, 151, 145, 49}, NumberKind::Integer, RowId::IntegerMixed},
+    {"fracMixedTile", Tile::Mixed, {416, 151, 145, 49}, NumberKind::Fraction,
+     RowId::FractionMixed},
+    {"decMixedTile", Tile::Mixed, {56, 328, 145, 49}, NumberKind::Decimal, RowId::DecimalMixed},
 }};
 
 // The tile's size in the window, in pixels: 35 x 161 (整数), 35 x 162 (分数),

@@ -1,5 +1,6 @@
 #include "EngineDescription.h"
 
+#include "FieldAccess.h"
 #include "GlyphTable.h"
 #include "Phrases.h"
 #include "PressRequest.h"
@@ -36,9 +37,9 @@ OrderedJson DefaultOf(const ControlText& control) {
   if (!control.field) {
     return false;  // the preview starts unticked
   }
-  if (FieldOf(*control.field).kind == FieldKind::Flag) {
-    const Settings defaults;
-    return *control.field == FieldId::Answers ? defaults.answers : defaults.answerKey;
+  const PressRequest defaults;
+  if (const bool* flag = FlagOf(defaults, *control.field)) {
+    return *flag;
   }
   const std::optional<std::int32_t> value = FieldDefault(*control.field);
   return value ? OrderedJson(*value) : OrderedJson(nullptr);

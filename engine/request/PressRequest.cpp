@@ -4,36 +4,10 @@
 #include <charconv>
 #include <limits>
 
+#include "FieldAccess.h"
+
 namespace torimoa {
 namespace {
-
-std::int32_t* WholeNumberOf(PressRequest& request, FieldId field) {
-  Settings& s = request.settings;
-  switch (field) {
-    case FieldId::PerSheet:
-      return &s.perSheet;
-    case FieldId::Sheets:
-      return &s.sheets;
-    case FieldId::MaxInteger:
-      return &s.maxInteger;
-    case FieldId::MaxDenominator:
-      return &s.maxDenominator;
-    case FieldId::MaxWhole:
-      return &s.maxWhole;
-    case FieldId::AddSubPlaces:
-      return &s.addSubPlaces;
-    case FieldId::MulDivPlaces:
-      return &s.mulDivPlaces;
-    case FieldId::PreviewSheets:
-      return &request.previewSheets;
-    case FieldId::Row:
-    case FieldId::Seed:
-    case FieldId::Answers:
-    case FieldId::AnswerKey:
-      break;
-  }
-  return nullptr;
-}
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
   std::uint64_t value = 0;
@@ -109,7 +83,7 @@ std::optional<std::string> RequestReader::takeWhole(FieldId field, std::int32_t 
       notes_.push_back({field, value, used});
     }
   }
-  *WholeNumberOf(request_, field) = used;
+  *NumberOf(request_, field) = used;
   if (field == FieldId::PerSheet) {
     perSheetGiven_ = true;
     perSheetGivenAs_ = std::to_string(value);
@@ -129,7 +103,7 @@ std::optional<std::string> RequestReader::takeChoice(FieldId field, std::int64_t
     return nameOf(field) + ": " + quoted(given) + " is not an item from 0 to " +
            std::to_string(choices.size() - 1);
   }
-  *WholeNumberOf(request_, field) = static_cast<std::int32_t>(item);
+  *NumberOf(request_, field) = static_cast<std::int32_t>(item);
   return std::nullopt;
 }
 
@@ -229,17 +203,12 @@ std::optional<std::string> RequestReader::takeNumberUntagged(FieldId field, std:
 }
 
 std::optional<std::string> RequestReader::takeFlagUntagged(FieldId field, bool on) {
-  switch (field) {
-    case FieldId::Answers:
-      request_.settings.answers = on;
-      return std::nullopt;
-    case FieldId::AnswerKey:
-      request_.settings.answerKey = on;
-      return std::nullopt;
-    default:
-      return nameOf(field) + ": " + quoted(on ? "true" : "false") + " is not " +
-             (FieldOf(field).kind == FieldKind::RowName ? "a row's name" : "a number");
+  if (bool* flag = FlagOf(request_, field)) {
+    *flag = on;
+    return std::nullopt;
   }
+  return nameOf(field) + ": " + quoted(on ? "true" : "false") + " is not " +
+         (FieldOf(field).kind == FieldKind::RowName ? "a row's name" : "a number");
 }
 
 std::optional<std::string> RequestReader::tagged(FieldId field, std::optional<std::string> error) {

@@ -3,32 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
+#include "FieldAccess.h"
+
 namespace torimoa {
 
 std::optional<std::int32_t> FieldDefault(FieldId id) {
-  const Settings defaults;
-  switch (id) {
-    case FieldId::PerSheet:
-      return defaults.perSheet;
-    case FieldId::Sheets:
-      return defaults.sheets;
-    case FieldId::MaxInteger:
-      return defaults.maxInteger;
-    case FieldId::MaxDenominator:
-      return defaults.maxDenominator;
-    case FieldId::MaxWhole:
-      return defaults.maxWhole;
-    case FieldId::AddSubPlaces:
-      return defaults.addSubPlaces;
-    case FieldId::MulDivPlaces:
-      return defaults.mulDivPlaces;
-    case FieldId::PreviewSheets:
-      return 0;
-    case FieldId::Row:
-    case FieldId::Seed:
-    case FieldId::Answers:
-    case FieldId::AnswerKey:
-      break;
+  const PressRequest defaults;
+  if (const std::int32_t* value = NumberOf(defaults, id)) {
+    return *value;
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "FieldAccess.h"
 #include "PressRequest.h"
 
 namespace torimoa {
@@ -59,23 +60,21 @@ RequestReading ReadPressRequestJson(std::string_view json, RequestUse use) {
 }
 
 std::string PressRequestJson(const PressRequest& request) {
-  const Settings& s = request.settings;
-  OrderedJson json{
-      {"row", request.generatorRow().name},
-      {"perSheet", s.perSheet},
-      {"sheets", s.sheets},
-      {"maxInteger", s.maxInteger},
-      {"maxDenominator", s.maxDenominator},
-      {"maxWhole", s.maxWhole},
-      {"addSubPlaces", s.addSubPlaces},
-      {"mulDivPlaces", s.mulDivPlaces},
-      {"answers", s.answers},
-      {"answerKey", s.answerKey},
-      {"previewSheets", request.previewSheets},
-  };
-  if (request.seed) {
-    // As text: JavaScript's numbers do not reach 2^64.
-    json["seed"] = std::to_string(*request.seed);
+  OrderedJson json = OrderedJson::object();
+  for (const RequestField& field : kRequestFields) {
+    const std::string key(field.key);
+    if (field.kind == FieldKind::RowName) {
+      json[key] = request.generatorRow().name;
+    } else if (field.kind == FieldKind::Seed) {
+      if (request.seed) {
+        // As text: JavaScript's numbers do not reach 2^64.
+        json[key] = std::to_string(*request.seed);
+      }
+    } else if (const bool* flag = FlagOf(request, field.id)) {
+      json[key] = *flag;
+    } else if (const std::int32_t* number = NumberOf(request, field.id)) {
+      json[key] = *number;
+    }
   }
   return json.dump();
 }

@@ -83,15 +83,11 @@ std::optional<std::string> Unquote(std::string_view quoted) {
 }
 
 void CheckPrint(const PrintRequest& r) {
-  const Settings& s = r.generate.settings;
-  Require(r.generate.row != nullptr, "print: no row");
-  Require(OffersCount(*r.generate.row, s.perSheet), "print: a count the row does not offer");
+  const Settings& s = r.press.settings;
+  Require(OffersCount(r.press.generatorRow(), s.perSheet), "print: a count the row does not offer");
   Require(s.sheets >= kFewestSheets && s.sheets <= kMostSheets, "print: sheets out of range");
-  for (const SettingField& field : kSettingFields) {
-    if (field.limits) {
-      const std::int32_t v = s.*field.field;
-      Require(v >= field.limits->low && v <= field.limits->high, "print: limit not applied");
-    }
+  for (const std::int32_t v : {s.maxDenominator, s.maxWhole}) {
+    Require(v >= kFractionLimits.low && v <= kFractionLimits.high, "print: limit not applied");
   }
   Require(!(r.pdf && r.printer), "print: both a file and a printer");
   Require(!r.pdf || !r.pdf->empty(), "print: empty file name");
@@ -131,11 +127,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   switch (word) {
     case 0: {
-      GenerateRequest request;
+      PressRequest request;
       if (auto error = ParseGenerateRequest(views, request)) {
         CheckOneLine(*error, "generate error");
       } else {
-        Require(request.row != nullptr, "generate: no row");
+        // generate takes the window's readings: limits brought in, items in range.
+        const Settings& g = request.settings;
+        for (const std::int32_t v : {g.maxDenominator, g.maxWhole}) {
+          Require(v >= kFractionLimits.low && v <= kFractionLimits.high,
+                  "generate: limit not applied");
+        }
+        Require(g.addSubPlaces >= 0 && g.addSubPlaces <= 1 && g.mulDivPlaces >= 0 &&
+                    g.mulDivPlaces <= 1,
+                "generate: an item out of range");
       }
       break;
     }

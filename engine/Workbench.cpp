@@ -19,8 +19,8 @@ RunPages PagesOfRun(const PressRequest& request, PageSize page) {
   if (!request.settings.answerKey || !IsUsablePage(page)) {
     return {sheets, 0};
   }
-  return {sheets, AnswerKeyPageCount(ComputeAnswerKeyLayout(page, request.settings.perSheet),
-                                     sheets)};
+  return {sheets,
+          AnswerKeyPageCount(ComputeAnswerKeyLayout(page, request.settings.perSheet), sheets)};
 }
 
 Workbench::Workbench() : Workbench(noMark_) {}
@@ -43,8 +43,8 @@ void Workbench::generate(const PressRequest& request) {
 PrintOutcome Workbench::run(const PressRequest& request, PrintTarget& target,
                             PrintProgress* progress, StatusMarkSink& mark) {
   const GeneratorRow& row = request.generatorRow();
-  PrintRunContext ctx{*store_, *random_, mark, target, progress,
-                      RunTitle(row, request.settings.perSheet)};
+  PrintRunContext ctx{*store_, *random_, mark,
+                      target,  progress, RunTitle(row, request.settings.perSheet)};
   return PrintSet(row.kind, request.settings, ctx);
 }
 
@@ -55,7 +55,8 @@ PrintOutcome Workbench::print(const PressRequest& request, PrintTarget& target,
 
 PrintOutcome Workbench::preview(const PressRequest& request, PrintTarget& target) {
   PressRequest first = request;
-  first.settings.sheets = std::clamp(request.previewSheets, 0, std::max(request.settings.sheets, 0));
+  first.settings.sheets =
+      std::clamp(request.previewSheets, 0, std::max(request.settings.sheets, 0));
   NoStatusMark quiet;
   return run(first, target, nullptr, quiet);
 }

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   }
   std::string text = torimoa::EngineDescriptionJson();
   if (mode == "--module") {
-    text = "// Made by torimoa_describe from the engine; do not edit.\nexport default " + text +
-           ";\n";
+    text =
+        "// Made by torimoa_describe from the engine; do not edit.\nexport default " + text + ";\n";
   } else {
     text += '\n';
   }

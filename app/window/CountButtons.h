@@ -14,8 +14,8 @@ namespace torimoa {
 struct CountButton {
   std::string_view name;  // the row and the count: "int-addsub-5"
   RowId row;
-  int count;              // problems per sheet, also the caption
-  int left;               // client pixels
+  int count;  // problems per sheet, also the caption
+  int left;   // client pixels
   int top;
 };
 

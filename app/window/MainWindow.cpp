@@ -84,15 +84,27 @@ struct LabelPlacement {
 // Headings in yellow, the labels beside the settings in white.
 const std::array<LabelPlacement, 8> kLabels{{
     {"titleLabel", phrase::kProgramName, {56, 8}, look::kYellow, std::nullopt},
-    {"sheetCountLabel", ControlOf(ControlId::Sheets).caption, {700, 19}, look::kWhite,
+    {"sheetCountLabel",
+     ControlOf(ControlId::Sheets).caption,
+     {700, 19},
+     look::kWhite,
      ControlId::Sheets},
     {"integerHeading", phrase::kIntegerSettings, {700, 58}, look::kYellow, std::nullopt},
-    {"maxIntegerLabel", ControlOf(ControlId::MaxInteger).caption, {699, 83}, look::kWhite,
+    {"maxIntegerLabel",
+     ControlOf(ControlId::MaxInteger).caption,
+     {699, 83},
+     look::kWhite,
      ControlId::MaxInteger},
     {"fractionHeading", phrase::kFractionSettings, {701, 125}, look::kYellow, std::nullopt},
-    {"maxDenominatorLabel", ControlOf(ControlId::MaxDenominator).caption, {699, 150},
-     look::kWhite, ControlId::MaxDenominator},
-    {"maxWholeLabel", ControlOf(ControlId::MaxWhole).caption, {698, 182}, look::kWhite,
+    {"maxDenominatorLabel",
+     ControlOf(ControlId::MaxDenominator).caption,
+     {699, 150},
+     look::kWhite,
+     ControlId::MaxDenominator},
+    {"maxWholeLabel",
+     ControlOf(ControlId::MaxWhole).caption,
+     {698, 182},
+     look::kWhite,
      ControlId::MaxWhole},
     {"decimalHeading", phrase::kDecimalSettings, {339, 244}, look::kYellow, std::nullopt},
 }};
@@ -236,8 +248,8 @@ void MainWindow::createSettings() {
   const Settings defaults;
   sheetCount_ = makeSpin("sheetCount", ControlId::Sheets, defaults.sheets, kSheetCountBox);
   maxInteger_ = makeSpin("maxInteger", ControlId::MaxInteger, defaults.maxInteger, kMaxIntegerBox);
-  maxDenominator_ = makeSpin("maxDenominator", ControlId::MaxDenominator,
-                             defaults.maxDenominator, kMaxDenominatorBox);
+  maxDenominator_ = makeSpin("maxDenominator", ControlId::MaxDenominator, defaults.maxDenominator,
+                             kMaxDenominatorBox);
   maxWhole_ = makeSpin("maxWhole", ControlId::MaxWhole, defaults.maxWhole, kMaxWholeBox);
 
   const QFont checkFont = look::WindowFont(look::kLabelFontPixels, true);

@@ -20,10 +20,10 @@ PreviewDialog::PreviewDialog(QPrinter& printer, RunPages shown, std::int64_t she
   setWindowTitle(Phrase(phrase::kPreviewTitle));
   auto* layout = new QVBoxLayout(this);
 
-  auto* label = new QLabel(Phrase(PreviewText(shown.sheets, sheetsInRun, shown.keyPages,
-                                              shown.sheets == sheetsInRun,
-                                              PreviewButtons::PrintClose)),
-                           this);
+  auto* label =
+      new QLabel(Phrase(PreviewText(shown.sheets, sheetsInRun, shown.keyPages,
+                                    shown.sheets == sheetsInRun, PreviewButtons::PrintClose)),
+                 this);
   label->setObjectName(QStringLiteral("previewText"));
   label->setWordWrap(true);
   layout->addWidget(label);

@@ -114,8 +114,7 @@ QPageSize PaperOf(const QPrinter& printer) {
 QString DefaultPdfName(const QDateTime& when) {
   const QDate day = when.date();
   const QTime time = when.time();
-  return Phrase(
-      PdfFileName(day.year(), day.month(), day.day(), time.hour(), time.minute()));
+  return Phrase(PdfFileName(day.year(), day.month(), day.day(), time.hour(), time.minute()));
 }
 
 TargetFactory WindowTargets() {
@@ -155,7 +154,8 @@ TargetStatus ChosenPdfTarget::prepare() {
   }
   file_ = *file;
   pdf_ = std::make_unique<PdfTarget>(
-      std::make_unique<FileSink>(QFile::encodeName(file_).toStdString()), PointsOf(paper_), glyphs_);
+      std::make_unique<FileSink>(QFile::encodeName(file_).toStdString()), PointsOf(paper_),
+      glyphs_);
   if (copies_ > 1) {
     copied_ = std::make_unique<CopiedSheets>(*pdf_, copies_);
   }

@@ -27,7 +27,7 @@ bool LooksNumeric(const QString& text) {
 std::int32_t ReadText(const QString& text, std::optional<FieldLimits> limits) {
   const QByteArray ascii = NarrowDigits(text.trimmed()).toLatin1();
   return ReadFieldText(std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size())),
-                      limits);
+                       limits);
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ class SetBuilder {
 
   static ProblemKey keyOfRow(const ProblemRow& row) {
     auto term = [&row](int whole) {
-      return TermAt(row, IsBlank(row[static_cast<std::size_t>(whole)]) ? slot::kHiddenWhole : whole);
+      return TermAt(row,
+                    IsBlank(row[static_cast<std::size_t>(whole)]) ? slot::kHiddenWhole : whole);
     };
     return {term(slot::kFirstWhole), row[slot::kOperator], term(slot::kSecondWhole)};
   }

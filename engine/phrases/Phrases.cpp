@@ -31,7 +31,8 @@ std::string TwoDigits(int n) {
 
 // Every pattern slot replaced by its value.
 std::string WithSlot(std::string text, std::string_view slot, std::string_view value) {
-  for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot, at + value.size())) {
+  for (auto at = text.find(slot); at != std::string::npos;
+       at = text.find(slot, at + value.size())) {
     text.replace(at, slot.size(), value);
   }
   return text;
@@ -123,11 +124,9 @@ std::string_view RowTileName(OperationGroup group) {
 
 std::string RowTileTip(const GeneratorRow& row) {
   // The tip says what 混合 mixes.
-  const std::string_view mixes = row.group == OperationGroup::Mixed
-                                     ? "（たし算・ひき算とかけ算・わり算をまぜた計算）"
-                                     : "";
-  return Filled("%1%2：右の数のボタン（1枚の問題数）を押すと印刷します。", RowPhrase(row),
-                mixes);
+  const std::string_view mixes =
+      row.group == OperationGroup::Mixed ? "（たし算・ひき算とかけ算・わり算をまぜた計算）" : "";
+  return Filled("%1%2：右の数のボタン（1枚の問題数）を押すと印刷します。", RowPhrase(row), mixes);
 }
 
 std::string KindTileTip(NumberKind kind) {
@@ -142,10 +141,10 @@ std::string CountButtonName(const GeneratorRow& row, int count) {
 }
 
 std::string CountButtonTip(const GeneratorRow& row, int count) {
-  return Filled("%1の問題を%2問のせたプリントを、作成枚数ぶん印刷します。",
-                Filled("%1の%2", KindPhrase(row.kind),
-                       GroupPhrase(row.group, GroupWording::SpelledOut)),
-                Number(count));
+  return Filled(
+      "%1の問題を%2問のせたプリントを、作成枚数ぶん印刷します。",
+      Filled("%1の%2", KindPhrase(row.kind), GroupPhrase(row.group, GroupWording::SpelledOut)),
+      Number(count));
 }
 
 std::string RunTitle(const GeneratorRow& row, int perSheet) {
@@ -174,9 +173,10 @@ std::string EmptySetMessage(const GeneratorRow& row, const Settings& settings) {
     case NumberKind::Decimal:
       return text + "「小数設定」の選び方を変えてから、もう一度押してください。";
     case NumberKind::Fraction:
-      return text + Filled("「分数最大分母」（いまは %1）と「分数最大整数」（いまは %2）を"
-                           "大きくしてから、もう一度押してください。",
-                           Number(settings.maxDenominator), Number(settings.maxWhole));
+      return text + Filled(
+                        "「分数最大分母」（いまは %1）と「分数最大整数」（いまは %2）を"
+                        "大きくしてから、もう一度押してください。",
+                        Number(settings.maxDenominator), Number(settings.maxWhole));
     case NumberKind::Integer:
       break;
   }

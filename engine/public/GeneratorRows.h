@@ -119,6 +119,6 @@ constexpr std::string_view GroupName(OperationGroup group) {
 }
 
 inline constexpr std::array<NumberKind, 3> kNumberKinds{NumberKind::Integer, NumberKind::Fraction,
-                                                       NumberKind::Decimal};
+                                                        NumberKind::Decimal};
 
 }  // namespace torimoa

@@ -83,14 +83,14 @@ struct ControlText {
   // The request field it sets; none for what is not the sheets' business
   // (whether to preview, the printer).
   std::optional<FieldId> field;
-  std::string_view caption;             // the label beside it, or its legend
+  std::string_view caption;                 // the label beside it, or its legend
   std::span<const std::string_view> items;  // a choice's items, in item order
 };
 
 inline constexpr std::array<std::string_view, 2> kAddSubPlaceItems{"小数第１位まで",
-                                                                  "小数第２位まで"};
+                                                                   "小数第２位まで"};
 inline constexpr std::array<std::string_view, 2> kMulDivPlaceItems{"小数第２位まで",
-                                                                  "小数第４位まで"};
+                                                                   "小数第４位まで"};
 
 inline constexpr std::array<ControlText, 10> kControls{{
     {ControlId::Sheets, ControlKind::Number, FieldId::Sheets, "作 成 枚 数", {}},

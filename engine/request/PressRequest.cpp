@@ -107,7 +107,8 @@ std::optional<std::string> RequestReader::takeChoice(FieldId field, std::int64_t
   return std::nullopt;
 }
 
-std::optional<std::string> RequestReader::takeArgumentUntagged(FieldId field, std::string_view text) {
+std::optional<std::string> RequestReader::takeArgumentUntagged(FieldId field,
+                                                               std::string_view text) {
   switch (FieldOf(field).kind) {
     case FieldKind::RowName: {
       const GeneratorRow* row = FindGeneratorRow(text);
@@ -155,7 +156,8 @@ std::optional<std::string> RequestReader::takeArgumentUntagged(FieldId field, st
   return std::nullopt;
 }
 
-std::optional<std::string> RequestReader::takeFieldTextUntagged(FieldId field, std::string_view text) {
+std::optional<std::string> RequestReader::takeFieldTextUntagged(FieldId field,
+                                                                std::string_view text) {
   const RequestField& f = FieldOf(field);
   if (f.kind == FieldKind::Seed) {
     // A seed that cannot be read is no seed: every press a new set.
@@ -246,14 +248,13 @@ std::optional<std::string> RequestReader::finish() {
       s.perSheet = row.counts.back();
     } else if (!OffersCount(row, s.perSheet)) {
       errorField_ = FieldId::PerSheet;
-      return nameOf(FieldId::PerSheet) + ": " + quoted(perSheetGivenAs_) +
-             " is not a count the " + std::string(row.name) + " buttons offer (" + CountsOf(row) +
-             ")";
+      return nameOf(FieldId::PerSheet) + ": " + quoted(perSheetGivenAs_) + " is not a count the " +
+             std::string(row.name) + " buttons offer (" + CountsOf(row) + ")";
     }
     if (s.sheets > kMostSheets) {
       errorField_ = FieldId::Sheets;
-      return nameOf(FieldId::Sheets) + ": " + quoted(std::to_string(s.sheets)) +
-             " is more than " + std::to_string(kMostSheets) + ", the most sheets one run makes";
+      return nameOf(FieldId::Sheets) + ": " + quoted(std::to_string(s.sheets)) + " is more than " +
+             std::to_string(kMostSheets) + ", the most sheets one run makes";
     }
   }
   request_.previewSheets = std::clamp(request_.previewSheets, 0, std::max(s.sheets, 0));

@@ -31,8 +31,7 @@ RequestReading ReadPressRequestJson(std::string_view json, RequestUse use) {
     } else if (value.is_number_unsigned() && field->kind == FieldKind::Seed) {
       reader.takeArgument(field->id, std::to_string(value.get<std::uint64_t>()));
     } else if (value.is_number_integer()) {
-      const std::uint64_t magnitude =
-          value.is_number_unsigned() ? value.get<std::uint64_t>() : 0;
+      const std::uint64_t magnitude = value.is_number_unsigned() ? value.get<std::uint64_t>() : 0;
       // Beyond int64 only a seed is read; any other field says it is too large.
       error = magnitude > static_cast<std::uint64_t>(INT64_MAX)
                   ? reader.takeNumber(field->id, INT64_MAX)
@@ -40,7 +39,8 @@ RequestReading ReadPressRequestJson(std::string_view json, RequestUse use) {
     } else if (value.is_boolean()) {
       error = reader.takeFlag(field->id, value.get<bool>());
     } else {
-      error = std::string(field->key) + ": " + value.dump(-1, ' ', true, Json::error_handler_t::replace) +
+      error = std::string(field->key) + ": " +
+              value.dump(-1, ' ', true, Json::error_handler_t::replace) +
               " is not a value it takes";
     }
     if (error) {

@@ -266,8 +266,8 @@ class TestCommandLine : public QObject {
     const Outcome o = RunTorimoa({"--version"});
     QCOMPARE(o.exitCode, 0);
     QCOMPARE(o.err, QByteArray());
-    QCOMPARE(o.out, QByteArrayLiteral("torimoa " TORIMOA_PROJECT_VERSION
-                                      " (" TORIMOA_RELEASE_DATE ")\n"));
+    QCOMPARE(o.out,
+             QByteArrayLiteral("torimoa " TORIMOA_PROJECT_VERSION " (" TORIMOA_RELEASE_DATE ")\n"));
     QCOMPARE(o.out, QByteArray::fromStdString(VersionText()));
   }
 

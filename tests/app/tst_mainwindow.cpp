@@ -539,29 +539,29 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("reads");
     QTest::newRow("5 in maxDenominator reads 10") << "maxDenominator"
-                                                   << "5"
-                                                   << "frac-addsub-5" << 10;
+                                                  << "5"
+                                                  << "frac-addsub-5" << 10;
     QTest::newRow("150 in maxDenominator reads 99") << "maxDenominator"
-                                                     << "150"
-                                                     << "frac-addsub-5" << 99;
+                                                    << "150"
+                                                    << "frac-addsub-5" << 99;
     QTest::newRow("emptied maxDenominator reads 10") << "maxDenominator"
-                                                      << ""
-                                                      << "frac-addsub-5" << 10;
+                                                     << ""
+                                                     << "frac-addsub-5" << 10;
     QTest::newRow("5 in maxWhole reads 10") << "maxWhole"
-                                             << "5"
-                                             << "frac-addsub-10" << 10;
+                                            << "5"
+                                            << "frac-addsub-10" << 10;
     QTest::newRow("-3 in maxWhole reads 10") << "maxWhole"
-                                              << "-3"
-                                              << "frac-addsub-10" << 10;
+                                             << "-3"
+                                             << "frac-addsub-10" << 10;
     QTest::newRow("full-width 15 in maxWhole") << "maxWhole"
                                                << "１５"
                                                << "frac-addsub-10" << 15;
     QTest::newRow("emptied sheetCount reads 0") << "sheetCount"
-                                                 << ""
-                                                 << "int-addsub-10" << 0;
+                                                << ""
+                                                << "int-addsub-10" << 0;
     QTest::newRow("lone minus in sheetCount reads 0") << "sheetCount"
-                                                       << "-"
-                                                       << "int-addsub-10" << 0;
+                                                      << "-"
+                                                      << "int-addsub-10" << 0;
     QTest::newRow("too many digits in maxInteger") << "maxInteger"
                                                    << "99999999999"
                                                    << "dec-addsub-5" << 0;
@@ -837,11 +837,15 @@ class TestMainWindow : public QObject {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("sent");
     QTest::newRow("among the sheets")
-        << 3 << QStringLiteral("2枚は印刷に回しましたが、残りの2枚は印刷していません。"
-                               "答えの紙も印刷していません。");
+        << 3
+        << QStringLiteral(
+               "2枚は印刷に回しましたが、残りの2枚は印刷していません。"
+               "答えの紙も印刷していません。");
     QTest::newRow("at the key's page")
-        << 5 << QStringLiteral("プリントは4枚すべて印刷に回しましたが、答えの紙は1枚のうち0枚しか"
-                               "印刷に回していません。");
+        << 5
+        << QStringLiteral(
+               "プリントは4枚すべて印刷に回しましたが、答えの紙は1枚のうち0枚しか"
+               "印刷に回していません。");
   }
 
   void printerFailureWithTheKeySaysWhatWent() {

@@ -179,6 +179,8 @@ OrderedJson PagePhrases() {
           {"savePdf", phrase::kSavePdf},
           {"close", phrase::kClose},
           {"ok", phrase::kOk},
+          {"sheetPicture", phrase::kSheetPicture},
+          {"keyPagePicture", phrase::kKeyPagePicture},
           {"pdfFileName", phrase::kPdfFileNamePattern},
           // What the message says when the engine itself stopped (out of
           // memory, say): the same as a PDF that could not be made.
@@ -190,6 +192,7 @@ OrderedJson PagePhrases() {
 std::string EngineDescriptionJson() {
   const OrderedJson description{
       {"program", phrase::kProgramName},
+      {"summary", phrase::kProgramSummary},
       {"hint", phrase::kBoardHint},
       {"headings",
        {{"integerSettings", phrase::kIntegerSettings},

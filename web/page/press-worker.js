@@ -10,7 +10,6 @@
 // It sends {ready: true} once the engine has loaded. Stopping a run is the
 // page's: it ends the worker and starts another.
 
-import description from './engine-description.js';
 import createEngine from './torimoa-engine.mjs';
 
 const engine = await createEngine({
@@ -45,8 +44,10 @@ function runPress(id, request) {
 // default settings and seed 2013, as the native engine_times does:
 // `batches` batches of `runs` generations each (a worker's clock ticks in
 // tenths of a millisecond, longer than one generation), the median batch
-// divided by `runs`, in milliseconds by row name.
-function measureGenerations({ runs, batches }) {
+// divided by `runs`, in milliseconds by row name. The description is
+// loaded only here: a press needs none of it.
+async function measureGenerations({ runs, batches }) {
+  const { default: description } = await import('./engine-description.js');
   const medians = {};
   for (const { name: row } of description.rows) {
     const request = JSON.stringify({ row, seed: '2013' });
@@ -71,7 +72,7 @@ self.addEventListener('message', (event) => {
   } else if (event.data.read) {
     self.postMessage({ id, answer: call('torimoa_read', event.data.read) });
   } else if (event.data.measure) {
-    self.postMessage({ id, measured: measureGenerations(event.data.measure) });
+    measureGenerations(event.data.measure).then((measured) => self.postMessage({ id, measured }));
   }
 });
 self.postMessage({ ready: true });

@@ -36,7 +36,7 @@ build/web/torimoa_describe --module >"$out/engine-description.js"
 # page, JSON-escaped in the manifest).
 fill_words() {
   /usr/bin/python3 - "$1" "$2" "$3" <<'PY'
-import html, json, pathlib, subprocess, sys
+import html, json, pathlib, re, subprocess, sys
 source, target, kind = sys.argv[1:]
 words = json.loads(subprocess.run(["build/web/torimoa_describe"], capture_output=True,
                                   check=True).stdout)
@@ -45,7 +45,7 @@ for slot in ("program", "summary"):
     value = words[slot]
     value = html.escape(value) if kind == "html" else json.dumps(value, ensure_ascii=False)[1:-1]
     text = text.replace(f"@{slot}@", value)
-if "@" in text.replace("@media", ""):
+if re.search(r"@\w+@", text):
     raise SystemExit(f"{source}: a mark the description does not fill")
 pathlib.Path(target).write_text(text, encoding="utf-8")
 PY

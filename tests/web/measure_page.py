@@ -30,8 +30,8 @@ import time
 
 from selenium.webdriver.common.by import By
 
-from page_fixture import (DIST, ENGINE_READY, REPO, TORIMOA, PageServer, set_checked,
-                          set_field, start_chromium, wait_for, wait_for_engine)
+from page_fixture import (DIST, ENGINE_READY, REPO, TORIMOA, PageServer, own_home,
+                          set_checked, set_field, start_chromium, wait_for, wait_for_engine)
 
 ENGINE_TIMES = REPO / "build" / "tests" / "portable" / "engine_times"
 RUNS = 15
@@ -176,6 +176,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=ROUNDS)
     options = parser.parse_args()
 
+    home = own_home()
     work = pathlib.Path(tempfile.mkdtemp(prefix="torimoa-measure-"))
     servers = {"this": PageServer(DIST)}
     if options.before:
@@ -196,6 +197,7 @@ def main():
         for server in servers.values():
             server.stop()
         shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(home, ignore_errors=True)
 
     print(f"time to usable, ms ({options.rounds} rounds)   {'min':>8} {'median':>8} {'max':>8}")
     for (name, visit), times in usable.items():

@@ -94,6 +94,19 @@ class PageServer:
         self.server.server_close()
 
 
+def own_home():
+    """A home and XDG folders of the run's own for Chromium and the command
+    line, so that nothing of the user's is read or written; the folder, to
+    remove at the end."""
+    home = pathlib.Path(tempfile.mkdtemp(prefix="torimoa-web-home-"))
+    os.environ["HOME"] = str(home)
+    for name, folder in (("XDG_CONFIG_HOME", ".config"), ("XDG_CACHE_HOME", ".cache"),
+                         ("XDG_DATA_HOME", ".local/share"), ("XDG_STATE_HOME", ".local/state")):
+        (home / folder).mkdir(parents=True)
+        os.environ[name] = str(home / folder)
+    return home
+
+
 def start_chromium(downloads, width=1280, height=800):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"

@@ -27,8 +27,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from page_fixture import (DESCRIBE, DIST, REPO, SHOTS, TORIMOA, PageServer, command_line_pdf,
-                          describe, is_open, qdf, set_checked, set_field, start_chromium,
-                          wait_for, wait_for_download, wait_for_engine)
+                          describe, is_open, own_home, qdf, set_checked, set_field,
+                          start_chromium, wait_for, wait_for_download, wait_for_engine)
 
 SEED = 4242
 LONG_RUN = 20000
@@ -112,6 +112,7 @@ class PageTest(unittest.TestCase):
         cls.file_name = re.compile("^" + pattern_of(cls.phrases["pdfFileName"], {
             "yyyy": r"\d{4}", "MM": r"\d{2}", "dd": r"\d{2}", "HH": r"\d{2}",
             "mm": r"\d{2}"}) + "$")
+        cls.home = own_home()
         cls.work = pathlib.Path(tempfile.mkdtemp(prefix="torimoa-web-test-"))
         cls.downloads = cls.work / "downloads"
         cls.downloads.mkdir()
@@ -125,6 +126,7 @@ class PageTest(unittest.TestCase):
         shutil.rmtree(cls.driver.profile_folder, ignore_errors=True)
         cls.server.stop()
         shutil.rmtree(cls.work, ignore_errors=True)
+        shutil.rmtree(cls.home, ignore_errors=True)
 
     def setUp(self):
         self.clear_downloads()

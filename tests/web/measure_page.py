@@ -10,8 +10,8 @@ nothing here passes or fails on a time):
 - a generation of every row in the page's worker (WebAssembly in Chromium)
   against the same work natively (build/tests/portable/engine_times);
 - 100 sheets of frac-addsub, 20 problems with answers, from the click on the
-  count button to the PDF in the preview, against `torimoa print --pdf` of
-  the same sheets;
+  count button to the PDF in the preview, on both pages, against `torimoa
+  print --pdf` of the same sheets;
 - what the page transfers: every file of dist/web, gzip-compressed, against
   the earlier build's.
 
@@ -95,10 +95,24 @@ def page_generations(driver):
         "  else if (e.data.measured) { w.terminate(); done(e.data.measured); } };", PAGE_RUNS)
 
 
-def page_pdf(driver):
-    set_field(driver, "sheets", 100)
-    set_checked(driver, "answers", True)
-    set_checked(driver, "previewFirst", True)
+# The fields a press of 100 sheets with answers sets, by page: this build's
+# take the ids of the description's controls; the earlier build had its own.
+PRESS_FIELDS = {
+    "this": {"sheets": "sheets", "answers": "answers", "previewFirst": "previewFirst"},
+    "before": {"sheets": "sheetCount", "answers": "withAnswers", "previewFirst": "previewFirst"},
+}
+
+
+def page_pdf(driver, server, name):
+    """Milliseconds from the click on frac-addsub's 20 to the preview open
+    (the PDF and the preview's pages made), the median of PDF_RUNS."""
+    fields = PRESS_FIELDS[name]
+    driver.get(server.url + "?seed=77")
+    wait_for(driver, lambda d: d.execute_script(f"return {READY[name]}"), seconds=60,
+             message=f"{server.url}: the engine never became ready")
+    set_field(driver, fields["sheets"], 100)
+    set_checked(driver, fields["answers"], True)
+    set_checked(driver, fields["previewFirst"], True)
     times = []
     for _ in range(PDF_RUNS):
         ms = driver.execute_async_script(
@@ -189,7 +203,7 @@ def main():
         wait_for_engine(driver)
         page_gen = page_generations(driver)
         native_gen = native_generations()
-        page_ms = page_pdf(driver)
+        page_ms = {name: page_pdf(driver, server, name) for name, server in servers.items()}
         native_ms = native_pdf(work)
     finally:
         driver.quit()
@@ -214,8 +228,11 @@ def main():
         print(f"{row:32} {native:10.3f} {page_gen[row]:10.3f} {page_gen[row] / native:7.2f}")
     print()
     print(f"{'frac-addsub 20, answers, 100 sheets':32} {'native ms':>10} {'page ms':>10} {'ratio':>7}")
-    print(f"{'click to PDF / print --pdf':32} {native_ms:10.1f} {page_ms:10.1f} "
-          f"{page_ms / native_ms:7.2f}")
+    for name, ms in page_ms.items():
+        print(f"{'click to PDF, ' + name:32} {native_ms:10.1f} {ms:10.1f} "
+              f"{ms / native_ms:7.2f}")
+    if options.before:
+        print(f"{'this / before, click to PDF':32} {page_ms['this'] / page_ms['before']:21.2f}")
     print()
     sizes = transfer_sizes(DIST)
     print_sizes("this build's files", sizes)

@@ -1,8 +1,10 @@
 // The engine as the browser page's worker calls it: a small C interface over
-// one Workbench, built only as WebAssembly (preset wasm). A press generates
-// the row's set and writes all of its sheets as one PDF in memory, through
-// the same PDF writer as `torimoa print --pdf`; the worker copies the bytes
-// out and releases them.
+// one Workbench, built only as WebAssembly (preset wasm). The page hands
+// over a press as one JSON request (PressRequest.h) and gets one JSON answer
+// back; the engine reads the request, generates the row's set and writes
+// every sheet as one PDF in memory, through the same PDF writer as
+// `torimoa print --pdf`, and the preview's sheets as SVG pages. The worker
+// copies the bytes out and releases them.
 //
 // Every call runs to its end on the worker's thread; after each sheet the
 // engine tells the worker how far it is (torimoa_sheet_done, a function the
@@ -11,17 +13,26 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "PdfMemoryTarget.h"
-#include "SvgSheets.h"
+// nlohmann's JSON without exceptions, as the engine uses it: the WebAssembly
+// build has none.
+#ifndef JSON_NOEXCEPTION
+#define JSON_NOEXCEPTION
+#endif
+#include <nlohmann/json.hpp>
+
+#include "ByteSink.h"
+#include "PdfTarget.h"
+#include "Phrases.h"
+#include "PressRequest.h"
+#include "SvgPages.h"
 #include "Workbench.h"
 
 // Calls the worker's Module.sheetDone(done, count), if it has one.
@@ -36,51 +47,27 @@ EM_JS(void, torimoa_sheet_done, (double done, double count), {
 namespace torimoa {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 // The largest PDF a press may write in the browser's memory, in bytes: the
 // WebAssembly memory (at most 2 GB) holds the file while it grows, and the
 // page a copy of it. About 80,000 sheets; a run that would be larger stops
 // with the PDF writer's reason.
-constexpr std::int64_t kMostPdfBytes = 400'000'000;
-
-// What a press left: the finished PDF, or why there is none.
-struct Press {
-  Workbench bench;
-  std::string pdf;
-  std::string reason;
-  std::int32_t problems = 0;
-  std::vector<std::string> pages;  // the first sheets as SVG, when asked for
-  std::string glyphSvg;
-};
+constexpr std::int64_t kMostPdfBytesInMemory = 400'000'000;
 
 // The most bytes of SVG pages a press keeps for the page (some 16,000
 // sheets); more stops with a reason.
 constexpr std::int64_t kMostSvgBytes = 400'000'000;
 
-// A seed as --seed takes it: a whole number from 0 to 2^64 - 1; anything
-// else (the empty text too) is no seed, and every set is a new one.
-std::optional<std::uint64_t> SeedFrom(std::string_view text) {
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  if (text.empty() || error != std::errc{} || end != text.end()) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-// The window's settings; the fraction limits brought within 10 to 99 as its
-// fields do.
-Settings SettingsFrom(int perSheet, int sheets, int maxInteger, int maxDenominator, int maxWhole,
-                      bool answers, bool answerKey, int addSubPlaces, int mulDivPlaces) {
-  return {.sheets = sheets,
-          .perSheet = perSheet,
-          .maxInteger = maxInteger,
-          .maxDenominator = ClampToLimits(maxDenominator, kFractionLimits),
-          .maxWhole = ClampToLimits(maxWhole, kFractionLimits),
-          .answers = answers,
-          .answerKey = answerKey,
-          .addSubPlaces = addSubPlaces,
-          .mulDivPlaces = mulDivPlaces};
-}
+// One worker's engine: the set, and what the last press made until the
+// worker has copied it out. `answer` holds the text the last call returned,
+// alive until the next call.
+struct Engine {
+  Workbench bench;
+  std::string pdf;
+  std::vector<std::string> pages;
+  std::string answer;
+};
 
 class ReportToWorker final : public PrintProgress {
  public:
@@ -93,14 +80,130 @@ class ReportToWorker final : public PrintProgress {
   }
 };
 
-// The outcome as the worker reads it.
-enum class PressResult : int {
-  Printed = 0,
-  NoSheets = 1,
-  EmptySet = 2,
-  Failed = 3,
-  NoSuchRow = 4,
+// The text handed back to JavaScript, kept in the engine until the next
+// call: `answer`, with "request" first, the request as the reader took it
+// (PressRequestJson's text as it is: parsing it again would bring a second
+// JSON reader into the WebAssembly).
+const char* Answer(Engine& engine, const Json& answer,
+                   const std::optional<PressRequest>& request) {
+  const std::string rest = answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+  engine.answer = "{\"request\":" + (request ? PressRequestJson(*request) : "null");
+  engine.answer += rest.size() > 2 ? "," + rest.substr(1) : "}";
+  return engine.answer.c_str();
+}
+
+// What a press made, as the page reads it (torimoa_press).
+struct PressAnswer {
+  std::string_view result = "failed";  // printed, noSheets, emptySet, failed
+  std::optional<PressRequest> request;
+  std::int32_t problems = 0;
+  std::string message;  // in Japanese, for the teacher; empty: the page's own
+  std::string reason;   // in English, for the console
+  std::vector<std::int64_t> previewPages;
+  std::string previewText;
 };
+
+Json AnswerJson(const Engine& engine, const PressAnswer& press) {
+  Json pages = Json::array();
+  for (const std::int64_t page : press.previewPages) {
+    pages.push_back(page);
+  }
+  return Json{{"result", press.result},
+              {"problems", press.problems},
+              {"pdfBytes", engine.pdf.size()},
+              {"pages", engine.pages.size()},
+              {"previewPages", std::move(pages)},
+              {"previewText", press.previewText},
+              {"message", press.message},
+              {"reason", press.reason}};
+}
+
+// The preview of a run whose first `drawn` sheets were drawn as SVG pages,
+// followed by `drawnKeyPages` answer key pages for them: the preview shows
+// at most kMostPreviewSheets of the sheets and the key pages for those,
+// which are the first of the key pages drawn. Where the page prints every
+// sheet from the SVG pages (a browser without a PDF viewer), more were
+// drawn than the preview shows.
+void SetPreview(PressAnswer& answer, const PressRequest& request, PageSize svgPage,
+                std::int64_t drawn, std::int64_t drawnKeyPages) {
+  const std::int64_t shown = std::min<std::int64_t>(drawn, kMostPreviewSheets);
+  std::int64_t keyPages = drawnKeyPages;
+  if (shown < drawn) {
+    PressRequest first = request;
+    first.settings.sheets = static_cast<std::int32_t>(shown);
+    keyPages = std::min(PagesOfRun(first, svgPage).keyPages, drawnKeyPages);
+  }
+  for (std::int64_t page = 0; page < shown; ++page) {
+    answer.previewPages.push_back(page);
+  }
+  for (std::int64_t page = 0; page < keyPages; ++page) {
+    answer.previewPages.push_back(drawn + page);
+  }
+  const std::int64_t sheets = request.settings.sheets;
+  answer.previewText =
+      PreviewText(shown, sheets, keyPages, shown >= sheets, PreviewButtons::PrintSavePdfClose);
+}
+
+PressAnswer Press(Engine& engine, std::string_view json) {
+  PressAnswer answer;
+  RequestReading reading = ReadPressRequestJson(json, RequestUse::Press);
+  if (!reading.request) {
+    // More sheets than one run makes is the teacher's to change; any other
+    // error is the page's own fault.
+    answer.reason = reading.error;
+    if (reading.errorField == FieldId::Sheets) {
+      answer.message = TooManySheetsMessage();
+    }
+    return answer;
+  }
+  const PressRequest& request = *reading.request;
+  answer.request = request;
+  engine.bench.generate(request);
+  answer.problems = engine.bench.problemCount();
+
+  auto memory = std::make_unique<MemorySink>();
+  MemorySink& pdf = *memory;
+  PdfTarget target(std::move(memory), kA4Points, engine.bench.glyphs(), kMostPdfBytesInMemory);
+  ReportToWorker progress;
+  const PrintOutcome printed = engine.bench.print(request, target, &progress);
+  switch (printed.result) {
+    case PrintResult::Printed:
+      break;
+    case PrintResult::NoSheets:
+      answer.result = "noSheets";
+      return answer;
+    case PrintResult::EmptySet:
+      answer.result = "emptySet";
+      answer.message = EmptySetMessage(request.generatorRow(), request.settings);
+      return answer;
+    case PrintResult::PrinterFailed:
+    case PrintResult::Stopped:
+    case PrintResult::Declined:
+      answer.reason = printed.reason;
+      return answer;
+  }
+
+  if (request.previewSheets > 0) {
+    // The set is as the print left it, so these are the same sheets.
+    SvgPagesTarget svg(kA4Points, engine.bench.glyphs(), kMostSvgBytes);
+    const PrintOutcome previewed = engine.bench.preview(request, svg);
+    if (previewed.result != PrintResult::Printed) {
+      answer.reason = previewed.reason;
+      return answer;
+    }
+    engine.pages = svg.pages();
+    SetPreview(answer, request, svg.pageSize(), previewed.sheetsPrinted,
+               previewed.keyPagesPrinted);
+  }
+  engine.pdf = pdf.take();
+  answer.result = "printed";
+  return answer;
+}
+
+void Release(Engine& engine) {
+  engine.pdf = std::string();
+  engine.pages = std::vector<std::string>();
+}
 
 }  // namespace
 }  // namespace torimoa
@@ -108,131 +211,78 @@ enum class PressResult : int {
 extern "C" {
 
 // The engine of one worker: every other call takes what this returns.
-EMSCRIPTEN_KEEPALIVE torimoa::Press* torimoa_open() {
-  return std::make_unique<torimoa::Press>().release();
+EMSCRIPTEN_KEEPALIVE torimoa::Engine* torimoa_open() {
+  return std::make_unique<torimoa::Engine>().release();
 }
 
-EMSCRIPTEN_KEEPALIVE void torimoa_close(torimoa::Press* press) {
-  const std::unique_ptr<torimoa::Press> closed(press);
+EMSCRIPTEN_KEEPALIVE void torimoa_close(torimoa::Engine* engine) {
+  const std::unique_ptr<torimoa::Engine> closed(engine);
 }
 
-// Generation only, on `handle`, with the settings as torimoa_press takes
-// them: the problems in the set, or -1 for a row of no such name. The first
-// step of a press, for timing it against the native engine.
-EMSCRIPTEN_KEEPALIVE int torimoa_generate(torimoa::Press* handle, const char* rowName, int perSheet,
-                                          int sheets, int maxInteger, int maxDenominator,
-                                          int maxWhole, int addSubPlaces, int mulDivPlaces,
-                                          const char* seed) {
+// One press: `json` is the request (PressRequest.h, read as a press reads
+// it). Answers with JSON: {"result": "printed" | "noSheets" | "emptySet" |
+// "failed", "request": the request as read (null when it could not be),
+// "problems": the set's, "pdfBytes", "pages": the SVG pages drawn (the first
+// request.previewSheets sheets, then the answer key's pages for them),
+// "previewPages": the indices of those the preview shows, "previewText",
+// "message": what to tell the teacher (empty where the page words it
+// itself), "reason": why it failed, in English}. The PDF and the pages stay
+// until torimoa_release_pdf or the next press.
+EMSCRIPTEN_KEEPALIVE const char* torimoa_press(torimoa::Engine* engine, const char* json) {
+  torimoa::Release(*engine);
+  const torimoa::PressAnswer answer = torimoa::Press(*engine, json);
+  return torimoa::Answer(*engine, torimoa::AnswerJson(*engine, answer), answer.request);
+}
+
+// The window's reading of settings: `json` as torimoa_press takes it, read
+// as the settings are (a row is needed; any count, any number of sheets).
+// Answers {"request": {...}} with every field as read, or {"error": "..."}.
+// The page settles a number field with it when the teacher leaves it.
+EMSCRIPTEN_KEEPALIVE const char* torimoa_read(torimoa::Engine* engine, const char* json) {
   using namespace torimoa;
-  const GeneratorRow* row = FindGeneratorRow(rowName);
-  if (row == nullptr) {
+  const RequestReading reading = ReadPressRequestJson(json, RequestUse::Settings);
+  if (!reading.request) {
+    engine->answer = Json{{"error", reading.error}}.dump(-1, ' ', false,
+                                                          Json::error_handler_t::replace);
+    return engine->answer.c_str();
+  }
+  return Answer(*engine, Json::object(), reading.request);
+}
+
+// Generation only, of `json` read as settings are: the problems in the set,
+// or -1 for a request that cannot be read. The first step of a press, for
+// timing it against the native engine (tests/web/measure_page.py).
+EMSCRIPTEN_KEEPALIVE int torimoa_generate(torimoa::Engine* engine, const char* json) {
+  using namespace torimoa;
+  const RequestReading reading = ReadPressRequestJson(json, RequestUse::Settings);
+  if (!reading.request) {
     return -1;
   }
-  handle->bench.setFixedSeed(SeedFrom(seed));
-  handle->bench.generate(*row, SettingsFrom(perSheet, sheets, maxInteger, maxDenominator, maxWhole,
-                                            false, false, addSubPlaces, mulDivPlaces));
-  return handle->bench.store().problemCount;
-}
-
-// One press on `handle` of row `rowName` (as the command line names it) with the
-// window's settings (`answerKey`: numbered sheets, then the answer key's
-// pages); `seed` is a whole number from 0 to 2^64 - 1 as --seed
-// takes it, or empty for a new set every time. The first `svgSheets` sheets
-// of a press that printed are also drawn as SVG pages: the same sheets, drawn
-// again from the same point of the set. Returns a PressResult.
-EMSCRIPTEN_KEEPALIVE int torimoa_press(torimoa::Press* handle, const char* rowName, int perSheet,
-                                       int sheets, int maxInteger, int maxDenominator, int maxWhole,
-                                       int answers, int answerKey, int addSubPlaces,
-                                       int mulDivPlaces, const char* seed, int svgSheets) {
-  using namespace torimoa;
-  Press& press = *handle;
-  press.pdf.clear();
-  press.pdf.shrink_to_fit();
-  press.pages.clear();
-  press.pages.shrink_to_fit();
-  press.reason.clear();
-  const GeneratorRow* row = FindGeneratorRow(rowName);
-  if (row == nullptr) {
-    return static_cast<int>(PressResult::NoSuchRow);
-  }
-  press.bench.setFixedSeed(SeedFrom(seed));
-  const Settings settings = SettingsFrom(perSheet, sheets, maxInteger, maxDenominator, maxWhole,
-                                         answers != 0, answerKey != 0, addSubPlaces, mulDivPlaces);
-  PdfMemoryTarget target(kA4Points, press.bench.glyphs(), PdfMemoryTarget::Streams::Compressed,
-                         kMostPdfBytes);
-  ReportToWorker progress;
-  press.bench.generate(*row, settings);
-  press.problems = press.bench.store().problemCount;
-  const SetSnapshot start = press.bench.snapshot();
-  PrintOutcome outcome = press.bench.print(row->kind, settings, target, &progress);
-  if (outcome.result == PrintResult::Printed && svgSheets > 0) {
-    press.bench.restore(start);
-    Settings first = settings;
-    first.sheets = std::min(settings.sheets, svgSheets);
-    SvgPagesTarget pages(kA4Points, press.bench.glyphs(), kMostSvgBytes);
-    outcome = press.bench.printQuietly(row->kind, first, pages);
-    press.pages = pages.pages();
-  }
-  switch (outcome.result) {
-    case PrintResult::Printed:
-      press.pdf = target.takeBytes();
-      return static_cast<int>(PressResult::Printed);
-    case PrintResult::NoSheets:
-      return static_cast<int>(PressResult::NoSheets);
-    case PrintResult::EmptySet:
-      return static_cast<int>(PressResult::EmptySet);
-    case PrintResult::PrinterFailed:
-    case PrintResult::Stopped:
-    case PrintResult::Declined:
-      break;
-  }
-  press.reason = outcome.reason;
-  return static_cast<int>(PressResult::Failed);
+  engine->bench.generate(*reading.request);
+  return engine->bench.problemCount();
 }
 
 // The PDF of the last press that printed, and its length in bytes.
-EMSCRIPTEN_KEEPALIVE const char* torimoa_pdf_bytes(const torimoa::Press* press) {
-  return press->pdf.data();
+EMSCRIPTEN_KEEPALIVE const char* torimoa_pdf_bytes(const torimoa::Engine* engine) {
+  return engine->pdf.data();
 }
-EMSCRIPTEN_KEEPALIVE double torimoa_pdf_size(const torimoa::Press* press) {
-  return static_cast<double>(press->pdf.size());
+EMSCRIPTEN_KEEPALIVE double torimoa_pdf_size(const torimoa::Engine* engine) {
+  return static_cast<double>(engine->pdf.size());
 }
 
 // The SVG pages of the last press that printed: how many, and page i.
-EMSCRIPTEN_KEEPALIVE int torimoa_page_count(const torimoa::Press* press) {
-  return static_cast<int>(press->pages.size());
+EMSCRIPTEN_KEEPALIVE int torimoa_page_count(const torimoa::Engine* engine) {
+  return static_cast<int>(engine->pages.size());
 }
-EMSCRIPTEN_KEEPALIVE const char* torimoa_page(const torimoa::Press* press, int i) {
-  return i >= 0 && i < static_cast<int>(press->pages.size())
-             ? press->pages[static_cast<std::size_t>(i)].c_str()
+EMSCRIPTEN_KEEPALIVE const char* torimoa_page(const torimoa::Engine* engine, int i) {
+  return i >= 0 && i < static_cast<int>(engine->pages.size())
+             ? engine->pages[static_cast<std::size_t>(i)].c_str()
              : "";
 }
 
 // Gives the PDF's and the pages' memory back once the worker has copied them.
-EMSCRIPTEN_KEEPALIVE void torimoa_release_pdf(torimoa::Press* press) {
-  press->pdf.clear();
-  press->pdf.shrink_to_fit();
-  press->pages.clear();
-  press->pages.shrink_to_fit();
-}
-
-// Why the last press failed, in English (the window shows it in brackets).
-EMSCRIPTEN_KEEPALIVE const char* torimoa_failure_reason(const torimoa::Press* press) {
-  return press->reason.c_str();
-}
-
-// Glyph k of the table as an SVG document in its picture's frame, its
-// strokes in currentColor with round ends, each pen `penScale` times its
-// width; empty for an empty entry.
-EMSCRIPTEN_KEEPALIVE const char* torimoa_glyph_svg(torimoa::Press* press, int k, double penScale) {
-  const torimoa::GlyphPicture* picture = torimoa::GlyphEntry(press->bench.glyphs(), k);
-  press->glyphSvg = picture != nullptr ? torimoa::GlyphSvg(*picture, penScale) : std::string();
-  return press->glyphSvg.c_str();
-}
-
-// Problems in the last press's set.
-EMSCRIPTEN_KEEPALIVE int torimoa_problem_count(const torimoa::Press* press) {
-  return press->problems;
+EMSCRIPTEN_KEEPALIVE void torimoa_release_pdf(torimoa::Engine* engine) {
+  torimoa::Release(*engine);
 }
 
 }  // extern "C"

@@ -165,6 +165,8 @@ OrderedJson PagePhrases() {
           {"savePdf", phrase::kSavePdf},
           {"close", phrase::kClose},
           {"ok", phrase::kOk},
+          {"sheetPicture", phrase::kSheetPicture},
+          {"keyPagePicture", phrase::kKeyPagePicture},
           {"pdfFileName", phrase::kPdfFileNamePattern},
           // What the message says when the engine itself stopped (out of
           // memory, say): the same as a PDF that could not be made.
@@ -176,6 +178,7 @@ OrderedJson PagePhrases() {
 std::string EngineDescriptionJson() {
   const OrderedJson description{
       {"program", phrase::kProgramName},
+      {"summary", phrase::kProgramSummary},
       {"hint", phrase::kBoardHint},
       {"headings",
        {{"integerSettings", phrase::kIntegerSettings},

@@ -4,7 +4,8 @@
 // page builds its whole board from this one JSON document (written into the
 // page's folder when it is built, so the buttons show before the engine has
 // loaded). It holds:
-//   "program", "hint", "headings": the board's titles;
+//   "program", "summary", "hint", "headings": the board's titles and what
+//     the program does in a line;
 //   "kinds": each number kind's name, caption and tile tip;
 //   "rows": each row's name, kind, group, tile word and tip, and its counts
 //     with each button's name and tip;

@@ -28,6 +28,11 @@ namespace phrase {
 
 inline constexpr std::string_view kProgramName = "トリモア";
 
+// What the program does, in a line: the browser page's description and its
+// web app manifest's.
+inline constexpr std::string_view kProgramSummary =
+    "小学生のための穴うめ計算プリントを作って印刷します。";
+
 // Headings over the settings.
 inline constexpr std::string_view kIntegerSettings = "整数設定";
 inline constexpr std::string_view kFractionSettings = "分数設定";
@@ -49,6 +54,10 @@ inline constexpr std::string_view kSavePdf = "PDFで保存";
 inline constexpr std::string_view kClose = "閉じる";
 inline constexpr std::string_view kPreviewPages = "印刷するプリント";
 inline constexpr std::string_view kOk = "OK";
+// A preview's page as a picture, for a screen reader: {number} stands for
+// the sheet's number in the run, or the answer key's page's number.
+inline constexpr std::string_view kSheetPicture = "{number}枚目";
+inline constexpr std::string_view kKeyPagePicture = "答えの紙 {number}枚目";
 
 // The name a new PDF gets: トリモア-YYYYMMDD-HHMM.pdf at the local time of
 // the press; {yyyy}, {MM}, {dd}, {HH} and {mm} stand for its parts.

@@ -1,9 +1,12 @@
 """What the browser page's tests share: dist/web served on 127.0.0.1 by a
-server of the test's own, and Debian's Chromium driven through WebDriver,
-headless, with downloads going into a folder of the test's own."""
+server of the test's own, Debian's Chromium driven through WebDriver,
+headless, with downloads going into a folder of the test's own, and the
+engine's description (torimoa_describe) that the page is built from, which
+also names the command line's options for a request's fields."""
 
 import functools
 import http.server
+import json
 import os
 import pathlib
 import socket
@@ -20,6 +23,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 REPO = pathlib.Path(__file__).resolve().parents[2]
 DIST = pathlib.Path(os.environ.get("TORIMOA_WEB", REPO / "dist" / "web"))
 TORIMOA = pathlib.Path(os.environ.get("TORIMOA", REPO / "build" / "app" / "torimoa"))
+DESCRIBE = pathlib.Path(os.environ.get("TORIMOA_DESCRIBE",
+                                       REPO / "build" / "web" / "torimoa_describe"))
 SHOTS = pathlib.Path(os.environ.get("TORIMOA_WEB_SHOTS", REPO / "build" / "web-shots"))
 
 
@@ -89,6 +94,19 @@ class PageServer:
         self.server.server_close()
 
 
+def own_home():
+    """A home and XDG folders of the run's own for Chromium and the command
+    line, so that nothing of the user's is read or written; the folder, to
+    remove at the end."""
+    home = pathlib.Path(tempfile.mkdtemp(prefix="torimoa-web-home-"))
+    os.environ["HOME"] = str(home)
+    for name, folder in (("XDG_CONFIG_HOME", ".config"), ("XDG_CACHE_HOME", ".cache"),
+                         ("XDG_DATA_HOME", ".local/share"), ("XDG_STATE_HOME", ".local/state")):
+        (home / folder).mkdir(parents=True)
+        os.environ[name] = str(home / folder)
+    return home
+
+
 def start_chromium(downloads, width=1280, height=800):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -118,11 +136,20 @@ def wait_for(driver, condition, seconds=30, message=""):
         lambda d: condition(d), message)
 
 
+@functools.cache
+def describe():
+    """The engine's description, as torimoa_describe writes it."""
+    return json.loads(subprocess.run([str(DESCRIBE)], capture_output=True, check=True).stdout)
+
+
+# What the page says once its engine's worker has loaded.
+ENGINE_READY = "return document.documentElement.dataset.engine === 'ready'"
+
+
 def wait_for_engine(driver):
-    """The worker is up once the tiles show the engine's sign glyphs."""
-    wait_for(driver, lambda d: d.execute_script(
-        "return document.querySelectorAll('.sign svg').length") == 12,
-        message="the engine's worker never drew the tiles' signs")
+    """The worker is up once the page says so."""
+    wait_for(driver, lambda d: d.execute_script(ENGINE_READY),
+             message="the engine's worker never became ready")
 
 
 def set_field(driver, field_id, value):
@@ -162,12 +189,29 @@ def qdf(pdf, out):
     return out.read_bytes()
 
 
-def command_line_pdf(row, per_sheet, sheets, answers, seed, out, answer_key=False):
-    args = [str(TORIMOA), "print", "--row", row, "--per-sheet", str(per_sheet),
-            "--sheets", str(sheets), "--seed", str(seed), "--pdf", str(out)]
-    if answers:
-        args.insert(-2, "--answers")
-    if answer_key:
-        args.insert(-2, "--answer-key")
-    subprocess.run(args, check=True)
+def command_line_args(request):
+    """A request's fields as `torimoa print` takes them, by the options the
+    description names: a flag given or not, a choice's item by its name,
+    any other value as it is; a field without an option (how many sheets a
+    preview draws) is the page's alone."""
+    fields = {field["key"]: field for field in describe()["fields"]}
+    args = []
+    for key, value in request.items():
+        field = fields[key]
+        if field["option"] is None:
+            continue
+        option = "--" + field["option"]
+        if field["kind"] == "flag":
+            args += [option] if value else []
+        elif field["kind"] == "choice":
+            args += [option, field["choices"][value]]
+        else:
+            args += [option, str(value)]
+    return args
+
+
+def command_line_pdf(request, out):
+    """`torimoa print --pdf` of the request."""
+    subprocess.run([str(TORIMOA), "print", *command_line_args(request), "--pdf", str(out)],
+                   check=True, capture_output=True)
     return out

@@ -1,13 +1,20 @@
 """The browser page in a real Chromium, against dist/web served on
-127.0.0.1: every row's PDF equals the command line's for the same seed,
+127.0.0.1: the board is the engine's description; a request typed into the
+page makes the same PDF as the command line given the same request; the
+engine's answers to a press; fields settled as the engine reads them;
 answers, offline through the service worker, a long run cancelled, the
 keyboard, a phone's width. Screenshots of the page wide and narrow and of
 the preview go to build/web-shots/ (TORIMOA_WEB_SHOTS) to be looked at.
+
+The tests hold no word of the page: every word they expect comes from the
+engine's description (torimoa_describe), as the page's do.
 
   /usr/bin/python3 tests/web/test_page.py     (after scripts/web.sh)
 """
 
 import base64
+import html.parser
+import json
 import pathlib
 import re
 import shutil
@@ -19,26 +26,93 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from page_fixture import (DIST, SHOTS, TORIMOA, PageServer, command_line_pdf, is_open, qdf,
-                          set_checked, set_field, start_chromium, wait_for, wait_for_download,
-                          wait_for_engine)
+from page_fixture import (DESCRIBE, DIST, REPO, SHOTS, TORIMOA, PageServer, command_line_pdf,
+                          describe, is_open, own_home, qdf, set_checked, set_field,
+                          start_chromium, wait_for, wait_for_download, wait_for_engine)
 
-# The rows, the count each is pressed with, and the seed: the command line's
-# largest count for the integer rows, 20 for the others.
-ROWS = [("int-addsub", 30), ("int-muldiv", 30), ("int-mixed", 30),
-        ("frac-addsub", 20), ("frac-muldiv", 20), ("frac-mixed", 20),
-        ("dec-addsub", 20), ("dec-muldiv", 20), ("dec-mixed", 20)]
 SEED = 4242
 LONG_RUN = 20000
-FILE_NAME = re.compile(r"^トリモア-\d{8}-\d{4}\.pdf$")
+
+# Requests as the page's JSON names their fields, each pressed on the page
+# (the row's count button, the fields filled in, 印刷前に確認 ticked) and
+# given to `torimoa print --pdf` with the same seed; `pages` is what the PDF
+# must hold. Every row with the command line's largest count for the integer
+# rows and 20 for the others; answers; the answer key (12 numbered sheets of
+# 20 fractions, then the key's pages, 8 sheets' answers a page on A4: 2
+# pages); each setting, also given outside its limits, which the page and
+# the command line bring within them alike.
+REQUESTS = [
+    ({"row": "int-addsub", "perSheet": 30, "sheets": 3}, 3),
+    ({"row": "int-muldiv", "perSheet": 30, "sheets": 3}, 3),
+    ({"row": "int-mixed", "perSheet": 30, "sheets": 3}, 3),
+    ({"row": "frac-addsub", "perSheet": 20, "sheets": 3}, 3),
+    ({"row": "frac-muldiv", "perSheet": 20, "sheets": 3}, 3),
+    ({"row": "frac-mixed", "perSheet": 20, "sheets": 3}, 3),
+    ({"row": "dec-addsub", "perSheet": 20, "sheets": 3}, 3),
+    ({"row": "dec-muldiv", "perSheet": 20, "sheets": 3}, 3),
+    ({"row": "dec-mixed", "perSheet": 20, "sheets": 3}, 3),
+    ({"row": "frac-addsub", "perSheet": 20, "sheets": 3, "answers": True}, 3),
+    ({"row": "frac-addsub", "perSheet": 20, "sheets": 12, "answerKey": True}, 14),
+    ({"row": "int-mixed", "perSheet": 10, "sheets": 2, "maxInteger": 300, "answers": True,
+      "answerKey": True}, 3),
+    ({"row": "frac-mixed", "perSheet": 10, "sheets": 2, "maxDenominator": 12, "maxWhole": 15}, 2),
+    ({"row": "frac-addsub", "perSheet": 5, "sheets": 2, "maxDenominator": 5,
+      "maxWhole": 150}, 2),
+    ({"row": "dec-addsub", "perSheet": 10, "sheets": 2, "addSubPlaces": 0}, 2),
+    ({"row": "dec-mixed", "perSheet": 5, "sheets": 2, "addSubPlaces": 0, "mulDivPlaces": 1}, 2),
+]
+
+# The keys a count button sets; the rest are the page's controls.
+BUTTON_KEYS = ("row", "perSheet")
+
+# Japanese letters and punctuation: CJK symbols, kana, the CJK ideographs,
+# full-width forms.
+JAPANESE = re.compile("[\u3000-\u9fff\uff00-\uffef]")
+
+
+def pattern_of(phrase, slots):
+    """A regular expression matching `phrase` with each {slot} as slots says."""
+    parts = re.split(r"(\{\w+\})", phrase)
+    return "".join(slots[p[1:-1]] if re.fullmatch(r"\{\w+\}", p) else re.escape(p)
+                   for p in parts)
+
+
+class HeadWords(html.parser.HTMLParser):
+    """The title and the description of a page's head."""
+
+    def __init__(self):
+        super().__init__()
+        self.title = ""
+        self.summary = None
+        self.in_title = False
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        self.in_title = tag == "title"
+        if tag == "meta" and attrs.get("name") == "description":
+            self.summary = attrs.get("content")
+
+    def handle_endtag(self, tag):
+        self.in_title = False
+
+    def handle_data(self, data):
+        if self.in_title:
+            self.title += data
 
 
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        for needed in (DIST / "index.html", TORIMOA):
+        for needed in (DIST / "index.html", TORIMOA, DESCRIBE):
             if not needed.exists():
                 raise unittest.SkipTest(f"{needed} is missing: run scripts/web.sh first")
+        cls.description = describe()
+        cls.phrases = cls.description["phrases"]
+        cls.controls = {c["id"]: c for c in cls.description["controls"]}
+        cls.file_name = re.compile("^" + pattern_of(cls.phrases["pdfFileName"], {
+            "yyyy": r"\d{4}", "MM": r"\d{2}", "dd": r"\d{2}", "HH": r"\d{2}",
+            "mm": r"\d{2}"}) + "$")
+        cls.home = own_home()
         cls.work = pathlib.Path(tempfile.mkdtemp(prefix="torimoa-web-test-"))
         cls.downloads = cls.work / "downloads"
         cls.downloads.mkdir()
@@ -52,17 +126,36 @@ class PageTest(unittest.TestCase):
         shutil.rmtree(cls.driver.profile_folder, ignore_errors=True)
         cls.server.stop()
         shutil.rmtree(cls.work, ignore_errors=True)
+        shutil.rmtree(cls.home, ignore_errors=True)
 
     def setUp(self):
-        for old in self.downloads.iterdir():
-            old.unlink()
+        self.clear_downloads()
         # A wide screen's page: 1280 x 800 CSS pixels.
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
 
+    def clear_downloads(self):
+        for old in self.downloads.iterdir():
+            old.unlink()
+
     def open_page(self, query=f"?seed={SEED}"):
         self.driver.get(self.server.url + query)
         wait_for_engine(self.driver)
+
+    def fill_in(self, request):
+        """Sets the page's controls to the request's values, as a teacher
+        would: a number field's text, a check box, a radio group's item."""
+        d = self.driver
+        for key, value in request.items():
+            if key in BUTTON_KEYS:
+                continue
+            kind = self.controls[key]["kind"]
+            if kind == "number":
+                set_field(d, key, value)
+            elif kind == "check":
+                set_checked(d, key, value)
+            else:
+                d.find_element(By.CSS_SELECTOR, f'input[name="{key}"][value="{value}"]').click()
 
     def save_previewed_pdf(self, button_id):
         """Presses with 印刷前に確認 ticked and saves the preview's PDF."""
@@ -73,78 +166,338 @@ class PageTest(unittest.TestCase):
         d.find_element(By.ID, "savePdf").click()
         pdf = wait_for_download(self.downloads)
         d.find_element(By.ID, "closePreview").click()
-        self.assertRegex(pdf.name, FILE_NAME)
+        self.assertRegex(pdf.name, self.file_name)
         return pdf
 
-    def assert_same_as_command_line(self, pdf, row, count, sheets, answers, answer_key=False,
-                                    pages_expected=None):
+    def press_request(self, request):
+        """The request filled in and pressed on the page: its saved PDF."""
+        self.clear_downloads()
+        self.fill_in(request)
+        return self.save_previewed_pdf(f"{request['row']}-{request['perSheet']}")
+
+    def assert_same_as_command_line(self, pdf, request, pages):
         qpdf_check = subprocess.run(["qpdf", "--check", str(pdf)], capture_output=True, text=True)
         self.assertEqual(qpdf_check.returncode, 0, qpdf_check.stdout + qpdf_check.stderr)
-        pages = subprocess.run(["qpdf", "--show-npages", str(pdf)], capture_output=True,
+        shown = subprocess.run(["qpdf", "--show-npages", str(pdf)], capture_output=True,
                                text=True, check=True).stdout.strip()
-        self.assertEqual(pages, str(sheets if pages_expected is None else pages_expected))
+        self.assertEqual(shown, str(pages))
         fonts = subprocess.run(["pdffonts", str(pdf)], capture_output=True, text=True,
                                check=True).stdout.splitlines()
         self.assertEqual(len(fonts), 2, "pdffonts lists fonts:\n" + "\n".join(fonts))
-        reference = command_line_pdf(row, count, sheets, answers, SEED,
-                                     self.work / f"cli-{row}.pdf", answer_key)
+        reference = command_line_pdf({**request, "seed": SEED}, self.work / "cli.pdf")
         self.assertEqual(qdf(pdf, self.work / "page.qdf"), qdf(reference, self.work / "cli.qdf"),
-                         f"{row} {count}: the page's PDF differs from the command line's")
+                         f"{request}: the page's PDF differs from the command line's")
 
-    def test_every_row_equals_the_command_line(self):
-        self.open_page()
-        set_field(self.driver, "sheetCount", 3)
-        for row, count in ROWS:
-            with self.subTest(row=row):
-                for old in self.downloads.iterdir():
-                    old.unlink()
-                pdf = self.save_previewed_pdf(f"{row}-{count}")
-                self.assert_same_as_command_line(pdf, row, count, 3, answers=False)
+    def assert_fields_settled(self, request):
+        """Each number field shows what was read: the value typed, brought
+        within the limits the description gives."""
+        for key, value in request.items():
+            control = self.controls.get(key)
+            if key in BUTTON_KEYS or control["kind"] != "number":
+                continue
+            limits = control.get("limits")
+            if limits:
+                value = min(max(value, limits["low"]), limits["high"])
+            self.assertEqual(self.driver.find_element(By.ID, key).get_attribute("value"),
+                             str(value), key)
 
-    def test_answers(self):
+    def run_in_worker(self, messages):
+        """Each message sent to a worker of the page's own, in turn: the
+        answers (a press's with its PDF's size and its pages' count)."""
+        return self.driver.execute_async_script(
+            "const [messages, done] = arguments;"
+            "const w = new Worker('press-worker.js', {type: 'module'});"
+            "const answers = [];"
+            "w.onmessage = (e) => {"
+            "  if (e.data.sheets) { return; }"
+            "  if (!e.data.ready) {"
+            "    answers.push({...e.data.answer, pdfCopied: e.data.pdf ? e.data.pdf.byteLength"
+            "      : null, pagesCopied: e.data.pages ? e.data.pages.length : null}); }"
+            "  if (answers.length === messages.length) { w.terminate(); done(answers); return; }"
+            "  w.postMessage({id: answers.length + 1, ...messages[answers.length]}); };",
+            messages)
+
+    # ---- the board
+
+    def test_board_is_the_engine_description(self):
+        d = self.driver
         self.open_page()
-        set_field(self.driver, "sheetCount", 3)
-        set_checked(self.driver, "withAnswers", True)
-        pdf = self.save_previewed_pdf("frac-addsub-20")
-        self.assert_same_as_command_line(pdf, "frac-addsub", 20, 3, answers=True)
+        desc = self.description
+        board = d.execute_script("""
+            const text = (e) => e ? e.textContent.trim() : null;
+            const attr = (e, a) => e ? e.getAttribute(a) : null;
+            return {
+              title: document.title,
+              summary: document.querySelector('meta[name=description]').content,
+              h1: text(document.querySelector('h1')),
+              hint: text(document.querySelector('.hint')),
+              headings: [...document.querySelectorAll('#board h2')].map(text),
+              kinds: [...document.querySelectorAll('section.block')].map((b) => ({
+                name: b.id, label: attr(b, 'aria-label'),
+                tip: attr(b.querySelector('.tile.kind'), 'title'),
+                caption: text(b.querySelector('.tile.kind'))})),
+              rows: [...document.querySelectorAll('.row')].map((r) => {
+                const tile = r.querySelector('.tile.op');
+                return {kind: r.closest('section.block').id, tileName: attr(tile, 'aria-label'),
+                  tileTip: tile.title,
+                  signs: [...tile.querySelectorAll('.sign svg path')].map((p) => attr(p, 'd')),
+                  buttons: [...r.querySelectorAll('button.count')].map((b) => ({
+                    id: b.id, text: text(b), name: attr(b, 'aria-label'), tip: b.title,
+                    disabled: b.disabled}))};
+              }),
+              dialogs: Object.fromEntries([...document.querySelectorAll('dialog h2, dialog button')]
+                .map((e) => [e.id, text(e)])),
+              frameTitle: document.getElementById('printFrame').title,
+              pagesLabel: attr(document.getElementById('previewPages'), 'aria-label'),
+            };""")
+        self.assertEqual(board["title"], desc["program"])
+        self.assertEqual(board["summary"], desc["summary"])
+        self.assertEqual(board["h1"], desc["program"])
+        self.assertEqual(board["hint"], desc["hint"])
+        self.assertEqual(board["headings"], list(desc["headings"].values()))
+        self.assertEqual(board["kinds"], [
+            {"name": k["name"], "label": k["caption"], "tip": k["tip"], "caption": k["caption"]}
+            for k in desc["kinds"]])
+        # Every row in its kind's block, its tile and its count buttons.
+        expected_rows = []
+        for kind in desc["kinds"]:
+            for row in (r for r in desc["rows"] if r["kind"] == kind["name"]):
+                signs = [path for svg in desc["tileSigns"].get(row["group"], [])
+                         for path in re.findall(r' d="([^"]*)"', svg)]
+                expected_rows.append({
+                    "kind": row["kind"], "tileName": row["tile"], "tileTip": row["tileTip"],
+                    "signs": signs,
+                    "buttons": [{"id": f"{row['name']}-{c['count']}", "text": str(c["count"]),
+                                 "name": c["name"], "tip": c["tip"], "disabled": False}
+                                for c in row["counts"]]})
+        self.assertEqual(board["rows"], expected_rows)
+        self.assertEqual(board["dialogs"], {
+            "progressTitle": self.phrases["printing"], "cancelRun": self.phrases["cancel"],
+            "previewTitle": self.phrases["previewTitle"], "printPreviewed": self.phrases["print"],
+            "savePdf": self.phrases["savePdf"], "closePreview": self.phrases["close"],
+            "messageTitle": desc["program"], "closeMessage": self.phrases["ok"]})
+        self.assertEqual(board["frameTitle"], self.phrases["previewPages"])
+        self.assertEqual(board["pagesLabel"], self.phrases["previewPages"])
+
+        # Every setting and choice: its caption, tip, default and limits.
+        for control in desc["controls"]:
+            with self.subTest(control=control["id"]):
+                shown = d.execute_script("""
+                    const id = arguments[0];
+                    const e = document.getElementById(id);
+                    if (!e) { return null; }
+                    if (e.type === 'number') {
+                      return {caption: e.labels[0].textContent.trim(), tip: e.title,
+                        labelTip: e.labels[0].title, value: e.value, min: e.getAttribute('min'),
+                        max: e.getAttribute('max')};
+                    }
+                    if (e.type === 'checkbox') {
+                      return {caption: e.labels[0].textContent.trim(), tip: e.labels[0].title,
+                        value: e.checked};
+                    }
+                    const radios = [...e.querySelectorAll('input[type=radio]')];
+                    return {caption: e.querySelector('legend').textContent.trim(), tip: e.title,
+                      items: radios.map((r) => r.labels[0].textContent.trim()),
+                      value: radios.findIndex((r) => r.checked),
+                      names: radios.map((r) => r.name)};""", control["id"])
+                self.assertIsNotNone(shown, "the page has no such control")
+                self.assertEqual(shown["caption"], control["caption"])
+                self.assertEqual(shown["tip"], control["tip"])
+                if control["kind"] == "number":
+                    limits = control.get("limits")
+                    self.assertEqual(shown["labelTip"], control["tip"])
+                    self.assertEqual(shown["value"], str(control["default"]))
+                    self.assertEqual([shown["min"], shown["max"]],
+                                     [str(limits["low"]), str(limits["high"])] if limits
+                                     else [None, None])
+                elif control["kind"] == "check":
+                    self.assertEqual(shown["value"], control["default"])
+                else:
+                    self.assertEqual(shown["items"], control["items"])
+                    self.assertEqual(shown["value"], control["default"])
+                    self.assertEqual(set(shown["names"]), {control["id"]})
+        d.save_screenshot(str(SHOTS / "page-1280x800.png"))
+
+    def test_no_word_of_its_own(self):
+        # The page's files hold no Japanese: the description is the only
+        # source of what the page says.
+        for path in sorted((REPO / "web" / "page").iterdir()):
+            with self.subTest(file=path.name):
+                text = path.read_text(encoding="utf-8")
+                found = [(text.count("\n", 0, m.start()) + 1, m.group())
+                         for m in JAPANESE.finditer(text)]
+                self.assertEqual(found, [], f"{path.name}: Japanese at (line, letter)")
+        # What the build filled in for a browser that runs no script.
+        head = HeadWords()
+        head.feed((DIST / "index.html").read_text(encoding="utf-8"))
+        self.assertEqual([head.title, head.summary],
+                         [self.description["program"], self.description["summary"]])
+        manifest = json.loads((DIST / "manifest.webmanifest").read_text(encoding="utf-8"))
+        self.assertEqual([manifest["name"], manifest["short_name"], manifest["description"]],
+                         [self.description["program"]] * 2 + [self.description["summary"]])
+        # The page's description is the engine's own.
+        module = (DIST / "engine-description.js").read_text(encoding="utf-8")
+        body = module[module.index("export default ") + len("export default "):].rstrip()
+        self.assertEqual(json.loads(body.removesuffix(";")), self.description)
+
+    # ---- presses against the command line
+
+    def test_requests_equal_the_command_line(self):
+        for request, pages in REQUESTS:
+            with self.subTest(request=request):
+                self.open_page()
+                pdf = self.press_request(request)
+                self.assert_same_as_command_line(pdf, request, pages)
+                self.assert_fields_settled(request)
+
+    def test_answers_change_the_sheets(self):
         # The answers band makes the sheets differ from those without it.
-        without = command_line_pdf("frac-addsub", 20, 3, False, SEED, self.work / "plain.pdf")
+        self.open_page()
+        request = {"row": "frac-addsub", "perSheet": 20, "sheets": 3, "answers": True}
+        pdf = self.press_request(request)
+        without = command_line_pdf({**request, "answers": False, "seed": SEED},
+                                   self.work / "plain.pdf")
         self.assertNotEqual(qdf(pdf, self.work / "a.qdf"), qdf(without, self.work / "b.qdf"))
 
-    def test_answer_key(self):
-        # 答えは別の紙に: 12 numbered sheets of 20 fractions, then the key's
-        # pages (8 sheets' answers a page on A4: 2 pages), as the command line
-        # makes them with --answer-key.
+    # ---- the engine's answers
+
+    def test_engine_answers(self):
         self.open_page()
-        set_field(self.driver, "sheetCount", 12)
-        set_checked(self.driver, "answerKey", True)
-        pdf = self.save_previewed_pdf("frac-addsub-20")
-        self.assert_same_as_command_line(pdf, "frac-addsub", 20, 12, answers=False,
-                                         answer_key=True, pages_expected=14)
-        set_checked(self.driver, "answerKey", False)
+        most = self.description["mostPreviewSheets"]
+        # (request, result, what the answer must hold); the pages of the
+        # answer key: 8 sheets' answers a page, as the command line's PDF
+        # of the same run shows.
+        cases = [
+            ({"row": "int-addsub", "perSheet": 5, "previewSheets": 1}, "printed",
+             {"pages": 1, "previewPages": [0], "message": ""}),
+            ({"row": "int-addsub", "perSheet": "10", "sheets": "3", "maxInteger": "50"},
+             "printed", {"pages": 0, "previewPages": [], "message": ""}),
+            ({"row": "frac-addsub", "perSheet": 20, "sheets": most + 5, "answerKey": True,
+              "previewSheets": most + 5}, "printed", {}),
+            ({"row": "int-addsub", "sheets": "0"}, "noSheets", {"pdfBytes": 0}),
+            ({"row": "int-addsub", "maxInteger": "1"}, "emptySet", {"pdfBytes": 0}),
+            ({"row": "int-addsub", "sheets": str(self.description["mostSheets"] + 1)}, "failed",
+             {"request": None, "pdfBytes": 0}),
+            ({"row": "int-addsub", "perSheet": 7}, "failed", {"request": None, "message": ""}),
+            ({"row": "int-addsub", "colour": "red"}, "failed", {"request": None, "message": ""}),
+            ({"perSheet": 5}, "failed", {"request": None, "message": ""}),
+        ]
+        answers = self.run_in_worker([{"press": request} for request, _, _ in cases])
+        for (request, result, holds), answer in zip(cases, answers):
+            with self.subTest(request=request):
+                self.assertEqual(answer["result"], result, answer)
+                for key, value in holds.items():
+                    self.assertEqual(answer[key], value, key)
+                if result == "printed":
+                    self.assertGreater(answer["problems"], 0)
+                    self.assertGreater(answer["pdfBytes"], 0)
+                    self.assertEqual(answer["pdfCopied"], answer["pdfBytes"])
+                    self.assertEqual(answer["pagesCopied"], answer["pages"])
+                    self.assertEqual(answer["reason"], "")
+                elif result == "failed":
+                    self.assertNotEqual(answer["reason"], "")
+                    self.assertIsNone(answer["pdfCopied"])
+                else:
+                    self.assertNotEqual(answer["request"], None)
+                # What the teacher is told is Japanese; a page fault has no words.
+                if answer["message"]:
+                    self.assertRegex(answer["message"], JAPANESE)
+        # The fields as the engine read them: texts as numbers, the row's
+        # largest count where none was given.
+        self.assertEqual({k: answers[1]["request"][k] for k in ("perSheet", "sheets", "maxInteger")},
+                         {"perSheet": 10, "sheets": 3, "maxInteger": 50})
+        self.assertEqual(answers[3]["request"]["perSheet"],
+                         self.description["rows"][0]["counts"][-1]["count"])
+        # Too many sheets: the message names the most a run makes.
+        self.assertIn(str(self.description["mostSheets"]), answers[5]["message"])
+        # A longer run than the preview shows, with the answer key: every
+        # sheet and key page drawn; the preview shows its first sheets and
+        # the key pages for them, which come first among the key pages.
+        request = cases[2][0]
+        run_pages = int(subprocess.run(
+            ["qpdf", "--show-npages", str(command_line_pdf({**request, "seed": SEED},
+                                                            self.work / "key.pdf"))],
+            capture_output=True, text=True, check=True).stdout)
+        shown_run = int(subprocess.run(
+            ["qpdf", "--show-npages", str(command_line_pdf(
+                {**request, "sheets": most, "seed": SEED}, self.work / "key-shown.pdf"))],
+            capture_output=True, text=True, check=True).stdout)
+        sheets = request["sheets"]
+        self.assertEqual(answers[2]["pages"], run_pages)
+        self.assertEqual(answers[2]["previewPages"],
+                         list(range(most)) + list(range(sheets, sheets + shown_run - most)))
+        self.assertIn(str(most), answers[2]["previewText"])
+
+    def test_fields_settle_as_the_engine_reads_them(self):
+        d = self.driver
+        self.open_page()
+        # (field, text typed, what it shows once left): brought within the
+        # description's limits; text that is no whole number reads as the
+        # lower limit, or 0 where there is none.
+        cases = []
+        for control in self.description["controls"]:
+            if control["kind"] != "number":
+                continue
+            limits = control.get("limits")
+            if limits:
+                cases += [(control["id"], str(limits["low"] - 3), str(limits["low"])),
+                          (control["id"], str(limits["high"] + 50), str(limits["high"])),
+                          (control["id"], "", str(limits["low"]))]
+            else:
+                cases += [(control["id"], "007", "7"), (control["id"], "", "0"),
+                          (control["id"], "-12", "-12")]
+        for field, text, shows in cases:
+            with self.subTest(field=field, text=text):
+                set_field(d, field, text)
+                wait_for(d, lambda d: d.find_element(By.ID, field).get_attribute("value") == shows,
+                         seconds=10, message=f"{field} never showed {shows}")
+        # An answer that comes back after the teacher typed on is not
+        # written over the new text: the worker answers in turn, so once the
+        # second field has settled the first answer has come too.
+        limited = [c for c in self.description["controls"] if c.get("limits")]
+        first, second = limited[0], limited[1]
+        typed_on = str(first["limits"]["low"] + 1)
+        d.execute_script(
+            "const [first, second, typedOn, low] = arguments;"
+            "const f = document.getElementById(first);"
+            "f.value = String(low - 1); f.dispatchEvent(new Event('change'));"
+            "f.value = typedOn;"
+            "const s = document.getElementById(second);"
+            "s.value = String(low - 1); s.dispatchEvent(new Event('change'));",
+            first["id"], second["id"], typed_on, first["limits"]["low"])
+        wait_for(d, lambda d: d.find_element(By.ID, second["id"]).get_attribute("value")
+                 == str(second["limits"]["low"]), seconds=10, message="never settled")
+        self.assertEqual(d.find_element(By.ID, first["id"]).get_attribute("value"), typed_on)
+
+    # ---- the preview, printing and messages
 
     def test_preview_screenshot_and_print_without_preview(self):
         d = self.driver
         self.open_page()
-        set_field(d, "sheetCount", 2)
-        set_checked(d, "withAnswers", True)
+        set_field(d, "sheets", 2)
+        set_checked(d, "answers", True)
         set_checked(d, "previewFirst", True)
         d.find_element(By.ID, "frac-addsub-20").click()
         wait_for(d, lambda d: is_open(d, "preview"), message="no preview")
-        self.assertIn("2枚", d.find_element(By.ID, "previewText").text)
+        # The words say how many sheets print and what each button does.
+        text = d.find_element(By.ID, "previewText").text
+        self.assertIn("2", text)
+        for button in ("print", "savePdf", "close"):
+            self.assertIn(self.phrases[button], text)
         # Both sheets show as pictures drawn by the engine, A4 upright.
         wait_for(d, lambda d: d.execute_script(
             "const p = [...document.querySelectorAll('#previewPages img')];"
             "return p.length > 0 && p.every(i => i.complete)"), message="the pages never showed")
         pages = d.execute_script(
             "return [...document.querySelectorAll('#previewPages img')]"
-            ".map(i => [i.complete, i.naturalWidth, i.naturalHeight])")
+            ".map(i => [i.complete, i.naturalWidth, i.naturalHeight, i.alt])")
         self.assertEqual(len(pages), 2)
-        for complete, width, height in pages:
+        for n, (complete, width, height, alt) in enumerate(pages, 1):
             self.assertTrue(complete)
             self.assertAlmostEqual(height / width, 842 / 595, places=2)
+            self.assertEqual(alt, self.phrases["sheetPicture"].replace("{number}", str(n)))
         self.assertEqual([b.text for b in d.find_elements(By.CSS_SELECTOR, "#preview button")],
-                         ["印刷", "PDFで保存", "閉じる"])
+                         [self.phrases["print"], self.phrases["savePdf"], self.phrases["close"]])
         d.save_screenshot(str(SHOTS / "preview-1280x800.png"))
         d.find_element(By.ID, "closePreview").click()
         # Without the preview the sheets go straight to the print frame.
@@ -154,6 +507,30 @@ class PageTest(unittest.TestCase):
             "return document.getElementById('printFrame').src").startswith("blob:"),
             message="the sheets never reached the print frame")
         self.assertFalse(is_open(d, "preview"))
+
+    def test_preview_of_a_long_run_with_the_answer_key(self):
+        # More sheets than the preview shows: its first sheets, then the
+        # answer key's pages for them, each named for what it is.
+        d = self.driver
+        self.open_page()
+        most = self.description["mostPreviewSheets"]
+        request = {"row": "frac-addsub", "perSheet": 20, "sheets": most + 5, "answerKey": True}
+        self.fill_in(request)
+        set_checked(d, "previewFirst", True)
+        d.find_element(By.ID, "frac-addsub-20").click()
+        wait_for(d, lambda d: is_open(d, "preview"), message="no preview")
+        alts = d.execute_script(
+            "return [...document.querySelectorAll('#previewPages img')].map(i => i.alt)")
+        shown = command_line_pdf({**request, "sheets": most, "seed": SEED},
+                                 self.work / "shown.pdf")
+        key_pages = int(subprocess.run(["qpdf", "--show-npages", str(shown)], capture_output=True,
+                                       text=True, check=True).stdout) - most
+        self.assertGreater(key_pages, 0)
+        self.assertEqual(alts, [self.phrases["sheetPicture"].replace("{number}", str(n))
+                                for n in range(1, most + 1)] +
+                         [self.phrases["keyPagePicture"].replace("{number}", str(n))
+                          for n in range(1, key_pages + 1)])
+        d.find_element(By.ID, "closePreview").click()
 
     def test_print_without_a_pdf_viewer(self):
         # A browser without a PDF viewer (most phones) prints the sheets'
@@ -165,7 +542,7 @@ class PageTest(unittest.TestCase):
             "'body.print-sheets #printSheets img.sheet').length; };")})
         try:
             self.open_page()
-            set_field(d, "sheetCount", 3)
+            set_field(d, "sheets", 3)
             set_checked(d, "previewFirst", False)
             d.find_element(By.ID, "frac-muldiv-10").click()
             wait_for(d, lambda d: d.execute_script("return window.printedSheets") is not None,
@@ -184,21 +561,54 @@ class PageTest(unittest.TestCase):
             self.assertRegex(box, r"Page size:.*\(A4\)")
             self.assertEqual(d.execute_script("return document.getElementById('printFrame').src"),
                              "")
+            # With the answer key and more sheets than a preview shows, every
+            # sheet and every key page prints, as many as the command line's
+            # PDF of the same run holds.
+            most = self.description["mostPreviewSheets"]
+            request = {"row": "frac-muldiv", "perSheet": 10, "sheets": most + 3,
+                       "answerKey": True}
+            d.execute_script("window.printedSheets = null")
+            self.fill_in(request)
+            d.find_element(By.ID, "frac-muldiv-10").click()
+            wait_for(d, lambda d: d.execute_script("return window.printedSheets") is not None,
+                     message="the page never printed the long run")
+            reference = command_line_pdf({**request, "seed": SEED}, self.work / "long.pdf")
+            run_pages = subprocess.run(["qpdf", "--show-npages", str(reference)],
+                                       capture_output=True, text=True, check=True).stdout.strip()
+            self.assertEqual(d.execute_script("return window.printedSheets"), int(run_pages))
         finally:
             d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                               {"identifier": script["identifier"]})
 
-    def test_empty_set_message(self):
+    def test_messages(self):
         d = self.driver
-        self.open_page()
-        set_field(d, "maxInteger", 1)
-        d.find_element(By.ID, "int-addsub-5").click()
-        wait_for(d, lambda d: is_open(d, "message"), message="no message for an empty set")
-        self.assertEqual(
-            d.find_element(By.ID, "messageText").text,
-            "問題が1つも作れなかったので、印刷しませんでした。\n"
-            "「最 大 整 数」（いまは 1）を大きくしてから、もう一度押してください。")
-        d.find_element(By.ID, "closeMessage").click()
+        # (field, text, the row pressed, words the message must hold): an
+        # empty set names the field to change by its caption and its value
+        # now; too many sheets names the most a run makes. Either way
+        # nothing is made.
+        most = str(self.description["mostSheets"])
+        cases = [
+            ("maxInteger", "-5", "int-addsub-5",
+             [self.controls["maxInteger"]["caption"], "-5"]),
+            ("sheets", str(self.description["mostSheets"] + 1), "int-addsub-5", [most]),
+        ]
+        for field, text, button, words in cases:
+            with self.subTest(field=field, text=text):
+                self.open_page()
+                self.clear_downloads()
+                set_field(d, field, text)
+                d.find_element(By.ID, button).click()
+                wait_for(d, lambda d: is_open(d, "message"), message="no message")
+                message = d.find_element(By.ID, "messageText").text
+                self.assertRegex(message, JAPANESE)
+                for word in words:
+                    self.assertIn(word, message)
+                self.assertFalse(is_open(d, "preview"))
+                self.assertEqual(
+                    d.execute_script("return document.getElementById('printFrame').src"), "")
+                d.find_element(By.ID, "closeMessage").click()
+                self.assertFalse(is_open(d, "message"))
+                self.assertEqual(d.find_element(By.ID, field).get_attribute("value"), text)
 
     def test_offline(self):
         d = self.driver
@@ -221,9 +631,9 @@ class PageTest(unittest.TestCase):
             self.assertEqual(answer, "TypeError: Failed to fetch")
             d.refresh()
             wait_for_engine(d)
-            set_field(d, "sheetCount", 3)
-            pdf = self.save_previewed_pdf("dec-mixed-10")
-            self.assert_same_as_command_line(pdf, "dec-mixed", 10, 3, answers=False)
+            request = {"row": "dec-mixed", "perSheet": 10, "sheets": 3}
+            pdf = self.press_request(request)
+            self.assert_same_as_command_line(pdf, request, 3)
         finally:
             d.execute_cdp_cmd("Network.emulateNetworkConditions", {
                 "offline": False, "latency": 0, "downloadThroughput": -1,
@@ -235,13 +645,15 @@ class PageTest(unittest.TestCase):
         # a click on キャンセル could reach it.
         d = self.driver
         self.open_page()
-        set_field(d, "sheetCount", LONG_RUN)
-        set_checked(d, "withAnswers", True)
+        set_field(d, "sheets", LONG_RUN)
+        set_checked(d, "answers", True)
         set_checked(d, "previewFirst", True)
         d.find_element(By.ID, "int-addsub-30").click()
         wait_for(d, lambda d: is_open(d, "progress"), seconds=10, message="no progress shown")
-        self.assertEqual(d.find_element(By.ID, "progressTitle").text, "印刷中")
-        wait_for(d, lambda d: re.fullmatch(rf"[1-9]\d* / {LONG_RUN} 枚", d.execute_script(
+        self.assertEqual(d.find_element(By.ID, "progressTitle").text, self.phrases["printing"])
+        counting = pattern_of(self.phrases["progress"],
+                              {"done": r"[1-9]\d*", "count": str(LONG_RUN)})
+        wait_for(d, lambda d: re.fullmatch(counting, d.execute_script(
             "return document.getElementById('progressText').textContent")),
             message="the progress never counted sheets")
         d.save_screenshot(str(SHOTS / "progress-1280x800.png"))
@@ -253,7 +665,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(list(self.downloads.iterdir()), [])
         self.assertEqual(d.execute_script("return document.getElementById('printFrame').src"), "")
         # The page goes on: the next press works.
-        set_field(d, "sheetCount", 1)
+        set_field(d, "sheets", 1)
         d.find_element(By.ID, "int-addsub-5").click()
         wait_for(d, lambda d: is_open(d, "preview"), message="no press after the cancel")
         d.find_element(By.ID, "closePreview").click()
@@ -271,7 +683,9 @@ class PageTest(unittest.TestCase):
             d.switch_to.active_element.send_keys(Keys.TAB)
         focused = d.switch_to.active_element
         self.assertIn("count", focused.get_attribute("class"))
-        self.assertEqual(focused.get_attribute("aria-label"), "整数のたし算とひき算 5問")
+        # The first count button of the first row comes first.
+        self.assertEqual(focused.get_attribute("aria-label"),
+                         self.description["rows"][0]["counts"][0]["name"])
         # The focus shows: a yellow outline round the button.
         outline = d.execute_script(
             "const s = getComputedStyle(document.activeElement);"
@@ -280,41 +694,6 @@ class PageTest(unittest.TestCase):
         focused.send_keys(Keys.ENTER)
         wait_for(d, lambda d: is_open(d, "preview"), message="Enter did not press the button")
         d.find_element(By.ID, "closePreview").click()
-
-    def test_names(self):
-        d = self.driver
-        self.open_page()
-        names = d.execute_script(
-            "return [...document.querySelectorAll('button.count')].map(b => b.ariaLabel)")
-        self.assertEqual(len(names), 30)
-        for name in ("整数のたし算とひき算 30問", "整数のかけ算とわり算 5問", "整数の混合 10問",
-                     "分数の混合 20問", "分数のかけ算とわり算 5問", "小数のたし算とひき算 20問",
-                     "小数の混合 5問"):
-            self.assertIn(name, names)
-        self.assertNotIn("分数の混合 30問", names)
-        # The tiles' tooltips, as the window's.
-        tips = d.execute_script(
-            "return [...document.querySelectorAll('#frac .tile')].map(t => t.title)")
-        self.assertEqual(tips[0], "分数の問題の3つの行（たし算とひき算、かけ算とわり算、混合計算）です。"
-                                  "右の数のボタン（1枚の問題数）を押すと印刷します。")
-        self.assertEqual(tips[3], "分数の混合計算（たし算・ひき算とかけ算・わり算をまぜた計算）："
-                                  "右の数のボタン（1枚の問題数）を押すと印刷します。")
-        self.assertEqual(d.find_element(By.ID, "int-muldiv-30").get_attribute("title"),
-                         "整数のかけ算とわり算の問題を30問のせたプリントを、作成枚数ぶん印刷します。")
-        # Every field and check box is named by its caption.
-        labels = d.execute_script(
-            "return Object.fromEntries([...document.querySelectorAll('input')]"
-            ".filter(i => i.type !== 'radio')"
-            ".map(i => [i.id, i.labels[0].textContent.trim()]))")
-        self.assertEqual(labels, {"sheetCount": "作成枚数", "maxInteger": "最大整数",
-                                  "maxDenominator": "分数最大分母", "maxWhole": "分数最大整数",
-                                  "previewFirst": "印刷前に確認", "withAnswers": "答えつき",
-                                  "answerKey": "答えは別の紙に"})
-        defaults = d.execute_script(
-            "return ['sheetCount','maxInteger','maxDenominator','maxWhole']"
-            ".map(id => document.getElementById(id).value)")
-        self.assertEqual(defaults, ["1", "1000", "36", "25"])
-        d.save_screenshot(str(SHOTS / "page-1280x800.png"))
 
     def test_installable_and_nothing_refused(self):
         d = self.driver

@@ -1,131 +1,181 @@
-// The page: the window's rows, counts and settings, and a press that runs in
-// the engine's worker and ends in the browser's print dialog, or first in a
-// preview with 印刷, PDFで保存 and 閉じる.
+// The page: the board the engine describes (engine-description.js, written
+// by torimoa_describe when the page is built), and a press that hands one
+// request to the engine's worker and ends in the browser's print dialog, or
+// first in a preview with its print, save and close buttons. Every word on
+// the page, every row, count, default and limit comes from the description;
+// the engine reads what the teacher typed.
 
-import {
-  countButtonName, countButtonTip, defaults, emptySetMessage, failureMessage, fractionLimits,
-  groups, kinds, kindTileTip, previewMostSheets, previewText, rows, rowTileTip, tips,
-} from './window-tables.js';
+import description from './engine-description.js';
 
+const { phrases } = description;
 const byId = (id) => document.getElementById(id);
 
 // A run shows its progress once it has taken this long, in milliseconds.
 const showProgressAfterMs = 500;
 
+// `pattern` with each {slot} replaced by values[slot]: the one way the page
+// puts values into the description's words.
+function filled(pattern, values) {
+  return pattern.replace(/\{(\w+)\}/g,
+    (slot, name) => (Object.hasOwn(values, name) ? String(values[name]) : slot));
+}
+
+// The description's entry at a dotted path ("phrases.cancel"); a path that
+// names nothing is the page's own mistake and stops it at once.
+function phraseAt(path) {
+  const value = path.split('.').reduce((entry, key) => entry?.[key], description);
+  if (typeof value !== 'string') {
+    throw new Error(`the engine's description has no words at ${path}`);
+  }
+  return value;
+}
+
 // ---- the engine's worker
 
-// The seed of ?seed=N: a whole number from 0 to 2^64 - 1, as --seed takes it.
-// Without it (or with anything else) every press makes a new set.
-function seedFromAddress() {
-  const text = new URLSearchParams(window.location.search).get('seed');
-  if (text === null || !/^[0-9]{1,20}$/.test(text) || BigInt(text) >= 2n ** 64n) {
-    return '';
-  }
-  return text;
-}
-const seed = seedFromAddress();
+// ?seed=N as the text given: the engine reads it as --seed does, and text
+// it cannot read is no seed (every press a new set).
+const seed = new URLSearchParams(window.location.search).get('seed');
 
 class Engine {
-  constructor(onGlyphs) {
-    this.onGlyphs = onGlyphs;
+  constructor() {
+    this.nextId = 1;
     this.start();
   }
 
   start() {
+    document.documentElement.dataset.engine = 'loading';
+    this.waiting = new Map(); // message id -> {resolve, onSheets}
     this.worker = new Worker(new URL('./press-worker.js', import.meta.url), { type: 'module' });
     this.ready = new Promise((resolve) => {
       this.worker.onmessage = (event) => {
-        if (event.data.ready) {
-          this.onGlyphs(event.data.glyphs);
+        const { data } = event;
+        if (data.ready) {
+          document.documentElement.dataset.engine = 'ready';
           resolve(true);
+        } else if (data.sheets) {
+          for (const { onSheets } of this.waiting.values()) {
+            onSheets?.(...data.sheets);
+          }
+        } else if (this.waiting.has(data.id)) {
+          const { resolve: answer } = this.waiting.get(data.id);
+          this.waiting.delete(data.id);
+          answer(data);
         }
       };
       this.worker.onerror = (event) => {
         event.preventDefault();
-        resolve(false);
-      };
-    });
-  }
-
-  // Runs one press; resolves to the worker's outcome, or {cancelled} when
-  // cancel() came first. onSheets(done, count) follows the sheets.
-  async press(request, onSheets) {
-    if (!(await this.ready)) {
-      this.worker.terminate();
-      this.start();
-      return { failed: '' };
-    }
-    return new Promise((resolve) => {
-      this.finish = resolve;
-      this.worker.onmessage = (event) => {
-        if (event.data.sheets) {
-          onSheets(...event.data.sheets);
+        if (document.documentElement.dataset.engine !== 'ready') {
+          // It could not load: the next call tries a fresh worker.
+          document.documentElement.dataset.engine = 'failed';
+          resolve(false);
           return;
         }
-        this.finish = null;
-        resolve(event.data);
+        // The engine stopped (out of memory, say): what waited on it fails,
+        // and a fresh worker takes the next call.
+        this.restart({ stopped: true });
       };
-      this.worker.onerror = (event) => {
-        // The engine stopped (out of memory, say): a fresh worker for the
-        // next press.
-        event.preventDefault();
-        this.finish = null;
-        this.worker.terminate();
-        this.start();
-        resolve({ failed: '' });
-      };
-      this.worker.postMessage({ press: request });
     });
   }
 
-  // Stops the run at once: the worker and everything it made so far go; a
-  // new one takes its place.
-  cancel() {
-    if (!this.finish) {
-      return;
-    }
-    const finish = this.finish;
-    this.finish = null;
+  // Ends the worker at once; every call still waiting gets `answer`.
+  restart(answer) {
+    const waiting = [...this.waiting.values()];
     this.worker.terminate();
     this.start();
-    finish({ cancelled: true });
+    for (const { resolve } of waiting) {
+      resolve(answer);
+    }
+  }
+
+  // Sends `message` once the engine is ready; resolves to the worker's
+  // answer, or to {stopped} or {cancelled} when the worker went first.
+  async call(message, onSheets) {
+    if (!(await this.ready)) {
+      this.restart({ stopped: true });
+      return { stopped: true };
+    }
+    const id = this.nextId++;
+    return new Promise((resolve) => {
+      this.waiting.set(id, { resolve, onSheets });
+      this.worker.postMessage({ id, ...message });
+    });
+  }
+
+  // Stops a run at once: the worker and everything it made so far go.
+  cancel() {
+    if (this.waiting.size > 0) {
+      this.restart({ cancelled: true });
+    }
   }
 }
+
+const engine = new Engine();
 
 // ---- the board
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
-// The sign glyphs on the tiles, by glyph table index.
-const tileSigns = { plusMinus: [11, 12], timesDivide: [13, 14] };
+// The words of the elements index.html marks for them.
+function fillPhrases() {
+  for (const element of document.querySelectorAll('[data-phrase]')) {
+    element.textContent = phraseAt(element.dataset.phrase);
+  }
+  for (const element of document.querySelectorAll('[data-phrase-label]')) {
+    element.setAttribute('aria-label', phraseAt(element.dataset.phraseLabel));
+  }
+  for (const element of document.querySelectorAll('[data-phrase-title]')) {
+    element.title = phraseAt(element.dataset.phraseTitle);
+  }
+}
 
-function makeTile(row) {
-  const group = groups[row.group];
+// A sign's SVG document from the description as an element of this page,
+// or nothing for one that is not SVG.
+function signPicture(parser, svgText) {
+  const svg = parser.parseFromString(svgText, 'image/svg+xml').documentElement;
+  if (svg.namespaceURI !== svgNamespace) {
+    return null;
+  }
+  svg.setAttribute('aria-hidden', 'true');
+  return document.importNode(svg, true);
+}
+
+// A row's operation tile: the signs of its operations where the description
+// draws them, otherwise its word.
+function makeTile(row, parser) {
   const tile = document.createElement('div');
-  tile.className = `tile op ${group.tile}`;
-  tile.title = rowTileTip(row);
+  tile.className = `tile op ${row.group}`;
+  tile.title = row.tileTip;
   tile.setAttribute('role', 'img');
-  tile.setAttribute('aria-label', group.name);
-  if (group.tile === 'mixed') {
-    tile.textContent = '混合';
-  } else {
-    for (const k of tileSigns[group.tile]) {
+  tile.setAttribute('aria-label', row.tile);
+  const signs = description.tileSigns[row.group];
+  if (signs) {
+    for (const svgText of signs) {
       const sign = document.createElement('span');
       sign.className = 'sign';
-      sign.dataset.glyph = k;
+      const picture = signPicture(parser, svgText);
+      if (picture) {
+        sign.append(picture);
+      }
       tile.append(sign);
     }
+  } else {
+    tile.textContent = row.tile;
   }
   return tile;
 }
 
 function buildBlocks(press) {
-  for (const kind of kinds) {
-    const block = byId(kind.id);
+  const parser = new DOMParser();
+  const blocks = [];
+  for (const kind of description.kinds) {
+    const block = document.createElement('section');
+    block.id = kind.name;
+    block.className = 'block';
+    block.setAttribute('aria-label', kind.caption);
     const kindTile = document.createElement('div');
     kindTile.className = 'tile kind';
     kindTile.setAttribute('aria-hidden', 'true');
-    kindTile.title = kindTileTip(kind.id);
+    kindTile.title = kind.tip;
     for (const character of kind.caption) {
       const span = document.createElement('span');
       span.textContent = character;
@@ -133,94 +183,170 @@ function buildBlocks(press) {
     }
     const rowList = document.createElement('div');
     rowList.className = 'rows';
-    for (const row of rows.filter((r) => r.kind === kind.id)) {
+    for (const row of description.rows.filter((r) => r.kind === kind.name)) {
       const line = document.createElement('div');
       line.className = 'row';
-      line.append(makeTile(row));
-      for (const count of row.counts) {
+      line.append(makeTile(row, parser));
+      for (const { count, name, tip } of row.counts) {
         const button = document.createElement('button');
         button.type = 'button';
         button.className = 'count';
         button.id = `${row.name}-${count}`;
         button.textContent = String(count);
-        button.setAttribute('aria-label', countButtonName(row, count));
-        button.title = countButtonTip(row, count);
+        button.setAttribute('aria-label', name);
+        button.title = tip;
         button.addEventListener('click', () => press(row, count));
         line.append(button);
       }
       rowList.append(line);
     }
     block.append(kindTile, rowList);
+    blocks.push(block);
   }
-}
-
-function showTileGlyphs(glyphs) {
-  const parser = new DOMParser();
-  for (const sign of document.querySelectorAll('.sign')) {
-    const svg = parser.parseFromString(glyphs[sign.dataset.glyph], 'image/svg+xml').documentElement;
-    if (svg.namespaceURI === svgNamespace) {
-      svg.setAttribute('aria-hidden', 'true');
-      sign.replaceChildren(document.importNode(svg, true));
-    }
-  }
+  byId('blocks').replaceChildren(...blocks);
 }
 
 // ---- the settings
 
-const fields = {
-  sheets: { input: () => byId('sheetCount'), limits: null, tip: tips.sheets },
-  maxInteger: { input: () => byId('maxInteger'), limits: null, tip: tips.maxInteger },
-  maxDenominator: { input: () => byId('maxDenominator'), limits: fractionLimits, tip: tips.maxDenominator },
-  maxWhole: { input: () => byId('maxWhole'), limits: fractionLimits, tip: tips.maxWhole },
-};
+// The request's fields by key; a control that sets none (whether to preview
+// first) is the page's own choice.
+const fieldKeys = new Set(description.fields.map((field) => field.key));
 
-// How the window's number fields read their text: a whole number in 32 bits
-// (an optional sign, digits, nothing else); anything else reads as the lower
-// limit, or 0 where there is none; a limited one is brought within its limits.
-function readNumber(text, limits) {
-  const whole = /^\+?[0-9]+$|^-[0-9]+$/.test(text) ? Number(text) : NaN;
-  if (!Number.isSafeInteger(whole) || whole < -(2 ** 31) || whole >= 2 ** 31) {
-    return limits ? limits.low : 0;
+function label(control, child) {
+  const element = document.createElement('label');
+  element.id = `${control.id}Label`;
+  element.title = control.tip;
+  if (child) {
+    const caption = document.createElement('span');
+    caption.textContent = control.caption;
+    element.append(child, caption);
+  } else {
+    element.className = 'caption';
+    element.htmlFor = control.id;
+    element.textContent = control.caption;
   }
-  return limits ? Math.min(Math.max(whole, limits.low), limits.high) : whole;
+  return element;
 }
 
-function setUpSettings() {
-  for (const [name, field] of Object.entries(fields)) {
-    const input = field.input();
-    input.value = String(defaults[name]);
-    input.title = field.tip;
-    byId(`${input.id}Label`).title = field.tip;
-    // Leaving a field settles it, as in the window.
-    input.addEventListener('change', () => {
-      input.value = String(readNumber(input.value.trim(), field.limits));
-    });
+function makeNumberField(control) {
+  const input = document.createElement('input');
+  input.id = control.id;
+  input.type = 'number';
+  input.step = '1';
+  input.inputMode = 'numeric';
+  input.title = control.tip;
+  input.value = String(control.default);
+  if (control.limits) {
+    input.min = String(control.limits.low);
+    input.max = String(control.limits.high);
+  } else {
+    input.className = 'wide';
   }
-  byId('withAnswers').checked = defaults.answers;
-  byId('previewFirst').checked = defaults.previewFirst;
-  byId('withAnswersLabel').title = tips.answers;
-  byId('answerKey').checked = defaults.answerKey;
-  byId('answerKeyLabel').title = tips.answerKey;
-  byId('previewFirstLabel').title = tips.previewFirst;
-  for (const [name, tip] of [['addSubPlaces', tips.addSubPlaces], ['mulDivPlaces', tips.mulDivPlaces]]) {
-    byId(name).title = tip;
-    document.querySelector(`input[name=${name}][value="${defaults[name]}"]`).checked = true;
+  // Leaving a field settles it as the engine reads it, as in the window.
+  input.addEventListener('change', () => settle(input));
+  return [label(control), input];
+}
+
+function makeCheckBox(control) {
+  const box = document.createElement('input');
+  box.id = control.id;
+  box.type = 'checkbox';
+  box.checked = control.default;
+  return [label(control, box)];
+}
+
+function makeChoice(control) {
+  const group = document.createElement('fieldset');
+  group.id = control.id;
+  group.title = control.tip;
+  const legend = document.createElement('legend');
+  legend.textContent = control.caption;
+  group.append(legend);
+  control.items.forEach((item, i) => {
+    const radio = document.createElement('input');
+    radio.type = 'radio';
+    radio.name = control.id;
+    radio.value = String(i);
+    radio.checked = i === control.default;
+    const itemLabel = document.createElement('label');
+    const caption = document.createElement('span');
+    caption.textContent = item;
+    itemLabel.append(radio, caption);
+    group.append(itemLabel);
+  });
+  return [group];
+}
+
+const makeControl = { number: makeNumberField, check: makeCheckBox, choice: makeChoice };
+
+function buildSettings() {
+  for (const control of description.controls) {
+    const make = makeControl[control.kind];
+    if (!make) {
+      continue; // a kind of control the page has no use for
+    }
+    const place = document.querySelector(`[data-control="${CSS.escape(control.id)}"]`);
+    const elements = make(control);
+    if (place) {
+      place.replaceChildren(...elements);
+    } else {
+      const line = document.createElement('div');
+      line.append(...elements);
+      byId('choices').append(line);
+    }
   }
 }
 
-// The settings as a press reads them; every number field shows what was read.
-function readSettings() {
-  const settings = {};
-  for (const [name, field] of Object.entries(fields)) {
-    const input = field.input();
-    settings[name] = readNumber(input.value.trim(), field.limits);
-    input.value = String(settings[name]);
+// The number fields, each as the engine settles its text.
+const numberFields = () => description.controls
+  .filter((control) => control.kind === 'number')
+  .map((control) => byId(control.id));
+
+// Writes what the engine read into each field of `inputs` that still holds
+// the text it was sent.
+function showRead(inputs, sent, request) {
+  for (const input of inputs) {
+    if (input.value === sent.get(input) && request && Object.hasOwn(request, input.id)) {
+      input.value = String(request[input.id]);
+    }
   }
-  settings.answers = byId('withAnswers').checked;
-  settings.answerKey = byId('answerKey').checked;
-  settings.addSubPlaces = Number(document.querySelector('input[name=addSubPlaces]:checked').value);
-  settings.mulDivPlaces = Number(document.querySelector('input[name=mulDivPlaces]:checked').value);
-  return settings;
+}
+
+async function settle(input) {
+  const text = input.value;
+  // Settings need a row to be read; which one does not matter to a field.
+  const answer = await engine.call({ read: { row: description.rows[0].name, [input.id]: text } });
+  showRead([input], new Map([[input, text]]), answer.answer?.request);
+}
+
+// A press's request: the count, the fields' texts as typed (the engine reads
+// them), the check boxes and the radio groups that set request fields.
+function pressRequest(row, count, previewSheets) {
+  const request = { row: row.name, perSheet: count };
+  for (const control of description.controls) {
+    if (!fieldKeys.has(control.id)) {
+      continue;
+    }
+    switch (control.kind) {
+      case 'number':
+        request[control.id] = byId(control.id).value;
+        break;
+      case 'check':
+        request[control.id] = byId(control.id).checked;
+        break;
+      case 'choice':
+        request[control.id] =
+          Number(document.querySelector(`input[name="${CSS.escape(control.id)}"]:checked`).value);
+        break;
+      default:
+        break;
+    }
+  }
+  if (seed !== null) {
+    request.seed = seed;
+  }
+  request.previewSheets = previewSheets;
+  return request;
 }
 
 // ---- dialogs
@@ -230,11 +356,13 @@ function showMessage(text) {
   byId('message').showModal();
 }
 
-// トリモア-YYYYMMDD-HHMM.pdf at the local time of the press.
+// The PDF's name at the local time of the press.
 function pdfFileName(at) {
   const two = (n) => String(n).padStart(2, '0');
-  return `トリモア-${at.getFullYear()}${two(at.getMonth() + 1)}${two(at.getDate())}-` +
-    `${two(at.getHours())}${two(at.getMinutes())}.pdf`;
+  return filled(phrases.pdfFileName, {
+    yyyy: at.getFullYear(), MM: two(at.getMonth() + 1), dd: two(at.getDate()),
+    HH: two(at.getHours()), mm: two(at.getMinutes()),
+  });
 }
 
 // Whether the browser shows and prints a PDF in a frame (desktop Chrome,
@@ -255,20 +383,23 @@ function forgetMade() {
   madeUrls = [];
 }
 
-// The sheets as pictures, one a page.
-function pageImages(pageUrls, className) {
-  return pageUrls.map((url, i) => {
+// Pages as pictures, named as the description words a sheet or a page of
+// the answer key.
+function pageImages(made, indices, className) {
+  return indices.map((i) => {
     const image = document.createElement('img');
-    image.src = url;
+    image.src = made.pageUrls[i];
     image.className = className;
-    image.alt = `${i + 1}枚目`;
+    image.alt = i < made.sheetPages
+      ? filled(phrases.sheetPicture, { number: i + 1 })
+      : filled(phrases.keyPagePicture, { number: i - made.sheetPages + 1 });
     return image;
   });
 }
 
 // The browser's print dialog on the sheets (which also offers to save them
 // as a PDF): the PDF's own pages where the browser prints a PDF, otherwise
-// the sheets' pages printed with the page.
+// every page drawn, printed with the page.
 function printSheets(made) {
   if (printsPdf) {
     const frame = byId('printFrame');
@@ -279,9 +410,8 @@ function printSheets(made) {
     frame.src = made.pdfUrl;
     return;
   }
-  const sheets = byId('printSheets');
-  const images = pageImages(made.pageUrls, 'sheet');
-  sheets.replaceChildren(...images);
+  const images = pageImages(made, made.pageUrls.map((_, i) => i), 'sheet');
+  byId('printSheets').replaceChildren(...images);
   document.body.classList.add('print-sheets');
   window.addEventListener('afterprint', () => document.body.classList.remove('print-sheets'),
     { once: true });
@@ -297,11 +427,10 @@ function savePdf(made) {
   link.remove();
 }
 
-function showPreview(made, sheets) {
+function showPreview(made, answer) {
   const dialog = byId('preview');
-  const shown = Math.min(sheets, previewMostSheets, made.pageUrls.length);
-  byId('previewText').textContent = previewText(shown, sheets);
-  const images = pageImages(made.pageUrls.slice(0, shown), 'page');
+  byId('previewText').textContent = answer.previewText;
+  const images = pageImages(made, answer.previewPages, 'page');
   for (const image of images) {
     image.setAttribute('role', 'listitem');
   }
@@ -317,11 +446,16 @@ function showPreview(made, sheets) {
 
 // ---- a press
 
-let engine = null;
 let pressing = false;
 
 function setStatusMark(printing) {
   byId('statusMark').classList.toggle('printing', printing);
+}
+
+function showSheets(done, count) {
+  byId('progressText').textContent = filled(phrases.progress, { done, count });
+  byId('progressBar').max = Math.max(count, 1);
+  byId('progressBar').value = done;
 }
 
 async function press(row, count) {
@@ -329,62 +463,75 @@ async function press(row, count) {
     return; // one press at a time, as in the window
   }
   pressing = true;
-  const settings = readSettings();
-  const startedAt = new Date();
-  const fileName = pdfFileName(startedAt);
+  const fileName = pdfFileName(new Date());
+  const preview = byId('previewFirst')?.checked ?? false;
+  // Pages as SVG for the preview (the engine shows no more than its most),
+  // and every page where the browser cannot print the PDF (the engine
+  // draws no more than the run).
+  const previewSheets = printsPdf ? (preview ? description.mostPreviewSheets : 0)
+    : description.mostSheets;
+  const inputs = numberFields();
+  const sent = new Map(inputs.map((input) => [input, input.value]));
   const progress = byId('progress');
-  const showProgress = () => {
-    byId('progressBar').max = Math.max(settings.sheets, 1);
-    progress.showModal();
-  };
-  const timer = window.setTimeout(showProgress, showProgressAfterMs);
+  const timer = window.setTimeout(() => progress.showModal(), showProgressAfterMs);
   setStatusMark(true);
-  const preview = byId('previewFirst').checked;
-  // Pages as SVG for the preview, and for printing where no PDF can be.
-  const svgSheets = printsPdf ? (preview ? previewMostSheets : 0) : settings.sheets;
-  const outcome = await engine.press(
-    { row: row.name, perSheet: count, ...settings, seed, svgSheets },
-    (done, total) => {
-      byId('progressText').textContent = `${done} / ${total} 枚`;
-      byId('progressBar').max = Math.max(total, 1);
-      byId('progressBar').value = done;
-    });
+  const outcome = await engine.call({ press: pressRequest(row, count, previewSheets) },
+    showSheets);
   window.clearTimeout(timer);
   if (progress.open) {
     progress.close();
   }
-  byId('progressText').textContent = `0 / ${settings.sheets} 枚`;
-  byId('progressBar').value = 0;
+  showSheets(0, 0);
+  byId('progressText').textContent = '';
   setStatusMark(false);
   pressing = false;
 
-  if (outcome.printed) {
-    forgetMade();
-    const made = {
-      fileName,
-      pdfUrl: keep(new Blob([outcome.printed], { type: 'application/pdf' })),
-      pageUrls: outcome.pages.map((svg) => keep(new Blob([svg], { type: 'image/svg+xml' }))),
-    };
-    if (preview) {
-      showPreview(made, settings.sheets);
-    } else {
-      printSheets(made);
+  const answer = outcome.answer;
+  if (!answer) {
+    if (outcome.stopped) {
+      // The engine itself stopped (out of memory, say): nothing was made.
+      console.warn('torimoa: the engine stopped during a press');
+      showMessage(filled(phrases.pdfNotMade, { fileName }));
     }
-  } else if (outcome.emptySet) {
-    showMessage(emptySetMessage(row, settings));
-  } else if (outcome.failed !== undefined) {
-    console.warn(`torimoa: the press failed: ${outcome.failed || 'the engine stopped'}`);
-    showMessage(failureMessage(fileName));
+    return; // cancelled: nothing to say, nothing was made
   }
-  // Nothing to say for no sheets or a cancelled run: nothing was made.
+  showRead(inputs, sent, answer.request);
+  switch (answer.result) {
+    case 'printed': {
+      forgetMade();
+      const made = {
+        fileName,
+        pdfUrl: keep(new Blob([outcome.pdf], { type: 'application/pdf' })),
+        pageUrls: outcome.pages.map((svg) => keep(new Blob([svg], { type: 'image/svg+xml' }))),
+        sheetPages: answer.request.previewSheets,
+      };
+      if (preview) {
+        showPreview(made, answer);
+      } else {
+        printSheets(made);
+      }
+      break;
+    }
+    case 'noSheets':
+      break; // nothing to do, nothing to say
+    case 'emptySet':
+      showMessage(answer.message);
+      break;
+    default:
+      if (!answer.message) {
+        console.warn(`torimoa: the press failed: ${answer.reason}`);
+      }
+      showMessage(answer.message || filled(phrases.pdfNotMade, { fileName }));
+      break;
+  }
 }
 
 // ---- start
 
 function start() {
+  fillPhrases();
   buildBlocks(press);
-  setUpSettings();
-  engine = new Engine(showTileGlyphs);
+  buildSettings();
   byId('cancelRun').addEventListener('click', () => engine.cancel());
   // Escape on the progress cancels the run, as in the window.
   byId('progress').addEventListener('cancel', (event) => {

@@ -21,14 +21,8 @@
 #include <utility>
 #include <vector>
 
-// nlohmann's JSON without exceptions, as the engine uses it: the WebAssembly
-// build has none.
-#ifndef JSON_NOEXCEPTION
-#define JSON_NOEXCEPTION
-#endif
-#include <nlohmann/json.hpp>
-
 #include "ByteSink.h"
+#include "JsonWriter.h"
 #include "PdfTarget.h"
 #include "Phrases.h"
 #include "PressRequest.h"
@@ -46,8 +40,6 @@ EM_JS(void, torimoa_sheet_done, (double done, double count), {
 
 namespace torimoa {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // The largest PDF a press may write in the browser's memory, in bytes: the
 // WebAssembly memory (at most 2 GB) holds the file while it grows, and the
@@ -81,14 +73,20 @@ class ReportToWorker final : public PrintProgress {
 };
 
 // The text handed back to JavaScript, kept in the engine until the next
-// call: `answer`, with "request" first, the request as the reader took it
-// (PressRequestJson's text as it is: parsing it again would bring a second
-// JSON reader into the WebAssembly).
-const char* Answer(Engine& engine, const Json& answer,
-                   const std::optional<PressRequest>& request) {
-  const std::string rest = answer.dump(-1, ' ', false, Json::error_handler_t::replace);
-  engine.answer = "{\"request\":" + (request ? PressRequestJson(*request) : "null");
-  engine.answer += rest.size() > 2 ? "," + rest.substr(1) : "}";
+// call: an object that starts with "request", the request as the reader
+// took it (null when it could not), and goes on with what `rest` writes.
+template <typename Rest>
+const char* Answer(Engine& engine, const std::optional<PressRequest>& request, Rest rest) {
+  JsonWriter json;
+  json.beginObject().key("request");
+  if (request) {
+    json.raw(PressRequestJson(*request));
+  } else {
+    json.null();
+  }
+  rest(json);
+  json.endObject();
+  engine.answer = json.take();
   return engine.answer.c_str();
 }
 
@@ -103,19 +101,19 @@ struct PressAnswer {
   std::string previewText;
 };
 
-Json AnswerJson(const Engine& engine, const PressAnswer& press) {
-  Json pages = Json::array();
+void WriteAnswer(JsonWriter& json, const Engine& engine, const PressAnswer& press) {
+  json.key("result").value(press.result);
+  json.key("problems").value(press.problems);
+  json.key("pdfBytes").value(engine.pdf.size());
+  json.key("pages").value(engine.pages.size());
+  json.key("previewPages").beginArray();
   for (const std::int64_t page : press.previewPages) {
-    pages.push_back(page);
+    json.value(page);
   }
-  return Json{{"result", press.result},
-              {"problems", press.problems},
-              {"pdfBytes", engine.pdf.size()},
-              {"pages", engine.pages.size()},
-              {"previewPages", std::move(pages)},
-              {"previewText", press.previewText},
-              {"message", press.message},
-              {"reason", press.reason}};
+  json.endArray();
+  json.key("previewText").value(press.previewText);
+  json.key("message").value(press.message);
+  json.key("reason").value(press.reason);
 }
 
 // The preview of a run whose first `drawn` sheets were drawn as SVG pages,
@@ -231,7 +229,9 @@ EMSCRIPTEN_KEEPALIVE void torimoa_close(torimoa::Engine* engine) {
 EMSCRIPTEN_KEEPALIVE const char* torimoa_press(torimoa::Engine* engine, const char* json) {
   torimoa::Release(*engine);
   const torimoa::PressAnswer answer = torimoa::Press(*engine, json);
-  return torimoa::Answer(*engine, torimoa::AnswerJson(*engine, answer), answer.request);
+  return torimoa::Answer(*engine, answer.request, [&](torimoa::JsonWriter& out) {
+    torimoa::WriteAnswer(out, *engine, answer);
+  });
 }
 
 // The window's reading of settings: `json` as torimoa_press takes it, read
@@ -242,11 +242,10 @@ EMSCRIPTEN_KEEPALIVE const char* torimoa_read(torimoa::Engine* engine, const cha
   using namespace torimoa;
   const RequestReading reading = ReadPressRequestJson(json, RequestUse::Settings);
   if (!reading.request) {
-    engine->answer = Json{{"error", reading.error}}.dump(-1, ' ', false,
-                                                          Json::error_handler_t::replace);
+    engine->answer = JsonWriter().beginObject().key("error").value(reading.error).endObject().take();
     return engine->answer.c_str();
   }
-  return Answer(*engine, Json::object(), reading.request);
+  return Answer(*engine, reading.request, [](JsonWriter& /*out*/) {});
 }
 
 // Generation only, of `json` read as settings are: the problems in the set,

@@ -4,7 +4,7 @@
 #include "GlyphTable.h"
 #include "Phrases.h"
 #include "PressRequest.h"
-#include "RequestJson.h"
+#include "JsonWriter.h"
 #include "SvgPages.h"
 
 namespace torimoa {
@@ -33,43 +33,61 @@ std::string_view ControlKindName(ControlKind kind) {
   return {};
 }
 
-OrderedJson DefaultOf(const ControlText& control) {
+void WriteDefault(JsonWriter& json, const ControlText& control) {
   if (!control.field) {
-    return false;  // the preview starts unticked
+    json.value(false);  // the preview starts unticked
+    return;
   }
   const PressRequest defaults;
   if (const bool* flag = FlagOf(defaults, *control.field)) {
-    return *flag;
+    json.value(*flag);
+  } else if (const std::optional<std::int32_t> value = FieldDefault(*control.field)) {
+    json.value(*value);
+  } else {
+    json.null();
   }
-  const std::optional<std::int32_t> value = FieldDefault(*control.field);
-  return value ? OrderedJson(*value) : OrderedJson(nullptr);
 }
 
-OrderedJson Controls() {
-  OrderedJson controls = OrderedJson::array();
+void WriteLimits(JsonWriter& json, const std::optional<FieldLimits>& limits) {
+  if (limits) {
+    json.key("limits").beginObject();
+    json.key("low").value(limits->low).key("high").value(limits->high);
+    json.endObject();
+  }
+}
+
+void WriteStrings(JsonWriter& json, std::string_view key,
+                  std::span<const std::string_view> strings) {
+  if (strings.empty()) {
+    return;
+  }
+  json.key(key).beginArray();
+  for (const std::string_view text : strings) {
+    json.value(text);
+  }
+  json.endArray();
+}
+
+void WriteControls(JsonWriter& json) {
+  json.key("controls").beginArray();
   for (const ControlText& control : kControls) {
     if (control.kind == ControlKind::Button) {
       continue;  // the printer setup: the page has the browser's print dialog
     }
-    OrderedJson c{{"id", ControlKey(control)},
-                  {"kind", ControlKindName(control.kind)},
-                  {"caption", control.caption},
-                  {"tip", ControlTip(control.id, Face::Page)},
-                  {"default", DefaultOf(control)}};
+    json.beginObject();
+    json.key("id").value(ControlKey(control));
+    json.key("kind").value(ControlKindName(control.kind));
+    json.key("caption").value(control.caption);
+    json.key("tip").value(ControlTip(control.id, Face::Page));
+    json.key("default");
+    WriteDefault(json, control);
     if (control.field) {
-      if (const auto limits = FieldOf(*control.field).limits) {
-        c["limits"] = {{"low", limits->low}, {"high", limits->high}};
-      }
+      WriteLimits(json, FieldOf(*control.field).limits);
     }
-    if (!control.items.empty()) {
-      c["items"] = OrderedJson::array();
-      for (const std::string_view item : control.items) {
-        c["items"].push_back(item);
-      }
-    }
-    controls.push_back(std::move(c));
+    WriteStrings(json, "items", control.items);
+    json.endObject();
   }
-  return controls;
+  json.endArray();
 }
 
 std::string_view FieldKindName(FieldKind kind) {
@@ -90,110 +108,123 @@ std::string_view FieldKindName(FieldKind kind) {
 
 // The request's fields: what a press takes, by JSON key, and the command
 // line's option for each.
-OrderedJson Fields() {
-  OrderedJson fields = OrderedJson::array();
+void WriteFields(JsonWriter& json) {
+  json.key("fields").beginArray();
   for (const RequestField& field : kRequestFields) {
-    OrderedJson f{{"key", field.key}, {"kind", FieldKindName(field.kind)}};
-    f["option"] = field.option.empty() ? OrderedJson(nullptr) : OrderedJson(field.option);
-    if (field.limits) {
-      f["limits"] = {{"low", field.limits->low}, {"high", field.limits->high}};
+    json.beginObject();
+    json.key("key").value(field.key);
+    json.key("kind").value(FieldKindName(field.kind));
+    json.key("option");
+    if (field.option.empty()) {
+      json.null();
+    } else {
+      json.value(field.option);
     }
-    if (!field.choices.empty()) {
-      f["choices"] = OrderedJson::array();
-      for (const std::string_view choice : field.choices) {
-        f["choices"].push_back(choice);
-      }
-    }
-    fields.push_back(std::move(f));
+    WriteLimits(json, field.limits);
+    WriteStrings(json, "choices", field.choices);
+    json.endObject();
   }
-  return fields;
+  json.endArray();
 }
 
-OrderedJson Rows() {
-  OrderedJson rows = OrderedJson::array();
+void WriteRows(JsonWriter& json) {
+  json.key("rows").beginArray();
   for (const GeneratorRow& row : kGeneratorRows) {
-    OrderedJson counts = OrderedJson::array();
+    json.beginObject();
+    json.key("name").value(row.name);
+    json.key("kind").value(KindName(row.kind));
+    json.key("group").value(GroupName(row.group));
+    json.key("tile").value(RowTileName(row.group));
+    json.key("tileTip").value(RowTileTip(row));
+    json.key("counts").beginArray();
     for (const int count : row.counts) {
-      counts.push_back({{"count", count},
-                        {"name", CountButtonName(row, count)},
-                        {"tip", CountButtonTip(row, count)}});
+      json.beginObject();
+      json.key("count").value(count);
+      json.key("name").value(CountButtonName(row, count));
+      json.key("tip").value(CountButtonTip(row, count));
+      json.endObject();
     }
-    rows.push_back({{"name", row.name},
-                    {"kind", KindName(row.kind)},
-                    {"group", GroupName(row.group)},
-                    {"tile", RowTileName(row.group)},
-                    {"tileTip", RowTileTip(row)},
-                    {"counts", std::move(counts)}});
+    json.endArray();
+    json.endObject();
   }
-  return rows;
+  json.endArray();
 }
 
-OrderedJson Kinds() {
-  OrderedJson kinds = OrderedJson::array();
+void WriteKinds(JsonWriter& json) {
+  json.key("kinds").beginArray();
   for (const NumberKind kind : kNumberKinds) {
-    kinds.push_back(
-        {{"name", KindName(kind)}, {"caption", KindPhrase(kind)}, {"tip", KindTileTip(kind)}});
+    json.beginObject();
+    json.key("name").value(KindName(kind));
+    json.key("caption").value(KindPhrase(kind));
+    json.key("tip").value(KindTileTip(kind));
+    json.endObject();
   }
-  return kinds;
+  json.endArray();
 }
 
 // The signs the operation tiles show, drawn from the glyph strokes, each pen
 // half as wide again so that the small signs read on the tile.
-OrderedJson TileSigns() {
+void WriteTileSigns(JsonWriter& json) {
   constexpr double kTilePenScale = 1.5;
   GlyphTable table;
   FillGlyphTable(table);
-  const auto signs = [&](std::initializer_list<int> glyphs) {
-    OrderedJson list = OrderedJson::array();
+  const auto signs = [&](OperationGroup group, std::initializer_list<int> glyphs) {
+    json.key(GroupName(group)).beginArray();
     for (const int k : glyphs) {
       const GlyphPicture* picture = GlyphEntry(table, k);
-      list.push_back(picture != nullptr ? GlyphSvg(*picture, kTilePenScale) : std::string());
+      json.value(picture != nullptr ? GlyphSvg(*picture, kTilePenScale) : std::string());
     }
-    return list;
+    json.endArray();
   };
-  return {{GroupName(OperationGroup::AddSub), signs({glyph::kPlus, glyph::kMinus})},
-          {GroupName(OperationGroup::MulDiv), signs({glyph::kMultiply, glyph::kDivide})}};
+  json.key("tileSigns").beginObject();
+  signs(OperationGroup::AddSub, {glyph::kPlus, glyph::kMinus});
+  signs(OperationGroup::MulDiv, {glyph::kMultiply, glyph::kDivide});
+  json.endObject();
 }
 
-OrderedJson PagePhrases() {
-  return {{"printing", phrase::kPrinting},
-          {"progress", phrase::kProgressPattern},
-          {"cancel", phrase::kCancel},
-          {"previewTitle", phrase::kPreviewTitle},
-          {"previewPages", phrase::kPreviewPages},
-          {"print", phrase::kPrint},
-          {"savePdf", phrase::kSavePdf},
-          {"close", phrase::kClose},
-          {"ok", phrase::kOk},
-          {"sheetPicture", phrase::kSheetPicture},
-          {"keyPagePicture", phrase::kKeyPagePicture},
-          {"pdfFileName", phrase::kPdfFileNamePattern},
-          // What the message says when the engine itself stopped (out of
-          // memory, say): the same as a PDF that could not be made.
-          {"pdfNotMade", PdfNotMadeInBrowserMessage("{fileName}")}};
+void WritePagePhrases(JsonWriter& json) {
+  json.key("phrases").beginObject();
+  json.key("printing").value(phrase::kPrinting);
+  json.key("progress").value(phrase::kProgressPattern);
+  json.key("cancel").value(phrase::kCancel);
+  json.key("previewTitle").value(phrase::kPreviewTitle);
+  json.key("previewPages").value(phrase::kPreviewPages);
+  json.key("print").value(phrase::kPrint);
+  json.key("savePdf").value(phrase::kSavePdf);
+  json.key("close").value(phrase::kClose);
+  json.key("ok").value(phrase::kOk);
+  json.key("sheetPicture").value(phrase::kSheetPicture);
+  json.key("keyPagePicture").value(phrase::kKeyPagePicture);
+  json.key("pdfFileName").value(phrase::kPdfFileNamePattern);
+  // What the message says when the engine itself stopped (out of memory,
+  // say): the same as a PDF that could not be made.
+  json.key("pdfNotMade").value(PdfNotMadeInBrowserMessage("{fileName}"));
+  json.endObject();
 }
 
 }  // namespace
 
 std::string EngineDescriptionJson() {
-  const OrderedJson description{
-      {"program", phrase::kProgramName},
-      {"summary", phrase::kProgramSummary},
-      {"hint", phrase::kBoardHint},
-      {"headings",
-       {{"integerSettings", phrase::kIntegerSettings},
-        {"fractionSettings", phrase::kFractionSettings},
-        {"decimalSettings", phrase::kDecimalSettings}}},
-      {"kinds", Kinds()},
-      {"rows", Rows()},
-      {"controls", Controls()},
-      {"fields", Fields()},
-      {"phrases", PagePhrases()},
-      {"mostSheets", kMostSheets},
-      {"mostPreviewSheets", kMostPreviewSheets},
-      {"tileSigns", TileSigns()},
-  };
-  return description.dump();
+  JsonWriter json;
+  json.beginObject();
+  json.key("program").value(phrase::kProgramName);
+  json.key("summary").value(phrase::kProgramSummary);
+  json.key("hint").value(phrase::kBoardHint);
+  json.key("headings").beginObject();
+  json.key("integerSettings").value(phrase::kIntegerSettings);
+  json.key("fractionSettings").value(phrase::kFractionSettings);
+  json.key("decimalSettings").value(phrase::kDecimalSettings);
+  json.endObject();
+  WriteKinds(json);
+  WriteRows(json);
+  WriteControls(json);
+  WriteFields(json);
+  WritePagePhrases(json);
+  json.key("mostSheets").value(kMostSheets);
+  json.key("mostPreviewSheets").value(kMostPreviewSheets);
+  WriteTileSigns(json);
+  json.endObject();
+  return json.take();
 }
 
 }  // namespace torimoa

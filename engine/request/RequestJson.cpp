@@ -1,49 +1,67 @@
-// Requests as JSON, through nlohmann's reader: strict RFC 8259, and without
-// exceptions (the WebAssembly build has none), so every value's type is asked
-// before it is read.
-
-#include "RequestJson.h"
+// Requests as JSON: read with the engine's own strict reader (JsonReader.h),
+// written with its writer.
 
 #include <cstdint>
+#include <limits>
 
 #include "FieldAccess.h"
+#include "JsonReader.h"
+#include "JsonWriter.h"
 #include "PressRequest.h"
 
 namespace torimoa {
+namespace {
+
+// One member's value into the reader: text as a field's text, numbers,
+// flags; anything else is no value a field takes.
+std::optional<std::string> Take(RequestReader& reader, const RequestField& field,
+                                const JsonMember& member) {
+  switch (member.kind) {
+    case JsonMember::Kind::String:
+      return reader.takeFieldText(field.id, member.text);
+    case JsonMember::Kind::Integer:
+      if (field.kind == FieldKind::Seed && !member.negative) {
+        return reader.takeArgument(field.id, std::to_string(member.magnitude));
+      }
+      if (member.magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        // Beyond int64 only a seed is read; any other field says it is too large.
+        return reader.takeNumber(field.id, member.negative
+                                               ? std::numeric_limits<std::int64_t>::min()
+                                               : std::numeric_limits<std::int64_t>::max());
+      }
+      return reader.takeNumber(field.id, member.negative
+                                             ? -static_cast<std::int64_t>(member.magnitude)
+                                             : static_cast<std::int64_t>(member.magnitude));
+    case JsonMember::Kind::Boolean:
+      return reader.takeFlag(field.id, member.boolean);
+    case JsonMember::Kind::Number:
+      return std::string(field.key) + ": " + member.text + " is not a whole number";
+    case JsonMember::Kind::Null:
+    case JsonMember::Kind::Nested:
+      break;
+  }
+  return std::string(field.key) + ": " +
+         (member.kind == JsonMember::Kind::Null ? "null" : "an array or object") +
+         " is not a value it takes";
+}
+
+}  // namespace
 
 RequestReading ReadPressRequestJson(std::string_view json, RequestUse use) {
   RequestReading reading;
-  const Json object = Json::parse(json.begin(), json.end(), nullptr, /*allow_exceptions=*/false);
-  if (object.is_discarded() || !object.is_object()) {
-    reading.error = "the request is not a JSON object";
+  const JsonObject object = ReadJsonObject(json);
+  if (!object.error.empty()) {
+    reading.error = object.error;
     return reading;
   }
   RequestReader reader(use, FieldNaming::JsonKey);
-  for (const auto& [key, value] : object.items()) {
-    const RequestField* field = FindFieldByKey(key);
+  for (const JsonMember& member : object.members) {
+    const RequestField* field = FindFieldByKey(member.key);
     if (field == nullptr) {
-      reading.error = "unknown field '" + key + "'";
+      reading.error = "unknown field " + JsonString(member.key);
       return reading;
     }
-    std::optional<std::string> error;
-    if (value.is_string()) {
-      error = reader.takeFieldText(field->id, value.get_ref<const std::string&>());
-    } else if (value.is_number_unsigned() && field->kind == FieldKind::Seed) {
-      reader.takeArgument(field->id, std::to_string(value.get<std::uint64_t>()));
-    } else if (value.is_number_integer()) {
-      const std::uint64_t magnitude = value.is_number_unsigned() ? value.get<std::uint64_t>() : 0;
-      // Beyond int64 only a seed is read; any other field says it is too large.
-      error = magnitude > static_cast<std::uint64_t>(INT64_MAX)
-                  ? reader.takeNumber(field->id, INT64_MAX)
-                  : reader.takeNumber(field->id, value.get<std::int64_t>());
-    } else if (value.is_boolean()) {
-      error = reader.takeFlag(field->id, value.get<bool>());
-    } else {
-      error = std::string(field->key) + ": " +
-              value.dump(-1, ' ', true, Json::error_handler_t::replace) +
-              " is not a value it takes";
-    }
-    if (error) {
+    if (auto error = Take(reader, *field, member)) {
       reading.error = *error;
       reading.errorField = field->id;
       return reading;
@@ -60,23 +78,24 @@ RequestReading ReadPressRequestJson(std::string_view json, RequestUse use) {
 }
 
 std::string PressRequestJson(const PressRequest& request) {
-  OrderedJson json = OrderedJson::object();
+  JsonWriter json;
+  json.beginObject();
   for (const RequestField& field : kRequestFields) {
-    const std::string key(field.key);
     if (field.kind == FieldKind::RowName) {
-      json[key] = request.generatorRow().name;
+      json.key(field.key).value(request.generatorRow().name);
     } else if (field.kind == FieldKind::Seed) {
       if (request.seed) {
         // As text: JavaScript's numbers do not reach 2^64.
-        json[key] = std::to_string(*request.seed);
+        json.key(field.key).value(std::to_string(*request.seed));
       }
     } else if (const bool* flag = FlagOf(request, field.id)) {
-      json[key] = *flag;
+      json.key(field.key).value(*flag);
     } else if (const std::int32_t* number = NumberOf(request, field.id)) {
-      json[key] = *number;
+      json.key(field.key).value(*number);
     }
   }
-  return json.dump();
+  json.endObject();
+  return json.take();
 }
 
 }  // namespace torimoa

@@ -1,0 +1,381 @@
+#include "JsonReader.h"
+
+#include <limits>
+
+namespace torimoa {
+namespace {
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  JsonObject read() {
+    JsonObject object;
+    // A byte order mark before the text is no part of it.
+    takeWord("\xEF\xBB\xBF");
+    skipSpace();
+    if (!take('{')) {
+      return fail(object, "the request is not a JSON object");
+    }
+    skipSpace();
+    if (!take('}')) {
+      for (;;) {
+        JsonMember member;
+        skipSpace();
+        if (!peekIs('"') || !readString(member.key)) {
+          return fail(object, "a member's name is not a string");
+        }
+        skipSpace();
+        if (!take(':')) {
+          return fail(object, "a member's name is not followed by ':'");
+        }
+        skipSpace();
+        if (!readValue(member, 1)) {
+          return fail(object, "a member's value is not JSON");
+        }
+        object.members.push_back(std::move(member));
+        skipSpace();
+        if (take('}')) {
+          break;
+        }
+        if (!take(',')) {
+          return fail(object, "members are not separated by ','");
+        }
+      }
+    }
+    skipSpace();
+    if (at_ != text_.size()) {
+      return fail(object, "there is more after the JSON object");
+    }
+    return object;
+  }
+
+ private:
+  JsonObject& fail(JsonObject& object, std::string_view what) {
+    object.members.clear();
+    object.error = std::string(what) + " (at byte " + std::to_string(at_) + ")";
+    return object;
+  }
+
+  bool atEnd() const { return at_ >= text_.size(); }
+  char peek() const { return atEnd() ? '\0' : text_[at_]; }
+  bool peekIs(char c) const { return !atEnd() && text_[at_] == c; }
+  bool take(char c) {
+    if (peekIs(c)) {
+      ++at_;
+      return true;
+    }
+    return false;
+  }
+  bool takeWord(std::string_view word) {
+    if (text_.substr(at_, word.size()) == word) {
+      at_ += word.size();
+      return true;
+    }
+    return false;
+  }
+
+  void skipSpace() {
+    while (!atEnd() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' ||
+                        text_[at_] == '\r')) {
+      ++at_;
+    }
+  }
+
+  bool readValue(JsonMember& member, int depth) {
+    const char c = peek();
+    if (c == '"') {
+      member.kind = JsonMember::Kind::String;
+      return readString(member.text);
+    }
+    if (c == '-' || (c >= '0' && c <= '9')) {
+      return readNumber(member);
+    }
+    if (takeWord("true")) {
+      member.kind = JsonMember::Kind::Boolean;
+      member.boolean = true;
+      return true;
+    }
+    if (takeWord("false")) {
+      member.kind = JsonMember::Kind::Boolean;
+      return true;
+    }
+    if (takeWord("null")) {
+      member.kind = JsonMember::Kind::Null;
+      return true;
+    }
+    if (c == '[' || c == '{') {
+      member.kind = JsonMember::Kind::Nested;
+      return skipNested(depth + 1);
+    }
+    return false;
+  }
+
+  // An array or object, checked and passed over.
+  bool skipNested(int depth) {
+    if (depth > kMostJsonDepth) {
+      return false;
+    }
+    const bool object = take('{');
+    if (!object && !take('[')) {
+      return false;
+    }
+    const char close = object ? '}' : ']';
+    skipSpace();
+    if (take(close)) {
+      return true;
+    }
+    for (;;) {
+      skipSpace();
+      JsonMember inner;
+      if (object) {
+        if (!peekIs('"') || !readString(inner.key)) {
+          return false;
+        }
+        skipSpace();
+        if (!take(':')) {
+          return false;
+        }
+        skipSpace();
+      }
+      if (!readValue(inner, depth)) {
+        return false;
+      }
+      skipSpace();
+      if (take(close)) {
+        return true;
+      }
+      if (!take(',')) {
+        return false;
+      }
+    }
+  }
+
+  bool readNumber(JsonMember& member) {
+    const std::size_t start = at_;
+    const bool negative = take('-');
+    std::size_t digitsStart = at_;
+    if (take('0')) {
+      // A leading zero stands alone.
+    } else if (peek() >= '1' && peek() <= '9') {
+      while (peek() >= '0' && peek() <= '9') {
+        ++at_;
+      }
+    } else {
+      return false;
+    }
+    const std::size_t digitsEnd = at_;
+    bool whole = true;
+    if (take('.')) {
+      whole = false;
+      if (!(peek() >= '0' && peek() <= '9')) {
+        return false;
+      }
+      while (peek() >= '0' && peek() <= '9') {
+        ++at_;
+      }
+    }
+    if (peekIs('e') || peekIs('E')) {
+      ++at_;
+      whole = false;
+      if (!take('+')) {
+        take('-');
+      }
+      if (!(peek() >= '0' && peek() <= '9')) {
+        return false;
+      }
+      while (peek() >= '0' && peek() <= '9') {
+        ++at_;
+      }
+    }
+    member.text = std::string(text_.substr(start, at_ - start));
+    member.kind = JsonMember::Kind::Number;
+    if (!whole) {
+      return true;
+    }
+    std::uint64_t magnitude = 0;
+    for (std::size_t i = digitsStart; i < digitsEnd; ++i) {
+      const auto digit = static_cast<std::uint64_t>(text_[i] - '0');
+      if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
+        return true;  // beyond 64 bits: a number, not a whole one
+      }
+      magnitude = magnitude * 10 + digit;
+    }
+    // A negative whole number reaches down to -2^63.
+    if (negative && magnitude > std::uint64_t{1} << 63U) {
+      return true;
+    }
+    member.kind = JsonMember::Kind::Integer;
+    member.negative = negative && magnitude != 0;
+    member.magnitude = magnitude;
+    return true;
+  }
+
+  static void AppendUtf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6U));
+      out += static_cast<char>(0x80 | (c & 0x3FU));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12U));
+      out += static_cast<char>(0x80 | ((c >> 6U) & 0x3FU));
+      out += static_cast<char>(0x80 | (c & 0x3FU));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18U));
+      out += static_cast<char>(0x80 | ((c >> 12U) & 0x3FU));
+      out += static_cast<char>(0x80 | ((c >> 6U) & 0x3FU));
+      out += static_cast<char>(0x80 | (c & 0x3FU));
+    }
+  }
+
+  std::optional<std::uint32_t> readHex4() {
+    if (text_.size() - at_ < 4) {
+      return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char c = text_[at_++];
+      value <<= 4U;
+      if (c >= '0' && c <= '9') {
+        value |= static_cast<std::uint32_t>(c - '0');
+      } else if (c >= 'a' && c <= 'f') {
+        value |= static_cast<std::uint32_t>(c - 'a' + 10);
+      } else if (c >= 'A' && c <= 'F') {
+        value |= static_cast<std::uint32_t>(c - 'A' + 10);
+      } else {
+        return std::nullopt;
+      }
+    }
+    return value;
+  }
+
+  // One character written in UTF-8 as it stands: well formed, the shortest
+  // form, no surrogate, at most U+10FFFF.
+  bool copyUtf8(std::string& out) {
+    const auto lead = static_cast<unsigned char>(text_[at_]);
+    std::size_t length = 0;
+    std::uint32_t c = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      c = lead & 0x1FU;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      c = lead & 0x0FU;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      c = lead & 0x07U;
+    } else {
+      return false;
+    }
+    if (text_.size() - at_ < length) {
+      return false;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text_[at_ + i]);
+      if ((next & 0xC0U) != 0x80U) {
+        return false;
+      }
+      c = (c << 6U) | (next & 0x3FU);
+    }
+    if ((length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
+        (length == 4 && (c < 0x10000 || c > 0x10FFFF))) {
+      return false;
+    }
+    out.append(text_.substr(at_, length));
+    at_ += length;
+    return true;
+  }
+
+  bool readString(std::string& out) {
+    if (!take('"')) {
+      return false;
+    }
+    out.clear();
+    for (;;) {
+      if (atEnd()) {
+        return false;
+      }
+      const auto c = static_cast<unsigned char>(text_[at_]);
+      if (c == '"') {
+        ++at_;
+        return true;
+      }
+      if (c < 0x20) {
+        return false;  // control characters must be escaped
+      }
+      if (c >= 0x80) {
+        if (!copyUtf8(out)) {
+          return false;
+        }
+        continue;
+      }
+      ++at_;
+      if (c != '\\') {
+        out += static_cast<char>(c);
+        continue;
+      }
+      if (atEnd()) {
+        return false;
+      }
+      const char escape = text_[at_++];
+      switch (escape) {
+        case '"':
+        case '\\':
+        case '/':
+          out += escape;
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'u': {
+          std::optional<std::uint32_t> unit = readHex4();
+          if (!unit) {
+            return false;
+          }
+          std::uint32_t code = *unit;
+          if (code >= 0xDC00 && code <= 0xDFFF) {
+            return false;  // a low surrogate without its high one
+          }
+          if (code >= 0xD800 && code <= 0xDBFF) {
+            if (!takeWord("\\u")) {
+              return false;
+            }
+            const std::optional<std::uint32_t> low = readHex4();
+            if (!low || *low < 0xDC00 || *low > 0xDFFF) {
+              return false;
+            }
+            code = 0x10000 + ((code - 0xD800) << 10U) + (*low - 0xDC00);
+          }
+          AppendUtf8(out, code);
+          break;
+        }
+        default:
+          return false;
+      }
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
+
+JsonObject ReadJsonObject(std::string_view text) {
+  return Reader(text).read();
+}
+
+}  // namespace torimoa

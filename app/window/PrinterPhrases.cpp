@@ -8,7 +8,7 @@ const char16_t kComputerPrinterSettings[] = u"パソコン側のプリンタの�
 
 namespace {
 
-constexpr std::array<PrinterReasonWords, 16> kReasons{{
+constexpr std::array<PrinterReasonPhrase, 16> kReasons{{
     {"media-empty", u"プリンタの用紙がなくなりました。用紙を補給してください。"},
     {"media-needed", u"プリンタが用紙を待っています。用紙を補給してください。"},
     {"media-low", u"プリンタの用紙が少なくなっています。早めに補給してください。"},
@@ -45,15 +45,15 @@ std::string_view WithoutSeverity(std::string_view reason) {
 
 }  // namespace
 
-std::span<const PrinterReasonWords> PrinterReasonTable() {
+std::span<const PrinterReasonPhrase> PrinterReasonTable() {
   return kReasons;
 }
 
 QString PrinterReasonSentence(std::string_view reason) {
   const std::string_view keyword = WithoutSeverity(reason);
-  for (const PrinterReasonWords& words : kReasons) {
-    if (words.keyword == keyword) {
-      return QString::fromUtf16(words.sentence);
+  for (const PrinterReasonPhrase& phrase : kReasons) {
+    if (phrase.keyword == keyword) {
+      return QString::fromUtf16(phrase.sentence);
     }
   }
   return {};

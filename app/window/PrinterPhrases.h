@@ -20,13 +20,13 @@ extern const char16_t kComputerPrinterSettings[];
 
 // One printer-state-reasons keyword (without its -error, -warning or -report
 // ending) and what it means for the teacher.
-struct PrinterReasonWords {
+struct PrinterReasonPhrase {
   std::string_view keyword;
   const char16_t* sentence;
 };
 
 // The reasons the window explains; the others are left to the details.
-std::span<const PrinterReasonWords> PrinterReasonTable();
+std::span<const PrinterReasonPhrase> PrinterReasonTable();
 
 // The sentence for a reason as the server gives it ("media-empty-error"),
 // or an empty string when the table has none.

@@ -12,7 +12,7 @@ class Reader {
   JsonObject read() {
     JsonObject object;
     // A byte order mark before the text is no part of it.
-    takeWord("\xEF\xBB\xBF");
+    takeLiteral("\xEF\xBB\xBF");
     skipSpace();
     if (!take('{')) {
       return fail(object, "the request is not a JSON object");
@@ -67,7 +67,7 @@ class Reader {
     }
     return false;
   }
-  bool takeWord(std::string_view word) {
+  bool takeLiteral(std::string_view word) {
     if (text_.substr(at_, word.size()) == word) {
       at_ += word.size();
       return true;
@@ -91,16 +91,16 @@ class Reader {
     if (c == '-' || (c >= '0' && c <= '9')) {
       return readNumber(member);
     }
-    if (takeWord("true")) {
+    if (takeLiteral("true")) {
       member.kind = JsonMember::Kind::Boolean;
       member.boolean = true;
       return true;
     }
-    if (takeWord("false")) {
+    if (takeLiteral("false")) {
       member.kind = JsonMember::Kind::Boolean;
       return true;
     }
-    if (takeWord("null")) {
+    if (takeLiteral("null")) {
       member.kind = JsonMember::Kind::Null;
       return true;
     }
@@ -350,7 +350,7 @@ class Reader {
             return false;  // a low surrogate without its high one
           }
           if (code >= 0xD800 && code <= 0xDBFF) {
-            if (!takeWord("\\u")) {
+            if (!takeLiteral("\\u")) {
               return false;
             }
             const std::optional<std::uint32_t> low = readHex4();

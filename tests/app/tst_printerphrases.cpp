@@ -63,7 +63,7 @@ class PrinterPhrasesTest : public QObject {
       const auto message = PressMessage(Failed(trouble, 3), Sheets(20), false, news);
       QTest::newRow("message " + tag) << (message ? message->text : QStringLiteral("none"));
     }
-    for (const PrinterReasonWords& reason : PrinterReasonTable()) {
+    for (const PrinterReasonPhrase& reason : PrinterReasonTable()) {
       QTest::newRow(reason.keyword.data()) << QString::fromUtf16(reason.sentence);
     }
     QTest::newRow("stopped queue") << QueueStoppedSentence(4, name);
@@ -104,7 +104,7 @@ class PrinterPhrasesTest : public QObject {
 
   void reasonKeywordsAreDistinct() {
     QSet<QString> seen;
-    for (const PrinterReasonWords& reason : PrinterReasonTable()) {
+    for (const PrinterReasonPhrase& reason : PrinterReasonTable()) {
       const QString keyword = QString::fromLatin1(reason.keyword.data(), reason.keyword.size());
       QVERIFY2(!seen.contains(keyword), qPrintable(keyword));
       seen.insert(keyword);

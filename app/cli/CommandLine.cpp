@@ -178,15 +178,6 @@ std::optional<std::string> ReadFileName(OptionId id, std::string_view value, std
   return std::nullopt;
 }
 
-std::string RowNames() {
-  std::string names;
-  for (const auto& row : kGeneratorRows) {
-    names += names.empty() ? "" : ", ";
-    names += row.name;
-  }
-  return names;
-}
-
 std::optional<std::string> ReadRequestOptions(const GivenOptions& given, RequestReader& reader) {
   for (const CommandOption& entry : kOptions) {
     if (!entry.field) {

@@ -209,9 +209,6 @@ std::string FileInMessages(std::string_view path);
 std::optional<std::string> ReadChoice(OptionId id, std::string_view value, std::size_t& item);
 std::optional<std::string> ReadFileName(OptionId id, std::string_view value, std::string& out);
 
-// "int-addsub, int-muldiv, ...", every row the table has.
-std::string RowNames();
-
 // Hands the values of the options that set a press request's fields to
 // `reader`, option by option in the table's order and each option's values in
 // the order given (the last winning). The engine's message when one is

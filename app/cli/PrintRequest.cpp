@@ -13,15 +13,6 @@ const CommandOption& OptionOf(FieldId field) {
 
 }  // namespace
 
-std::string CountsOf(const GeneratorRow& row) {
-  std::vector<std::string> counts;
-  for (const int count : row.counts) {
-    counts.push_back(std::to_string(count));
-  }
-  const std::vector<std::string_view> views(counts.begin(), counts.end());
-  return JoinWords(views, ", ", " or ");
-}
-
 std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> args,
                                              PrintRequest& request) {
   GivenOptions given;
@@ -73,6 +64,7 @@ std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> a
 std::string WideningAdvice(const GeneratorRow& row) {
   const std::vector<FieldId> fields = FieldsThatWidenTheSet(row);
   std::vector<std::string> options;
+  options.reserve(fields.size());
   for (const FieldId field : fields) {
     options.push_back(Dashed(OptionOf(field).id));
   }

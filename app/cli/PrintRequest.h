@@ -39,9 +39,6 @@ struct PrintRequest {
 std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> args,
                                              PrintRequest& request);
 
-// The counts a row's buttons offer: "5, 10 or 20".
-std::string CountsOf(const GeneratorRow& row);
-
 // What to change when a row's settings leave few problems or none, naming
 // the options of the command line: "raise --max-den or --max-whole".
 std::string WideningAdvice(const GeneratorRow& row);

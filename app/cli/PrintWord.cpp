@@ -274,10 +274,10 @@ int RunPrintWord(std::span<const std::string_view> args) {
     case PrintResult::NoSheets:
     case PrintResult::Stopped:
       if (outcome.notice == TargetNotice::QueueStopped) {
-        const std::int64_t jobs = outcome.sheetsPrinted + outcome.keyPagesPrinted;
+        const std::int64_t waiting = outcome.sheetsPrinted + outcome.keyPagesPrinted;
         Warn(TargetName(request, outcome.printer) + " is stopped: " +
-             (jobs == 1 ? std::string("its job waits")
-                        : "its " + std::to_string(jobs) + " jobs wait") +
+             (waiting == 1 ? std::string("its job waits")
+                           : "its " + std::to_string(waiting) + " jobs wait") +
              " in the queue until it is resumed");
       }
       return 0;

@@ -190,7 +190,7 @@ void AppendRows(std::string& out) {
 std::string CountsByKind() {
   std::vector<std::pair<std::string, std::vector<std::string_view>>> groups;
   for (const GeneratorRow& row : kGeneratorRows) {
-    const std::string counts = CountsOf(row);
+    const std::string counts = OfferedCounts(row);
     auto group = std::find_if(groups.begin(), groups.end(),
                               [&counts](const auto& g) { return g.first == counts; });
     if (group == groups.end()) {

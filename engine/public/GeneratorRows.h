@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace torimoa {
@@ -92,6 +93,9 @@ const GeneratorRow* FindGeneratorRow(std::string_view name);
 
 // Whether the row's buttons offer `count` problems per sheet.
 bool OffersCount(const GeneratorRow& row, int count);
+
+// The counts a row's buttons offer, for messages and help: "5, 10 or 20".
+std::string OfferedCounts(const GeneratorRow& row);
 
 // The names the page's board and the row names are made of: "int", "frac",
 // "dec"; "addsub", "muldiv", "mixed".

@@ -36,18 +36,11 @@ std::string Joined(const Items& items, std::string_view between, std::string_vie
 
 std::string RowNames() {
   std::vector<std::string_view> names;
+  names.reserve(kGeneratorRows.size());
   for (const GeneratorRow& row : kGeneratorRows) {
     names.push_back(row.name);
   }
   return Joined(names, ", ", ", ");
-}
-
-std::string CountsOf(const GeneratorRow& row) {
-  std::vector<std::string> counts;
-  for (const int count : row.counts) {
-    counts.push_back(std::to_string(count));
-  }
-  return Joined(counts, ", ", " or ");
 }
 
 }  // namespace
@@ -249,7 +242,7 @@ std::optional<std::string> RequestReader::finish() {
     } else if (!OffersCount(row, s.perSheet)) {
       errorField_ = FieldId::PerSheet;
       return nameOf(FieldId::PerSheet) + ": " + quoted(perSheetGivenAs_) + " is not a count the " +
-             std::string(row.name) + " buttons offer (" + CountsOf(row) + ")";
+             std::string(row.name) + " buttons offer (" + OfferedCounts(row) + ")";
     }
     if (s.sheets > kMostSheets) {
       errorField_ = FieldId::Sheets;

@@ -157,8 +157,17 @@ std::optional<std::string> RequestReader::takeFieldTextUntagged(FieldId field,
     request_.seed = ParseSeed(text);
     return std::nullopt;
   }
+  if (f.kind == FieldKind::Flag) {
+    // A check box has no text: "false" must not turn it on.
+    return nameOf(field) + ": " + quoted(text) + " is not true or false";
+  }
+  if (f.kind == FieldKind::Choice) {
+    // A radio group is read by its item's number; text would be the command
+    // line's names of the items, which differ from their numbers.
+    return nameOf(field) + ": " + quoted(text) + " is not an item's number";
+  }
   if (f.kind != FieldKind::WholeNumber) {
-    return takeArgument(field, text);
+    return takeArgumentUntagged(field, text);
   }
   // The window's fields settle without a word: no note.
   auto error = takeWhole(field, ReadFieldText(text, f.limits));

@@ -731,8 +731,9 @@ class TestMainWindow : public QObject {
     click("frac-addsub-20");
     QCOMPARE(recording_.runs.size(), std::size_t{1});
     const RecordingTarget& run = *recording_.runs[0];
-    PressRequest asked{RowId::FractionAddSub, {.sheets = 4, .perSheet = 20}};
-    asked.settings.answerKey = key;
+    PressRequest asked;
+    asked.row = RowId::FractionAddSub;
+    asked.settings = {.sheets = 4, .perSheet = 20, .answerKey = key};
     const auto keyPages = static_cast<std::size_t>(PagesOfRun(asked, run.page()).keyPages);
     QCOMPARE(keyPages > 0, key);
     QCOMPARE(run.sheets.size(), 4 + keyPages);

@@ -25,7 +25,7 @@ RequestReading ReadPressRequestJson(std::string_view json, RequestUse use) {
       return reading;
     }
     std::optional<std::string> error;
-    if (value.is_string()) {
+    if (value.is_string() && field->kind != FieldKind::Flag) {
       error = reader.takeFieldText(field->id, value.get_ref<const std::string&>());
     } else if (value.is_number_unsigned() && field->kind == FieldKind::Seed) {
       reader.takeArgument(field->id, std::to_string(value.get<std::uint64_t>()));

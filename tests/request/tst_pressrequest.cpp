@@ -301,6 +301,11 @@ class TestPressRequest : public QObject {
                                       << Fails(FieldId::Sheets, "sheets", "'true'");
     QTest::newRow("a seed as false") << true << R"({"row":"int-addsub","seed":false})"
                                      << Fails(FieldId::Seed, "seed", "'false'");
+    // A flag is true or false, never text: "false" is no more on than off.
+    QTest::newRow("a flag as text") << true << R"({"row":"int-addsub","answers":"false"})"
+                                    << Fails(FieldId::Answers, "answers", R"("false")");
+    QTest::newRow("the key as text") << true << R"({"row":"int-addsub","answerKey":"true"})"
+                                     << Fails(FieldId::AnswerKey, "answerKey", R"("true")");
     QTest::newRow("a flag as a number") << true << R"({"row":"int-addsub","answers":1})"
                                         << Fails(FieldId::Answers, "answers", "'1'");
     QTest::newRow("a fraction of a number") << true << R"({"row":"int-addsub","sheets":2.5})"

@@ -296,12 +296,11 @@ class TestPrintRun : public QObject {
 
     // So the next run shows the same rows, and so does a run with the key,
     // on its sheets and, cell for cell, on its key pages.
-    Fixture again;
-    FillNumberedRows(*again.store, problemCount);
-    again.random = f.random;
-    auto againCtx = again.context();
-    PrintSet(NumberKind::Integer, Sheets(sheets, perSheet), againCtx);
-    QCOMPARE(RowsShown(again.target.sheets), rows);
+    RecordingTarget again;
+    PrintRunContext againCtx{*f.store, f.random, f.mark, again};
+    QCOMPARE(PrintSet(NumberKind::Integer, Sheets(sheets, perSheet), againCtx).result,
+             PrintResult::Printed);
+    QCOMPARE(RowsShown(again.sheets), rows);
     Settings keyed = Sheets(sheets, perSheet);
     keyed.answerKey = true;
     RecordingTarget withKey;

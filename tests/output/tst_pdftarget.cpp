@@ -224,7 +224,7 @@ class PdfTargetTest : public QObject {
     QFETCH(int, sheets);
     // Device pixels at 600 dpi; rendered at 150 dpi, a quarter of that.
     struct Placed {
-      int k;
+      int k = 0;
       QRect rect;
     };
     const std::array<Placed, 5> placed{{

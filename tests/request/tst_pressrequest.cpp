@@ -531,7 +531,8 @@ class TestPressRequest : public QObject {
     QFETCH(int, variant);
     const GeneratorRow& generatorRow = RowOf(static_cast<RowId>(row));
     const auto pick = [variant](const auto& values, int stride) {
-      return values[static_cast<std::size_t>(variant * stride) % std::size(values)];
+      return values[static_cast<std::size_t>(variant) * static_cast<std::size_t>(stride) %
+                    std::size(values)];
     };
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();

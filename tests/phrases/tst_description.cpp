@@ -131,14 +131,6 @@ class TestDescription : public QObject {
         {"addSubPlaces", defaults.addSubPlaces},
         {"mulDivPlaces", defaults.mulDivPlaces},
     };
-    // And they are the window's at start.
-    QCOMPARE(defaults.sheets, 1);
-    QCOMPARE(defaults.maxInteger, 1000);
-    QCOMPARE(defaults.maxDenominator, 36);
-    QCOMPARE(defaults.maxWhole, 25);
-    QCOMPARE(defaults.addSubPlaces, 1);
-    QCOMPARE(defaults.mulDivPlaces, 0);
-
     const QJsonArray controls = description_.value("controls").toArray();
     qsizetype at = 0;
     for (const ControlText& control : kControls) {

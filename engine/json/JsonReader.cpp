@@ -1,5 +1,6 @@
 #include "JsonReader.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace torimoa {
@@ -15,7 +16,7 @@ class Reader {
     takeLiteral("\xEF\xBB\xBF");
     skipSpace();
     if (!take('{')) {
-      return fail(object, "the request is not a JSON object");
+      return fail(object, "it does not begin with '{'");
     }
     skipSpace();
     if (!take('}')) {
@@ -106,7 +107,17 @@ class Reader {
     }
     if (c == '[' || c == '{') {
       member.kind = JsonMember::Kind::Nested;
-      return skipNested(depth + 1);
+      const std::size_t start = at_;
+      if (!skipNested(depth + 1)) {
+        return false;
+      }
+      // Enough of it to name it in a message.
+      constexpr std::size_t kShown = 40;
+      member.text = std::string(text_.substr(start, std::min(at_ - start, kShown)));
+      if (at_ - start > kShown) {
+        member.text += "...";
+      }
+      return true;
     }
     return false;
   }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "FieldAccess.h"
+#include "JsonWriter.h"
 
 namespace torimoa {
 namespace {
@@ -56,6 +57,13 @@ std::string RequestReader::nameOf(FieldId field) const {
 }
 
 std::string RequestReader::quoted(std::string_view value) const {
+  // Control characters of a JSON value escaped as JSON writes them, so that
+  // the message stays one line; the command line escapes its messages for
+  // the terminal itself.
+  if (naming_ == FieldNaming::JsonKey) {
+    const std::string escaped = JsonString(value);
+    return "'" + escaped.substr(1, escaped.size() - 2) + "'";
+  }
   return "'" + std::string(value) + "'";
 }
 

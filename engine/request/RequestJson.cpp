@@ -24,10 +24,8 @@ std::optional<std::string> Take(RequestReader& reader, const RequestField& field
         return reader.takeArgument(field.id, std::to_string(member.magnitude));
       }
       if (member.magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        // Beyond int64 only a seed is read; any other field says it is too large.
-        return reader.takeNumber(field.id, member.negative
-                                               ? std::numeric_limits<std::int64_t>::min()
-                                               : std::numeric_limits<std::int64_t>::max());
+        // Beyond 63 bits only a seed is read.
+        return reader.nameOf(field.id) + ": '" + member.text + "' is not a value it takes";
       }
       return reader.takeNumber(field.id, member.negative
                                              ? -static_cast<std::int64_t>(member.magnitude)
@@ -35,14 +33,15 @@ std::optional<std::string> Take(RequestReader& reader, const RequestField& field
     case JsonMember::Kind::Boolean:
       return reader.takeFlag(field.id, member.boolean);
     case JsonMember::Kind::Number:
-      return std::string(field.key) + ": " + member.text + " is not a whole number";
+      return reader.nameOf(field.id) + ": '" + member.text + "' is not a whole number";
     case JsonMember::Kind::Null:
     case JsonMember::Kind::Nested:
       break;
   }
-  return std::string(field.key) + ": " +
-         (member.kind == JsonMember::Kind::Null ? "null" : "an array or object") +
-         " is not a value it takes";
+  const std::string given = member.kind == JsonMember::Kind::Null ? "null" : member.text;
+  const std::string escaped = JsonString(given);
+  return reader.nameOf(field.id) + ": '" + escaped.substr(1, escaped.size() - 2) +
+         "' is not a value it takes";
 }
 
 }  // namespace
@@ -51,14 +50,15 @@ RequestReading ReadPressRequestJson(std::string_view json, RequestUse use) {
   RequestReading reading;
   const JsonObject object = ReadJsonObject(json);
   if (!object.error.empty()) {
-    reading.error = object.error;
+    reading.error = "the request is not a JSON object: " + object.error;
     return reading;
   }
   RequestReader reader(use, FieldNaming::JsonKey);
   for (const JsonMember& member : object.members) {
     const RequestField* field = FindFieldByKey(member.key);
     if (field == nullptr) {
-      reading.error = "unknown field " + JsonString(member.key);
+      const std::string key = JsonString(member.key);
+      reading.error = "unknown field '" + key.substr(1, key.size() - 2) + "'";
       return reading;
     }
     if (auto error = Take(reader, *field, member)) {

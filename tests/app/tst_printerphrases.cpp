@@ -36,7 +36,8 @@ PrintOutcome Failed(TargetTrouble trouble, std::int64_t sent) {
 
 // A press of int-addsub with `sheets` sheets.
 PressRequest Sheets(std::int32_t sheets) {
-  PressRequest request{RowId::IntegerAddSub};
+  PressRequest request;
+  request.row = RowId::IntegerAddSub;
   request.settings.sheets = sheets;
   return request;
 }

@@ -14,6 +14,9 @@
 #include <string>
 
 #include "GeneratorRows.h"
+#include "ProblemTable.h"
+#include "RandomSource.h"
+#include "RowGenerators.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ std::uint64_t DrawsOfAPress(const GeneratorRow& row) {
   NoStatusMark mark;
   TableContext ctx{*store, random, mark};
   random.resetDrawCount();
-  row.generate(Settings{}, ctx);
+  GeneratorOf(row.id)(Settings{}, ctx);
   return random.drawCount();
 }
 
@@ -63,7 +66,7 @@ void BM_Press(benchmark::State& state, const GeneratorRow* row) {
   TableContext ctx{*store, random, mark};
   const Settings settings;
   for (auto _ : state) {
-    row->generate(settings, ctx);
+    GeneratorOf(row->id)(settings, ctx);
     benchmark::DoNotOptimize(store->problemCount);
   }
   state.counters["rows"] = store->problemCount;

@@ -8,7 +8,9 @@
 //   pdf_floor program drawing as many simple paths per page on 100 pages.
 // The PDF benchmarks report their bytes per sheet.
 // - a class set of 30 sheets into a PDF with and without the answer key, for
-//   the cost of a key page against that of a sheet.
+//   the cost of a key page against that of a sheet;
+// - per row, a press and 100 sheets of its largest count with answers into a
+//   PDF in memory: what `print --pdf` does in the process, without the file.
 
 #include <benchmark/benchmark.h>
 
@@ -24,17 +26,14 @@
 #include <memory>
 #include <optional>
 
+#include "FileSink.h"
 #include "FilledGlyphs.h"
 #include "GeneratorRows.h"
 #include "GlyphTable.h"
 #include "OffscreenPlatform.h"
 #include "PainterCanvas.h"
-#include "PdfDocument.h"
-#include "PdfMemoryTarget.h"
 #include "PdfTarget.h"
-#include "PrintRun.h"
 #include "RecordingTarget.h"
-#include "SetSnapshot.h"
 #include "SheetFloor.h"
 #include "Workbench.h"
 
@@ -55,20 +54,24 @@ Settings SheetSettings(std::int32_t sheets) {
   return s;
 }
 
+// A PDF written into `file` on A4.
+PdfTarget FilePdf(const QString& file, const GlyphTable& glyphs) {
+  return {std::make_unique<FileSink>(file.toStdString()), PointsOf(QPageSize(QPageSize::A4)),
+          glyphs};
+}
+
 // One generated set of fraction problems and the glyph pictures, shared by
-// every benchmark.
+// every benchmark. A run leaves the set as it is, so every sheet printed
+// from it is the same sheet.
 struct Shared {
-  std::unique_ptr<ProblemStore> store = std::make_unique<ProblemStore>();
-  RandomSource random;
-  NoStatusMark mark;
+  Workbench workbench;
+  PressRequest request{RowId::FractionAddSub, SheetSettings(1), 7};
   torimoa::test::FilledGlyphs filled;
   const GlyphTable& glyphs = filled.table();
   RecordingCanvas sheet;  // one sheet as recorded, for the floors
 
   Shared() {
-    random.setFixedSeed(7);
-    TableContext ctx{*store, random, mark};
-    FindGeneratorRow("frac-addsub")->generate(SheetSettings(1), ctx);
+    workbench.generate(request);
     RecordingTarget target(kA4);
     const PrintOutcome outcome = print(target);
     if (outcome.result != PrintResult::Printed) {
@@ -77,10 +80,7 @@ struct Shared {
     sheet = target.sheets.front();
   }
 
-  PrintOutcome print(PrintTarget& target) {
-    PrintRunContext ctx{{*store, random, mark}, target};
-    return PrintSet(NumberKind::Integer, SheetSettings(1), ctx);
-  }
+  PrintOutcome print(PrintTarget& target) { return workbench.print(request, target); }
 
   void drawFloor(QPainter& painter) const {
     for (const GlyphCall& g : sheet.glyphs) {
@@ -188,7 +188,7 @@ void BM_SheetIntoPdf(benchmark::State& state) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
   for (auto _ : state) {
-    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), shared.glyphs);
+    PdfTarget target = FilePdf(file, shared.glyphs);
     benchmark::DoNotOptimize(shared.print(target));
   }
   state.counters["bytes_per_sheet"] = static_cast<double>(QFile(file).size());
@@ -215,19 +215,20 @@ BENCHMARK(BM_SheetIntoPdf_Floor)->Unit(benchmark::kMillisecond);
 
 void BM_PressAnd100SheetsPerRow(benchmark::State& state, const GeneratorRow* row) {
   Workbench workbench;
-  workbench.setFixedSeed(7);
-  Settings settings;
-  settings.perSheet = row->counts.back();
-  settings.sheets = kSheetsPerProcess;
-  settings.answers = true;
+  PressRequest request{row->id, {}, 7};
+  request.settings.perSheet = row->counts.back();
+  request.settings.sheets = kSheetsPerProcess;
+  request.settings.answers = true;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    PdfMemoryTarget target(kA4Points, workbench.glyphs());
-    if (workbench.press(*row, settings, target).result != PrintResult::Printed) {
+    auto memory = std::make_unique<MemorySink>();
+    const MemorySink& document = *memory;
+    PdfTarget target(std::move(memory), kA4Points, workbench.glyphs());
+    if (workbench.press(request, target).result != PrintResult::Printed) {
       state.SkipWithError("the press printed nothing");
       break;
     }
-    bytes = target.bytes().size();
+    bytes = document.bytes().size();
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["bytes_per_sheet"] = static_cast<double>(bytes) / kSheetsPerProcess;
@@ -251,19 +252,12 @@ void BM_PressAnd100SheetsPerRow(benchmark::State& state, const GeneratorRow* row
 constexpr int kClassSheets = 30;
 
 struct ClassSet {
-  std::unique_ptr<ProblemStore> store = std::make_unique<ProblemStore>();
-  RandomSource random;
-  NoStatusMark mark;
-  std::optional<SetSnapshot> start;
-  NumberKind kind = NumberKind::Integer;
+  Workbench workbench;
+  PressRequest request;
 
-  ClassSet(const char* rowName, std::int32_t perSheet) {
-    random.setFixedSeed(11);
-    TableContext ctx{*store, random, mark};
-    const GeneratorRow& row = *FindGeneratorRow(rowName);
-    kind = row.kind;
-    row.generate(settings(perSheet, false, false), ctx);
-    start.emplace(*store, random);
+  ClassSet(const char* rowName, std::int32_t perSheet)
+      : request{FindGeneratorRow(rowName)->id, settings(perSheet, false, false), 11} {
+    workbench.generate(request);
   }
 
   static Settings settings(std::int32_t perSheet, bool answers, bool key) {
@@ -276,9 +270,9 @@ struct ClassSet {
   }
 
   PrintOutcome print(PrintTarget& target, std::int32_t perSheet, bool answers, bool key) {
-    start->restore(*store, random);
-    PrintRunContext ctx{{*store, random, mark}, target};
-    return PrintSet(kind, settings(perSheet, answers, key), ctx);
+    PressRequest run = request;
+    run.settings = settings(perSheet, answers, key);
+    return workbench.print(run, target);
   }
 };
 
@@ -290,7 +284,7 @@ void BM_ClassIntoPdf(benchmark::State& state, const char* row, std::int32_t perS
   const QString file = dir.filePath(QStringLiteral("class.pdf"));
   std::int64_t keyPages = 0;
   for (auto _ : state) {
-    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), shared.glyphs);
+    PdfTarget target = FilePdf(file, shared.glyphs);
     const PrintOutcome outcome = set.print(target, perSheet, answers, key);
     if (outcome.result != PrintResult::Printed) {
       state.SkipWithError("the class set did not print");
@@ -347,6 +341,10 @@ void RunProcess(benchmark::State& state, const QString& program, const QStringLi
 }
 
 void BM_PrintWord100Sheets(benchmark::State& state) {
+  if (!QFile::exists(QStringLiteral(TORIMOA_EXECUTABLE))) {
+    state.SkipWithError("no torimoa to run: build the target torimoa first");
+    return;
+  }
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("sheets.pdf"));
   const QStringList args{"print",

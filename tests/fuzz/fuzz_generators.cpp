@@ -12,6 +12,7 @@
 #include "FuzzInput.h"
 #include "GeneratedSetCheck.h"
 #include "GeneratorRows.h"
+#include "RowGenerators.h"
 
 using namespace torimoa;
 using torimoa::fuzz::FuzzInput;
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   random.setFixedSeed(seed);
   NoStatusMark mark;
   TableContext ctx{*store, random, mark};
-  row.generate(settings, ctx);
+  GeneratorOf(row.id)(settings, ctx);
   const std::string fault = torimoa::test::CheckSet({std::string(row.name), settings}, *store);
   Require(fault.empty(), std::string(row.name) + ": " + fault);
   Require(store->problemCount >= 0 && store->problemCount <= kTableRows,

@@ -21,16 +21,17 @@
 #include <string>
 #include <vector>
 
-#include "ByteSink.h"
 #include "FilledGlyphs.h"
 #include "FuzzInput.h"
 #include "GlyphTable.h"
 #include "PdfDocument.h"
 #include "PdfXref.h"
+#include "StringSink.h"
 
 using namespace torimoa;
 using torimoa::fuzz::FuzzInput;
 using torimoa::fuzz::Require;
+using torimoa::test::StringSink;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "GeneratedSetCheck.h"
 #include "GeneratorRows.h"
 #include "MarkLog.h"
+#include "RowGenerators.h"
 
 using namespace torimoa;
 using torimoa::test::Case;
@@ -92,7 +93,7 @@ class TestGeneratedSets : public QObject {
     TableContext ctx{*store, random, mark};
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
       random.setFixedSeed(seed);
-      row->generate(testCase.settings, ctx);
+      GeneratorOf(row->id)(testCase.settings, ctx);
       const std::string fault = CheckSet(testCase, *store);
       QVERIFY2(fault.empty(), fault.c_str());
     }
@@ -145,7 +146,7 @@ class TestGeneratedSets : public QObject {
     random.setFixedSeed(2024);
     NoStatusMark mark;
     TableContext ctx{*store, random, mark};
-    FindGeneratorRow(testCase.row)->generate(testCase.settings, ctx);
+    GeneratorOf(FindGeneratorRow(testCase.row)->id)(testCase.settings, ctx);
     QVERIFY2(store->problemCount >= low && store->problemCount <= high,
              qPrintable(QString::number(store->problemCount)));
   }
@@ -246,7 +247,7 @@ class TestGeneratedSets : public QObject {
                          }));
     std::int32_t previous = 0;
     for (const auto& [row, settings] : presses) {
-      row->generate(settings, ctx);
+      GeneratorOf(row->id)(settings, ctx);
       const std::int32_t count = store->problemCount;
       for (std::int32_t n = std::max(count, 0) + 1; n <= kTableRows; ++n) {
         QVERIFY2(std::as_const(store->table).row(n) == ProblemRow{},

@@ -14,15 +14,13 @@
 #include <memory>
 
 #include "AnswerKey.h"
+#include "FileSink.h"
 #include "FilledGlyphs.h"
-#include "GeneratorRows.h"
 #include "GlyphTable.h"
+#include "PdfDocument.h"
 #include "PdfProbe.h"
 #include "PdfTarget.h"
-#include "PrintRun.h"
-#include "ProblemTable.h"
-#include "RandomSource.h"
-#include "StatusMark.h"
+#include "Workbench.h"
 
 using namespace torimoa;
 using torimoa::test::CheckWithQpdf;
@@ -91,28 +89,23 @@ class PdfStructureTest : public QObject {
         QStringLiteral("press-%1-%2-%3.pdf").arg(sheets).arg(answers ? 1 : 0).arg(key ? 1 : 0));
 
     // The press: fraction sums and differences, 20 to a sheet, a fixed seed.
-    const auto store = std::make_unique<ProblemStore>();
-    RandomSource random;
-    random.setFixedSeed(3);
-    NoStatusMark mark;
-    Settings settings;
-    settings.sheets = sheets;
-    settings.perSheet = 20;
-    settings.answers = answers;
-    settings.answerKey = key;
-    const GeneratorRow* row = FindGeneratorRow("frac-addsub");
-    QVERIFY(row != nullptr);
-    TableContext table{*store, random, mark};
-    row->generate(settings, table);
-    PdfTarget pdf(file.toStdString(), QPageSize(QPageSize::A4), table_);
+    PressRequest request{RowId::FractionAddSub, {}, 3};
+    request.settings.sheets = sheets;
+    request.settings.perSheet = 20;
+    request.settings.answers = answers;
+    request.settings.answerKey = key;
+    Workbench workbench;
+    PdfTarget pdf(std::make_unique<FileSink>(file.toStdString()),
+                  PointsOf(QPageSize(QPageSize::A4)), table_);
     PageSizeSeen target(pdf);
-    PrintRunContext run{table, target};
-    const PrintOutcome outcome = PrintSet(row->kind, settings, run);
+    const PrintOutcome outcome = workbench.press(request, target);
     QVERIFY2(outcome.result == PrintResult::Printed, outcome.reason.c_str());
     const std::int64_t keyPages =
         key ? AnswerKeyPageCount(ComputeAnswerKeyLayout(target.seen, 20), sheets) : 0;
     QCOMPARE(outcome.keyPages, keyPages);
     QCOMPARE(outcome.keyPagesPrinted, keyPages);
+    // What a face is told before the run, from the paper alone.
+    QCOMPARE(PagesOfRun(request, target.seen).keyPages, keyPages);
     QVERIFY(!key || keyPages >= 1);
 
     const auto check = CheckWithQpdf(file);

@@ -1,6 +1,7 @@
 // The PDF target: one page per sheet, the whole page printable at 600 dpi,
 // ink where the canvas put it, and a file that cannot be written reported
-// before anything is drawn.
+// before anything is drawn; the same document in memory as in a file, and
+// nothing handed on by a sink of a run that failed.
 
 #include <QtTest>
 
@@ -10,7 +11,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <array>
+#include <memory>
 
+#include "FileSink.h"
 #include "FilledGlyphs.h"
 #include "GlyphPainting.h"
 #include "GlyphTable.h"
@@ -26,6 +29,61 @@ using torimoa::test::PrintSheets;
 using torimoa::test::RasterisePage;
 using torimoa::test::ReadPdfInfo;
 
+namespace {
+
+// A PDF written into `file` safely, on paper of `page`.
+PdfTarget FilePdf(const QString& file, const QPageSize& page, const GlyphTable& table,
+                  std::int64_t mostBytes = kMostPdfBytes) {
+  return {std::make_unique<FileSink>(file.toStdString()), PointsOf(page), table, mostBytes};
+}
+
+// A sink that fails at one step, in its own words, and tells what was asked
+// of it.
+class FailingSink final : public DocumentSink {
+ public:
+  enum class Step { None, Open, Write, Commit };
+  FailingSink(Step step, std::string reason, std::int64_t writesBeforeFailing = 0)
+      : step_(step), reason_(std::move(reason)), writesLeft_(writesBeforeFailing) {}
+
+  std::string name() const override { return "failing.pdf"; }
+  bool open() override {
+    opened = true;
+    return fail(Step::Open);
+  }
+  bool write(std::string_view bytes) override {
+    if (step_ == Step::Write && writesLeft_-- <= 0) {
+      return fail(Step::Write);
+    }
+    ++writes;
+    written += static_cast<std::int64_t>(bytes.size());
+    return true;
+  }
+  bool commit() override {
+    committed = fail(Step::Commit);
+    return committed;
+  }
+  void abandon() override { abandoned = true; }
+  std::string failure() const override { return failed_ ? reason_ : std::string(); }
+
+  bool opened = false;
+  bool committed = false;
+  bool abandoned = false;
+  std::int64_t writes = 0;
+  std::int64_t written = 0;  // bytes
+
+ private:
+  bool fail(Step step) {
+    failed_ = failed_ || step == step_;
+    return step != step_;
+  }
+  Step step_;
+  std::string reason_;
+  std::int64_t writesLeft_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
 class PdfTargetTest : public QObject {
   Q_OBJECT
 
@@ -38,7 +96,7 @@ class PdfTargetTest : public QObject {
   void initTestCase() {
     QVERIFY(dir_.isValid());
     const QString file = dir_.filePath(QStringLiteral("three.pdf"));
-    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
+    PdfTarget target = FilePdf(file, QPageSize(QPageSize::A4), table_);
     QVERIFY(PrintSheets(target, 3).ok());
     threeSheets_ = QFileInfo(file).size();
     QVERIFY(threeSheets_ > 1000);
@@ -54,7 +112,7 @@ class PdfTargetTest : public QObject {
   void onePagePerSheet() {
     QFETCH(int, sheets);
     const QString file = dir_.filePath(QStringLiteral("sheets-%1.pdf").arg(sheets));
-    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
+    PdfTarget target = FilePdf(file, QPageSize(QPageSize::A4), table_);
     QVERIFY(PrintSheets(target, sheets).ok());
     QCOMPARE(ReadPdfInfo(file).pages, sheets);
   }
@@ -73,7 +131,7 @@ class PdfTargetTest : public QObject {
     QFETCH(QPageSize, page);
     QFETCH(QSizeF, points);
     const QString file = dir_.filePath(QStringLiteral("size.pdf"));
-    PdfTarget target(file.toStdString(), page, table_);
+    PdfTarget target = FilePdf(file, page, table_);
     QVERIFY(target.prepare().ok());
     const PageSize size = target.pageSize();
     // The whole page, no margin: 600 device pixels per inch, to within the
@@ -88,7 +146,7 @@ class PdfTargetTest : public QObject {
 
   void inkWhereTheCanvasDrew() {
     const QString file = dir_.filePath(QStringLiteral("ink.pdf"));
-    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
+    PdfTarget target = FilePdf(file, QPageSize(QPageSize::A4), table_);
     QVERIFY(PrintSheets(target, 3).ok());
     for (int sheet = 1; sheet <= 3; ++sheet) {
       const QImage page = RasterisePage(file, sheet, 150);
@@ -122,7 +180,7 @@ class PdfTargetTest : public QObject {
     QFile plain(dir_.filePath(QStringLiteral("plain.txt")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
+    PdfTarget target = FilePdf(file, QPageSize(QPageSize::A4), table_);
     const TargetStatus status = target.prepare();
     QVERIFY(!status.ok());
     QVERIFY(status.reason.find('\n') == std::string::npos);
@@ -137,7 +195,7 @@ class PdfTargetTest : public QObject {
       old.write("what was there before");
     }
     {
-      PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
+      PdfTarget target = FilePdf(file, QPageSize(QPageSize::A4), table_);
       QVERIFY(target.prepare().ok());
       QVERIFY(target.beginSheet(1, 2).ok());
       DrawSheetMarks(target.canvas(), 1);
@@ -166,19 +224,19 @@ class PdfTargetTest : public QObject {
     QFETCH(int, sheets);
     // Device pixels at 600 dpi; rendered at 150 dpi, a quarter of that.
     struct Placed {
-      int k;
+      int k = 0;
       QRect rect;
     };
     const std::array<Placed, 5> placed{{
         {8, QRect(400, 400, 360, 520)},                    // a digit at its own proportions
-        {glyph::kPlus, QRect(1200, 400, 1200, 260)},        // stretched wide and flat
+        {glyph::kPlus, QRect(1200, 400, 1200, 260)},       // stretched wide and flat
         {glyph::Circled(27), QRect(400, 1400, 200, 600)},  // narrow and tall
         {glyph::kAnswerBox, QRect(1000, 1400, 1600, 800)},
         {glyph::kNameLabel, QRect(2800, 400, 1000, 400)},
     }};
     const QString file = dir_.filePath(QStringLiteral("glyphs-%1.pdf").arg(sheets));
     {
-      PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
+      PdfTarget target = FilePdf(file, QPageSize(QPageSize::A4), table_);
       QVERIFY(target.prepare().ok());
       for (int sheet = 1; sheet <= sheets; ++sheet) {
         QVERIFY(target.beginSheet(sheet, sheets).ok());
@@ -264,7 +322,7 @@ class PdfTargetTest : public QObject {
     }
     TargetStatus status;
     {
-      PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_, limit);
+      PdfTarget target = FilePdf(file, QPageSize(QPageSize::A4), table_, limit);
       status = PrintSheets(target, 3);
     }
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -292,10 +350,127 @@ class PdfTargetTest : public QObject {
   void noSheetsWritesNoFile() {
     const QString file = dir_.filePath(QStringLiteral("none.pdf"));
     {
-      PdfTarget target(file.toStdString(), QPageSize(QPageSize::A4), table_);
+      PdfTarget target = FilePdf(file, QPageSize(QPageSize::A4), table_);
       QVERIFY(target.prepare().ok());
     }
     QVERIFY(!QFile::exists(file));
+  }
+  // Where the bytes go is the only difference: the document a run leaves in
+  // memory is the file's, byte for byte, with the strokes on the pages and
+  // with shared forms.
+  void memoryHoldsTheFilesDocument_data() {
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("strokes on the page") << 2;
+    QTest::newRow("shared forms") << 3;
+  }
+
+  void memoryHoldsTheFilesDocument() {
+    QFETCH(int, sheets);
+    const QString file = dir_.filePath(QStringLiteral("same-%1.pdf").arg(sheets));
+    {
+      PdfTarget target = FilePdf(file, QPageSize(QPageSize::A4), table_);
+      QVERIFY(PrintSheets(target, sheets).ok());
+    }
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray fromFile = written.readAll();
+
+    QVERIFY(PointsOf(QPageSize(QPageSize::A4)) == kA4Points);
+    auto memory = std::make_unique<MemorySink>("sheets.pdf");
+    const MemorySink& bytes = *memory;
+    PdfTarget target(std::move(memory), kA4Points, table_);
+    QCOMPARE(target.name(), std::string("sheets.pdf"));
+    QVERIFY(PrintSheets(target, sheets).ok());
+    QCOMPARE(QByteArray::fromStdString(bytes.bytes()), fromFile);
+    QCOMPARE(ReadPdfInfo(file).pages, sheets);
+  }
+
+  // Memory holds a document only once its last sheet is done: nothing while
+  // the run goes on, nothing after it was abandoned; the same target then
+  // makes a whole document.
+  void memoryKeepsNothingOfAnUnfinishedRun() {
+    auto memory = std::make_unique<MemorySink>();
+    const MemorySink& bytes = *memory;
+    PdfTarget target(std::move(memory), kA4Points, table_);
+    QVERIFY(target.prepare().ok());
+    QVERIFY(target.beginSheet(1, 2).ok());
+    DrawSheetMarks(target.canvas(), 1);
+    QVERIFY(target.endSheet().ok());
+    QVERIFY(bytes.bytes().empty());
+    QVERIFY(target.beginSheet(2, 2).ok());
+    target.abandon();
+    QVERIFY(bytes.bytes().empty());
+
+    QVERIFY(PrintSheets(target, 2).ok());
+    const std::string& document = bytes.bytes();
+    QVERIFY(document.starts_with("%PDF-1.4\n"));
+    QVERIFY(document.ends_with("%%EOF\n"));
+  }
+
+  // Past its limit in memory as in a file: the reason, and nothing kept.
+  void memoryOverItsLimitKeepsNothing() {
+    auto memory = std::make_unique<MemorySink>();
+    const MemorySink& bytes = *memory;
+    PdfTarget target(std::move(memory), kA4Points, table_, threeSheets_ - 1);
+    const TargetStatus status = PrintSheets(target, 3);
+    QVERIFY(!status.ok());
+    QVERIFY2(status.reason.starts_with("the PDF would grow past "), status.reason.c_str());
+    QVERIFY(bytes.bytes().empty());
+  }
+
+  // A sink that fails stops the run in its own words (what the system said),
+  // or as "cannot be written" when it has none; whatever it took is dropped
+  // and nothing is committed. `midway`: the write that fails is half-way
+  // through the document.
+  void sinkFailuresStopTheRunInTheSinksWords_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("midway");
+    QTest::addColumn<bool>("atPrepare");
+    const auto open = int(FailingSink::Step::Open);
+    const auto write = int(FailingSink::Step::Write);
+    const auto commit = int(FailingSink::Step::Commit);
+    const QString full = QStringLiteral("write: No space left on device");
+    QTest::newRow("cannot open") << open << QStringLiteral("open: Permission denied") << false
+                                 << true;
+    QTest::newRow("cannot open, no words") << open << QString() << false << true;
+    QTest::newRow("the header") << write << full << false << true;
+    QTest::newRow("half-way") << write << full << true << false;
+    QTest::newRow("half-way, no words") << write << QString() << true << false;
+    QTest::newRow("the commit") << commit << QStringLiteral("rename: Read-only file system")
+                                << false << false;
+    QTest::newRow("the commit, no words") << commit << QString() << false << false;
+  }
+
+  void sinkFailuresStopTheRunInTheSinksWords() {
+    QFETCH(int, step);
+    QFETCH(QString, words);
+    QFETCH(bool, midway);
+    QFETCH(bool, atPrepare);
+    std::int64_t writesBefore = 0;
+    if (midway) {
+      auto counting = std::make_unique<FailingSink>(FailingSink::Step::None, std::string());
+      const FailingSink& count = *counting;
+      PdfTarget whole(std::move(counting), kA4Points, table_);
+      QVERIFY(PrintSheets(whole, 3).ok());
+      QVERIFY2(count.writes > 10, qPrintable(QString::number(count.writes)));
+      writesBefore = count.writes / 2;
+    }
+    auto failing = std::make_unique<FailingSink>(static_cast<FailingSink::Step>(step),
+                                                 words.toStdString(), writesBefore);
+    const FailingSink& sink = *failing;
+    PdfTarget target(std::move(failing), kA4Points, table_);
+    QCOMPARE(target.prepare().ok(), !atPrepare);
+    const TargetStatus status = PrintSheets(target, 3);
+    QVERIFY(!status.ok());
+    QCOMPARE(QString::fromStdString(status.reason),
+             words.isEmpty() ? QStringLiteral("cannot be written") : words);
+    QVERIFY(sink.opened);
+    QVERIFY(sink.abandoned);
+    QVERIFY(!sink.committed);
+    if (step == int(FailingSink::Step::Open)) {
+      QCOMPARE(sink.written, 0);
+    }
   }
 };
 

@@ -16,13 +16,10 @@
 #include "FilledGlyphs.h"
 #include "GlyphTable.h"
 #include "JobCancel.h"
-#include "JobTitle.h"
 #include "PdfProbe.h"
 #include "PrinterTarget.h"
 #include "SheetMarks.h"
 #include "Workbench.h"
-
-#include <QScopeGuard>
 
 using namespace torimoa;
 using torimoa::test::CupsTestServer;
@@ -193,11 +190,10 @@ class PrinterTargetTest : public QObject {
     printer.setPrinterName(queue);
     PrinterTarget target(printer, table_);
     Workbench workbench;
-    workbench.setFixedSeed(7);
-    Settings settings;
-    settings.sheets = 20;
-    settings.perSheet = 5;
-    const PrintOutcome outcome = workbench.press(kGeneratorRows[0], settings, target, &progress);
+    PressRequest request{RowId::IntegerAddSub, {}, 7};
+    request.settings.sheets = 20;
+    request.settings.perSheet = 5;
+    const PrintOutcome outcome = workbench.press(request, target, &progress);
     QVERIFY(progress.stopped_);
     QCOMPARE(outcome.result, PrintResult::Printed);
     QCOMPARE(outcome.sheetsPrinted, 20);
@@ -256,7 +252,11 @@ class PrinterTargetTest : public QObject {
       QVERIFY(CupsTestServer::waitUntilIdle(queue));
     }
 
-    const JobWithdrawal jobs = target.withdrawHeldJobs();
+    // Through the hook a face reaches the jobs by, as it does after a stop.
+    PrinterJobs* printerJobs = target.printerJobs();
+    QVERIFY(printerJobs != nullptr);
+    QCOMPARE(printerJobs->queueName(), queue.toStdString());
+    const JobWithdrawal jobs = printerJobs->withdrawHeldJobs();
     QCOMPARE(jobs.withdrawn + jobs.printing, std::int64_t{sent});
     QCOMPARE(jobs.withdrawn, holding ? sent : 0);
     // None of the run's jobs waits any more.
@@ -278,17 +278,23 @@ class PrinterTargetTest : public QObject {
   }
 
   // The queue lists each job under a Japanese title that says what it is
-  // and how far the run has gone; the title of the run is set by the caller.
+  // and how far the run has gone; the run names itself before it prepares
+  // the target (the job titles' own table is in the phrases' tests).
   void jobsAreTitledInJapanese() {
     const QString queue = CupsTestServer::holdingQueue();
     const auto clean = qScopeGuard([&queue] { CupsTestServer::cancelAll(queue); });
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(queue);
     PrinterTarget target(printer, table_);
-    const GeneratorRow& row = *FindGeneratorRow("int-addsub");
-    // Two sheets and the key's page.
-    target.setRun(RunTitle(row, 20), 2);
-    SendSheets(target, 3, 3);
+    // Two sheets of 20 and the key's one page, named by the run itself.
+    Workbench workbench;
+    PressRequest request{RowId::IntegerAddSub, {}, 7};
+    request.settings.sheets = 2;
+    request.settings.perSheet = 20;
+    request.settings.answerKey = true;
+    const PrintOutcome outcome = workbench.press(request, target);
+    QCOMPARE(outcome.result, PrintResult::Printed);
+    QCOMPARE(outcome.keyPagesPrinted, 1);
     QCOMPARE(target.submittedJobs().size(), std::size_t{3});
     const std::string second = "トリモア 整数のたし算とひき算 20問 2/2";
     const std::string key = "トリモア 整数のたし算とひき算 20問 答え 1/1";
@@ -297,35 +303,6 @@ class PrinterTargetTest : public QObject {
     QCOMPARE(FindSubmittedJob(queue.toStdString(), key, 0), target.submittedJobs()[2]);
     QCOMPARE(FindSubmittedJob(queue.toStdString(), key, target.submittedJobs()[2]), std::nullopt);
     QCOMPARE(FindSubmittedJob(queue.toStdString(), "torimoa sheet 3 of 3", 0), std::nullopt);
-  }
-
-  // A queue list counts the pupils' sheets and the key's pages apart.
-  void jobTitlesTellSheetsFromKeyPages_data() {
-    QTest::addColumn<qint64>("page");
-    QTest::addColumn<qint64>("pages");
-    QTest::addColumn<qint64>("sheets");
-    QTest::addColumn<QString>("title");
-    const QString run = RunTitle(*FindGeneratorRow("int-addsub"), 20);
-    QTest::newRow("a run without a key")
-        << qint64{3} << qint64{200} << qint64{200} << run + QStringLiteral(" 3/200");
-    QTest::newRow("split not known")
-        << qint64{3} << qint64{200} << qint64{0} << run + QStringLiteral(" 3/200");
-    QTest::newRow("a sheet before the key")
-        << qint64{3} << qint64{205} << qint64{200} << run + QStringLiteral(" 3/200");
-    QTest::newRow("the last sheet")
-        << qint64{200} << qint64{205} << qint64{200} << run + QStringLiteral(" 200/200");
-    QTest::newRow("the key's first page")
-        << qint64{201} << qint64{205} << qint64{200} << run + QStringLiteral(" 答え 1/5");
-    QTest::newRow("the key's last page")
-        << qint64{205} << qint64{205} << qint64{200} << run + QStringLiteral(" 答え 5/5");
-  }
-  void jobTitlesTellSheetsFromKeyPages() {
-    QFETCH(qint64, page);
-    QFETCH(qint64, pages);
-    QFETCH(qint64, sheets);
-    QFETCH(QString, title);
-    QCOMPARE(JobTitle(RunTitle(*FindGeneratorRow("int-addsub"), 20), page, pages, sheets), title);
-    QVERIFY(title.startsWith(QStringLiteral("トリモア 整数のたし算とひき算 20問 ")));
   }
 
   // Files are the PDF writer's: a printer the setup dialog set to a file is

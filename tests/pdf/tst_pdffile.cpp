@@ -10,14 +10,15 @@
 #include <limits>
 #include <vector>
 
-#include "ByteSink.h"
 #include "PdfFile.h"
 #include "PdfProbe.h"
 #include "PdfXref.h"
+#include "StringSink.h"
 
 using namespace torimoa;
 using torimoa::test::CheckWithQpdf;
 using torimoa::test::ReadXref;
+using torimoa::test::StringSink;
 using torimoa::test::Xref;
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "ByteSink.h"
+#include "StringSink.h"
 
 #include "FilledGlyphs.h"
 #include "GlyphPainting.h"
@@ -13,6 +13,7 @@
 #include "PdfSheetCanvas.h"
 
 using namespace torimoa;
+using torimoa::test::StringSink;
 
 class PdfSheetCanvasTest : public QObject {
   Q_OBJECT

@@ -1,5 +1,6 @@
-// The print run frame on a recording target: sheets, the cursor and its
-// reshuffle, answers, the status mark and the faults.
+// The print run frame on a recording target: sheets, the walk over the set
+// and its reshuffle (which leaves the set as it is), answers, the answer key,
+// the preview, the status mark and the faults.
 
 #include <QtTest>
 
@@ -11,23 +12,33 @@
 #include "CanvasToString.h"
 #include "GlyphIndex.h"
 #include "PageGeometry.h"
+#include "Phrases.h"
+#include "PrintRun.h"
+#include "ProblemTable.h"
+#include "RandomSource.h"
 #include "RecordingTarget.h"
+#include "SetWalk.h"
 #include "Workbench.h"
 
 using namespace torimoa;
 
 namespace {
 
-// Row n reads n + □ = n + 1 (hidden 1), so a cell shows which row it drew.
+// Row n reads n + □ = 2n (hidden n), so a problem cell shows which row it
+// drew in its first term, and an answer cell in its answer.
+ProblemRow NumberedRow(std::int32_t n) {
+  return {n, 0, 1, kBlankMarker, 0, 1, 11, n, 0, 1, 2 * n, 0, 1, 15, 0, 0};
+}
 void FillNumberedRows(ProblemStore& store, std::int32_t count) {
   for (std::int32_t n = 1; n <= count; ++n) {
-    store.table.row(n) = {n, 0, 1, kBlankMarker, 0, 1, 11, 1, 0, 1, n + 1, 0, 1, 15, 0, 0};
+    store.table.row(n) = NumberedRow(n);
   }
   store.problemCount = count;
 }
 
-// For each problem cell of a sheet without answers, in drawing order: its
-// circled number and the row number read back from the first term's digits.
+// For each cell of a sheet without answers, or of an answer key's page, in
+// drawing order: its circled number and the row number read back from the
+// digits right after it (the first term, or the answer).
 std::vector<std::pair<int, int>> CellRows(const RecordingCanvas& sheet) {
   std::vector<std::pair<int, int>> cells;
   bool inFirstTerm = false;
@@ -44,14 +55,51 @@ std::vector<std::pair<int, int>> CellRows(const RecordingCanvas& sheet) {
   return cells;
 }
 
+// The row numbers a run's pages show, page after page.
+QList<int> RowsShown(const std::vector<RecordingCanvas>& pages) {
+  QList<int> rows;
+  for (const RecordingCanvas& page : pages) {
+    for (const auto& cell : CellRows(page)) {
+      rows << cell.second;
+    }
+  }
+  return rows;
+}
+
 struct Fixture {
   std::unique_ptr<ProblemStore> store = std::make_unique<ProblemStore>();
   RandomSource random;
   MarkLog mark;
   RecordingTarget target;
   PrintRunContext context(PrintProgress* progress = nullptr) {
-    return {{*store, random, mark}, target, progress};
+    return {*store, random, mark, target, progress};
   }
+};
+
+// Passes everything on to a recording target and logs the run's title and
+// the order of the calls before the first sheet.
+class TitledRun final : public PrintTarget {
+ public:
+  std::string name() const override { return inner.name(); }
+  void nameRun(const RunTitles& titles) override {
+    calls.push_back("nameRun");
+    named.push_back(titles);
+  }
+  TargetStatus prepare() override {
+    calls.push_back("prepare");
+    return inner.prepare();
+  }
+  PageSize pageSize() override { return inner.pageSize(); }
+  TargetStatus beginSheet(std::int64_t sheet, std::int64_t count) override {
+    return inner.beginSheet(sheet, count);
+  }
+  SheetCanvas& canvas() override { return inner.canvas(); }
+  TargetStatus endSheet() override { return inner.endSheet(); }
+  void abandon() override { inner.abandon(); }
+
+  RecordingTarget inner;
+  std::vector<std::string> calls;
+  std::vector<RunTitles> named;
 };
 
 Settings Sheets(std::int32_t sheets, std::int32_t perSheet, bool answers = false) {
@@ -157,22 +205,18 @@ struct ThreeRuns {
 };
 void PrintThreeWays(const std::string& rowName, std::int32_t perSheet, std::int32_t sheets,
                     std::uint64_t seed, bool keyWithAnswers, ThreeRuns& runs) {
+  // One set, printed three times: a run leaves the set as it found it.
   Workbench workbench;
-  workbench.setFixedSeed(seed);
-  const GeneratorRow& row = *FindGeneratorRow(rowName);
-  Settings settings = Sheets(sheets, perSheet);
-  workbench.generate(row, settings);
-  const SetSnapshot start = workbench.snapshot();
-  settings.answers = true;
-  QCOMPARE(workbench.print(row.kind, settings, runs.withAnswers).result, PrintResult::Printed);
-  workbench.restore(start);
-  settings.answers = keyWithAnswers;
-  settings.answerKey = true;
-  QCOMPARE(workbench.print(row.kind, settings, runs.withKey).result, PrintResult::Printed);
-  workbench.restore(start);
-  settings.answers = false;
-  settings.answerKey = false;
-  QCOMPARE(workbench.print(row.kind, settings, runs.plain).result, PrintResult::Printed);
+  PressRequest request{FindGeneratorRow(rowName)->id, Sheets(sheets, perSheet), seed};
+  workbench.generate(request);
+  request.settings.answers = true;
+  QCOMPARE(workbench.print(request, runs.withAnswers).result, PrintResult::Printed);
+  request.settings.answers = keyWithAnswers;
+  request.settings.answerKey = true;
+  QCOMPARE(workbench.print(request, runs.withKey).result, PrintResult::Printed);
+  request.settings.answers = false;
+  request.settings.answerKey = false;
+  QCOMPARE(workbench.print(request, runs.plain).result, PrintResult::Printed);
 }
 
 }  // namespace
@@ -181,64 +225,221 @@ class TestPrintRun : public QObject {
   Q_OBJECT
 
  private slots:
-  // The row cursor across cells and sheets. A cell of `rows` names the row it
-  // shows: n > 0 is row n as filled; -k is row k of the set as it stands after
-  // the run, that is after the reshuffle.
-  void cursorWalk_data() {
+  // The rows the cells show, across cells and sheets. The walk goes down
+  // rows 1, 2, … and, arriving at the set's last row, reshuffles its order
+  // (for i = 1 .. N, place i exchanged with place 1 + draw) and starts again
+  // at its first place; the last place is never reached before the next
+  // reshuffle. The draws are scripted, so each order is worked out by hand:
+  // every draw 0 moves the last row to the front ([1 .. N] becomes
+  // [N, 1, .., N-1]); the draws 2, 0, 3, 1, 0 take [1, 2, 3, 4, 5] through
+  // [3,2,1,4,5], [2,3,1,4,5], [2,3,4,1,5], [2,1,4,3,5] to [5,1,4,3,2], and
+  // the next reshuffle (draws 0) on to [2,5,1,4,3].
+  void walkShowsTheReshuffledOrder_data() {
     QTest::addColumn<int>("problemCount");
     QTest::addColumn<int>("sheets");
     QTest::addColumn<int>("perSheet");
+    QTest::addColumn<QList<int>>("script");
     QTest::addColumn<QList<int>>("rows");
-    QTest::addColumn<int>("cursorAfter");
-    QTest::addColumn<int>("draws");
     QList<int> first20;
     for (int n = 1; n <= 20; ++n) {
       first20 << n;
     }
-    QTest::newRow("two sheets continue through the table") << 30 << 2 << 10 << first20 << 20 << 0;
-    QTest::newRow("reaching problemCount reshuffles")
-        << 8 << 1 << 10 << QList<int>{1, 2, 3, 4, 5, 6, 7, -1, -2, -3} << 3 << 8;
-    QTest::newRow("more rows than cells: table order, no shuffle")
-        << 50 << 1 << 20 << first20 << 20 << 0;
+    QTest::newRow("two sheets continue through the table")
+        << 30 << 2 << 10 << QList<int>{} << first20;
+    QTest::newRow("more rows than cells: table order, no reshuffle")
+        << 50 << 1 << 20 << QList<int>{} << first20;
+    QTest::newRow("the last row reshuffles: every draw 0")
+        << 8 << 1 << 10 << QList<int>{} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 1, 2};
+    QTest::newRow("scripted partners, then a second reshuffle of that order")
+        << 5 << 2 << 5 << QList<int>{2, 0, 3, 1, 0} << QList<int>{1, 2, 3, 4, 5, 1, 4, 3, 2, 5};
     QTest::newRow("a single row fills every cell")
-        << 1 << 1 << 5 << QList<int>{1, 1, 1, 1, 1} << 1 << 5;
+        << 1 << 1 << 5 << QList<int>{} << QList<int>{1, 1, 1, 1, 1};
   }
 
-  void cursorWalk() {
+  void walkShowsTheReshuffledOrder() {
     QFETCH(int, problemCount);
     QFETCH(int, sheets);
     QFETCH(int, perSheet);
+    QFETCH(QList<int>, script);
     QFETCH(QList<int>, rows);
-    QFETCH(int, cursorAfter);
-    QFETCH(int, draws);
     Fixture f;
     FillNumberedRows(*f.store, problemCount);
-    f.random.seed(11);
-    f.random.resetDrawCount();
+    f.store->rowCount = problemCount;  // as the generator leaves it
+    const std::vector<std::int32_t> draws(script.begin(), script.end());
+    f.random.script(draws);
     auto ctx = f.context();
     const PrintOutcome outcome = PrintSet(NumberKind::Integer, Sheets(sheets, perSheet), ctx);
     QCOMPARE(outcome.result, PrintResult::Printed);
     QCOMPARE(outcome.sheetsPrinted, std::int64_t{sheets});
     QCOMPARE(f.target.sheets.size(), static_cast<std::size_t>(sheets));
-    QList<int> shown;
     for (const RecordingCanvas& sheet : f.target.sheets) {
       const auto cells = CellRows(sheet);
       QCOMPARE(cells.size(), static_cast<std::size_t>(perSheet));
       for (std::size_t i = 0; i < cells.size(); ++i) {
         // Circled numbers restart at 1 on every sheet, down the first column first.
         QCOMPARE(cells[i].first, static_cast<int>(i) + 1);
-        shown << cells[i].second;
       }
     }
-    QList<int> expected;
-    for (const int row : rows) {
-      expected << (row > 0 ? row : f.store->table.row(-row)[0]);
-    }
-    QCOMPARE(shown, expected);
-    QCOMPARE(f.store->rowCount, cursorAfter);
-    QCOMPARE(f.random.drawCount(), static_cast<std::uint64_t>(draws));
+    QCOMPARE(RowsShown(f.target.sheets), rows);
     QCOMPARE(f.target.pageSizeReads, 1);
     QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Printing, StatusMark::Idle}));
+
+    // The set, its counters and the source are as they were: the walk drew
+    // from a copy, so the source's script has not moved on.
+    for (std::int32_t n = 1; n <= problemCount; ++n) {
+      QVERIFY2(std::as_const(f.store->table).row(n) == NumberedRow(n),
+               qPrintable(QString::number(n)));
+    }
+    QCOMPARE(f.store->rowCount, problemCount);
+    QCOMPARE(f.store->problemCount, problemCount);
+    QCOMPARE(f.random.drawCount(), std::uint64_t{0});
+
+    // So the next run shows the same rows, and so does a run with the key,
+    // on its sheets and, cell for cell, on its key pages.
+    RecordingTarget again;
+    PrintRunContext againCtx{*f.store, f.random, f.mark, again};
+    QCOMPARE(PrintSet(NumberKind::Integer, Sheets(sheets, perSheet), againCtx).result,
+             PrintResult::Printed);
+    QCOMPARE(RowsShown(again.sheets), rows);
+    Settings keyed = Sheets(sheets, perSheet);
+    keyed.answerKey = true;
+    RecordingTarget withKey;
+    PrintRunContext keyCtx{*f.store, f.random, f.mark, withKey};
+    const PrintOutcome keyOutcome = PrintSet(NumberKind::Integer, keyed, keyCtx);
+    QCOMPARE(keyOutcome.result, PrintResult::Printed);
+    QVERIFY(keyOutcome.keyPages >= 1);
+    const std::vector<RecordingCanvas> keySheets(withKey.sheets.begin(),
+                                                 withKey.sheets.begin() + sheets);
+    const std::vector<RecordingCanvas> keyPages(withKey.sheets.begin() + sheets,
+                                                withKey.sheets.end());
+    QCOMPARE(RowsShown(keySheets), rows);
+    QCOMPARE(RowsShown(keyPages), rows);
+    QCOMPARE(f.random.drawCount(), std::uint64_t{0});
+    if (!script.isEmpty()) {
+      QCOMPARE(f.random.RandomBelow(100), script.front());
+    }
+  }
+
+  // The walk shows what a cursor over the table reshuffled in place (the
+  // table's own shuffle, ReshuffleSet) shows, cell for cell and draw for
+  // draw, over seeded draws: the ranges drawn from (N - 2) and the number of
+  // draws (N a reshuffle) are the shuffle's.
+  void walkIsTheInPlaceReshuffle_data() {
+    QTest::addColumn<int>("problemCount");
+    QTest::addColumn<int>("seed");
+    for (const int count : {1, 2, 3, 4, 5, 13, 50}) {
+      for (const int seed : {1, 77}) {
+        QTest::addRow("%d rows, seed %d", count, seed) << count << seed;
+      }
+    }
+  }
+
+  void walkIsTheInPlaceReshuffle() {
+    QFETCH(int, problemCount);
+    QFETCH(int, seed);
+    auto store = std::make_unique<ProblemStore>();
+    FillNumberedRows(*store, problemCount);
+    RandomSource random;
+    random.seed(static_cast<std::uint64_t>(seed));
+    SetWalk walk(*store, random);
+
+    auto inPlace = std::make_unique<ProblemStore>();
+    FillNumberedRows(*inPlace, problemCount);
+    RandomSource inPlaceRandom = random;
+    inPlaceRandom.resetDrawCount();
+    const int cells = 4 * problemCount + 7;
+    for (int cell = 1; cell <= cells; ++cell) {
+      if (++inPlace->rowCount >= problemCount) {
+        ReshuffleSet(*inPlace, inPlaceRandom);
+        inPlace->rowCount = 1;
+      }
+      const ProblemRow& expected = std::as_const(inPlace->table).row(inPlace->rowCount);
+      QVERIFY2(walk.next() == expected, qPrintable(QStringLiteral("cell %1").arg(cell)));
+    }
+    QCOMPARE(walk.draws(), inPlaceRandom.drawCount());
+    QVERIFY(walk.draws() >= static_cast<std::uint64_t>(problemCount) * 4);
+    for (std::int32_t n = 1; n <= problemCount; ++n) {
+      QVERIFY(std::as_const(store->table).row(n) == NumberedRow(n));
+    }
+  }
+
+  // The run tells the target what it is before it prepares it: the title
+  // every job of a printer starts with, and the pupils' sheets.
+  void runNamesItselfBeforeItPrepares() {
+    Workbench workbench;
+    PressRequest request{RowId::FractionMixed, Sheets(3, 20), 4};
+    request.settings.answerKey = true;
+    TitledRun target;
+    QCOMPARE(workbench.press(request, target).result, PrintResult::Printed);
+    QCOMPARE(target.calls, (std::vector<std::string>{"nameRun", "prepare"}));
+    QCOMPARE(target.named.size(), std::size_t{1});
+    QCOMPARE(target.named[0].run, std::string("トリモア 分数の混合計算 20問"));
+    QCOMPARE(target.named[0].sheets, std::int64_t{3});
+    QVERIFY(target.inner.sheets.size() > 3);  // the key's pages follow
+  }
+
+  // A preview draws the run's first sheets exactly as the run draws them,
+  // and the key's pages for those sheets, at most the run; the status mark
+  // and the set stay as they were.
+  void previewDrawsTheRunsFirstSheets_data() {
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<int>("previewSheets");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("3 of 12") << 12 << 3 << false << 3;
+    QTest::newRow("3 of 12 with the key") << 12 << 3 << true << 3;
+    QTest::newRow("all of 2, more asked") << 2 << 20 << true << 2;
+    QTest::newRow("none asked") << 5 << 0 << false << 0;
+    QTest::newRow("a negative count") << 5 << -4 << false << 0;
+  }
+
+  void previewDrawsTheRunsFirstSheets() {
+    QFETCH(int, sheets);
+    QFETCH(int, previewSheets);
+    QFETCH(bool, key);
+    QFETCH(int, shown);
+    MarkLog mark;
+    Workbench workbench(mark);
+    // Sums and differences up to 6: a set of fewer problems than a sheet,
+    // so the walk reshuffles on every sheet.
+    PressRequest request{RowId::IntegerAddSub, Sheets(sheets, 10), 21};
+    request.settings.maxInteger = 6;
+    request.settings.answerKey = key;
+    request.previewSheets = previewSheets;
+    workbench.generate(request);
+    QVERIFY(workbench.problemCount() > 1 && workbench.problemCount() < 10);
+    const std::string set = workbench.setAsCsv();
+    const std::vector<StatusMark> marks = mark.marks;
+
+    RecordingTarget preview;
+    const PrintOutcome outcome = workbench.preview(request, preview);
+    QCOMPARE(mark.marks, marks);
+    QCOMPARE(workbench.setAsCsv(), set);
+    if (shown == 0) {
+      QCOMPARE(outcome.result, PrintResult::NoSheets);
+      QVERIFY(preview.sheets.empty());
+      return;
+    }
+    QCOMPARE(outcome.result, PrintResult::Printed);
+    QCOMPARE(outcome.sheetsPrinted, std::int64_t{shown});
+
+    // The run's first `shown` sheets; the key pages of a run of that many.
+    RecordingTarget run;
+    QCOMPARE(workbench.print(request, run).result, PrintResult::Printed);
+    PressRequest firstSheets = request;
+    firstSheets.settings.sheets = shown;
+    RecordingTarget shortRun;
+    workbench.print(firstSheets, shortRun);
+    const std::int64_t keyPages =
+        key ? AnswerKeyPageCount(ComputeAnswerKeyLayout(preview.page(), 10), shown) : 0;
+    QCOMPARE(outcome.keyPages, keyPages);
+    QCOMPARE(preview.sheets.size(), static_cast<std::size_t>(shown + keyPages));
+    for (std::size_t page = 0; page < preview.sheets.size(); ++page) {
+      const RecordingCanvas& expected =
+          page < static_cast<std::size_t>(shown) ? run.sheets.at(page) : shortRun.sheets.at(page);
+      QCOMPARE(preview.sheets[page].glyphs, expected.glyphs);
+      QCOMPARE(preview.sheets[page].lines, expected.lines);
+    }
   }
 
   void answersAddTheBand() {
@@ -295,7 +496,7 @@ class TestPrintRun : public QObject {
     auto ctx = f.context();
     QCOMPARE(PrintSet(NumberKind::Integer, Sheets(sheets, 10), ctx).result, PrintResult::NoSheets);
     QVERIFY(f.target.sheets.empty());
-    QCOMPARE(f.store->rowCount, 0);
+    QCOMPARE(f.store->rowCount, 10);
     QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Printing, StatusMark::Idle}));
   }
 
@@ -363,9 +564,9 @@ class TestPrintRun : public QObject {
     QFETCH(bool, decimal);
     Fixture f;
     Workbench workbench(f.mark);
-    const Settings settings = Sheets(2, perSheet, true);
-    const PrintOutcome outcome =
-        workbench.press(*FindGeneratorRow(row.toStdString()), settings, f.target);
+    const PressRequest request{FindGeneratorRow(row.toStdString())->id, Sheets(2, perSheet, true),
+                               std::nullopt};
+    const PrintOutcome outcome = workbench.press(request, f.target);
     QCOMPARE(outcome.result, PrintResult::Printed);
     QCOMPARE(f.target.sheets.size(), std::size_t{2});
     QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Idle, StatusMark::Generating,
@@ -563,26 +764,41 @@ class TestPrintRun : public QObject {
     QCOMPARE(marks, std::int64_t{sheets} - std::int64_t{pages - 1} * key.blocksPerPage);
   }
 
-  // The key walks a copy of the set: the run leaves the table, its cursor
-  // and the random source as a run without the key leaves them.
-  void keyLeavesTheSetAsTheSheetsLeaveIt() {
-    Fixture plain;
-    Fixture keyed;
-    for (Fixture* f : {&plain, &keyed}) {
-      FillNumberedRows(*f->store, 13);  // reshuffles every 12 cells
-      f->random.seed(5);
-      f->random.resetDrawCount();
+  // Runs with and without the key, stopped, failed or whole, leave the
+  // table, its counters and the random source as the generator left them.
+  void everyRunLeavesTheSetAsItWas() {
+    Workbench workbench;
+    // Products and quotients up to 10: a set smaller than a sheet, which the
+    // sheets walk round many times.
+    PressRequest request{RowId::IntegerMulDiv, Sheets(4, 30), 5};
+    request.settings.maxInteger = 10;
+    workbench.generate(request);
+    const std::string set = workbench.setAsCsv();
+    const std::int32_t rowCount = workbench.store().rowCount;
+    const std::int32_t problemCount = workbench.problemCount();
+    const std::uint64_t draws = workbench.random().drawCount();
+    QVERIFY(problemCount > 1 && problemCount < 30);
+    RandomSource source = workbench.random();
+
+    for (const bool key : {false, true}) {
+      request.settings.answerKey = key;
+      RecordingTarget whole;
+      QCOMPARE(workbench.print(request, whole).result, PrintResult::Printed);
+      PageCounter stop(2);
+      RecordingTarget stopped;
+      QCOMPARE(workbench.print(request, stopped, &stop).result, PrintResult::Stopped);
+      RecordingTarget failed;
+      failed.failAt(RecordingTarget::Step::EndSheet, 3);
+      QCOMPARE(workbench.print(request, failed).result, PrintResult::PrinterFailed);
+      QCOMPARE(workbench.setAsCsv(), set);
+      QCOMPARE(workbench.store().rowCount, rowCount);
+      QCOMPARE(workbench.problemCount(), problemCount);
+      QCOMPARE(workbench.random().drawCount(), draws);
     }
-    auto plainCtx = plain.context();
-    PrintSet(NumberKind::Integer, Sheets(4, 10), plainCtx);
-    Settings settings = Sheets(4, 10);
-    settings.answerKey = true;
-    auto keyedCtx = keyed.context();
-    QCOMPARE(PrintSet(NumberKind::Integer, settings, keyedCtx).result, PrintResult::Printed);
-    QCOMPARE(keyed.store->rowCount, plain.store->rowCount);
-    QCOMPARE(keyed.random.drawCount(), plain.random.drawCount());
-    for (std::int32_t n = 1; n <= 13; ++n) {
-      QVERIFY(keyed.store->table.row(n) == plain.store->table.row(n));
+    // The source's state too: its next draws are those of a copy taken
+    // before the runs.
+    for (int i = 0; i < 8; ++i) {
+      QCOMPARE(workbench.random().RandomBelow(1 << 30), source.RandomBelow(1 << 30));
     }
   }
 

@@ -190,8 +190,7 @@ PressAnswer Press(Engine& engine, std::string_view json) {
       return answer;
     }
     engine.pages = svg.pages();
-    SetPreview(answer, request, svg.pageSize(), previewed.sheetsPrinted,
-               previewed.keyPagesPrinted);
+    SetPreview(answer, request, svg.pageSize(), previewed.sheetsPrinted, previewed.keyPagesPrinted);
   }
   engine.pdf = pdf.take();
   answer.result = "printed";
@@ -242,7 +241,8 @@ EMSCRIPTEN_KEEPALIVE const char* torimoa_read(torimoa::Engine* engine, const cha
   using namespace torimoa;
   const RequestReading reading = ReadPressRequestJson(json, RequestUse::Settings);
   if (!reading.request) {
-    engine->answer = JsonWriter().beginObject().key("error").value(reading.error).endObject().take();
+    engine->answer =
+        JsonWriter().beginObject().key("error").value(reading.error).endObject().take();
     return engine->answer.c_str();
   }
   return Answer(*engine, reading.request, [](JsonWriter& /*out*/) {});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "Utf8.h"
+
 namespace torimoa {
 namespace {
 
@@ -77,8 +79,8 @@ class Reader {
   }
 
   void skipSpace() {
-    while (!atEnd() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' ||
-                        text_[at_] == '\r')) {
+    while (!atEnd() &&
+           (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) {
       ++at_;
     }
   }
@@ -261,36 +263,10 @@ class Reader {
     return value;
   }
 
-  // One character written in UTF-8 as it stands: well formed, the shortest
-  // form, no surrogate, at most U+10FFFF.
+  // One character written in UTF-8 as it stands.
   bool copyUtf8(std::string& out) {
-    const auto lead = static_cast<unsigned char>(text_[at_]);
-    std::size_t length = 0;
-    std::uint32_t c = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      c = lead & 0x1FU;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      c = lead & 0x0FU;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      c = lead & 0x07U;
-    } else {
-      return false;
-    }
-    if (text_.size() - at_ < length) {
-      return false;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text_[at_ + i]);
-      if ((next & 0xC0U) != 0x80U) {
-        return false;
-      }
-      c = (c << 6U) | (next & 0x3FU);
-    }
-    if ((length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
-        (length == 4 && (c < 0x10000 || c > 0x10FFFF))) {
+    const std::size_t length = Utf8Length(text_, at_);
+    if (length == 0) {
       return false;
     }
     out.append(text_.substr(at_, length));

@@ -17,13 +17,13 @@ namespace torimoa {
 
 struct JsonMember {
   enum class Kind {
-    String,    // text: its characters, escapes resolved, as UTF-8 (for the
-               // other kinds, the value as written, a nested one cut short)
-    Integer,   // a whole number within 64 bits, signed or not: integer
-    Number,    // any other number (a fraction, an exponent, beyond 64 bits)
-    Boolean,   // boolean
+    String,   // text: its characters, escapes resolved, as UTF-8 (for the
+              // other kinds, the value as written, a nested one cut short)
+    Integer,  // a whole number within 64 bits, signed or not: integer
+    Number,   // any other number (a fraction, an exponent, beyond 64 bits)
+    Boolean,  // boolean
     Null,
-    Nested,    // an array or an object
+    Nested,  // an array or an object
   };
   std::string key;
   Kind kind = Kind::Null;

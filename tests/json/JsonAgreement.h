@@ -86,9 +86,9 @@ inline std::optional<std::string> Disagreement(std::string_view text) {
           same = !member->negative && value.get<std::uint64_t>() == member->magnitude;
         } else if (value.is_number_integer()) {
           const auto n = value.get<std::int64_t>();
-          same = member->negative ? n < 0 && static_cast<std::uint64_t>(-(n + 1)) + 1 ==
-                                                 member->magnitude
-                                  : n >= 0 && static_cast<std::uint64_t>(n) == member->magnitude;
+          same = member->negative
+                     ? n < 0 && static_cast<std::uint64_t>(-(n + 1)) + 1 == member->magnitude
+                     : n >= 0 && static_cast<std::uint64_t>(n) == member->magnitude;
         }
         break;
       case JsonMember::Kind::Number:

@@ -24,7 +24,8 @@ class TestJson : public QObject {
     row("empty object", "{}", true);
     row("space around", " \t\r\n{ \"a\" : 1 }\n", true);
     row("byte order mark", "\xEF\xBB\xBF{\"a\":1}", true);
-    row("every scalar", "{\"s\":\"x\",\"i\":-7,\"u\":7,\"f\":1.5e3,\"t\":true,\"n\":null,\"z\":-0}", true);
+    row("every scalar", "{\"s\":\"x\",\"i\":-7,\"u\":7,\"f\":1.5e3,\"t\":true,\"n\":null,\"z\":-0}",
+        true);
     row("nested values", "{\"a\":[1,[2,{\"b\":null}]],\"c\":{}}", true);
     row("escapes", "{\"a\":\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\u0000\"}", true);
     row("a pair of surrogates", "{\"a\":\"\\ud83d\\ude00\"}", true);
@@ -76,7 +77,8 @@ class TestJson : public QObject {
   // they stand in, repeats, and where a whole number ends.
   void membersReadInOrder() {
     const JsonObject object = ReadJsonObject(
-        "{\"b\":\"\\u00e9\",\"a\":-9223372036854775808,\"a\":18446744073709551615,\"c\":1e2,\"d\":[{}]}");
+        "{\"b\":\"\\u00e9\",\"a\":-9223372036854775808,\"a\":18446744073709551615,\"c\":1e2,\"d\":["
+        "{}]}");
     QVERIFY2(object.error.empty(), object.error.c_str());
     QCOMPARE(object.members.size(), std::size_t{5});
     QCOMPARE(object.members[0].key, std::string("b"));
@@ -109,9 +111,14 @@ class TestJson : public QObject {
     JsonWriter json;
     json.beginObject();
     json.key("text").value(awkward);
-    json.key("broken").value(std::string_view("a\xFF" "b\xC3"));
-    json.key("numbers").beginArray().value(-1).value(std::int64_t{1} << 62).value(
-        std::uint64_t{18446744073709551615ULL});
+    json.key("broken").value(
+        std::string_view("a\xFF"
+                         "b\xC3"));
+    json.key("numbers")
+        .beginArray()
+        .value(-1)
+        .value(std::int64_t{1} << 62)
+        .value(std::uint64_t{18446744073709551615ULL});
     json.endArray();
     json.key("flags").beginArray().value(true).value(false).null().endArray();
     json.key("empty").beginObject().endObject();
@@ -121,7 +128,8 @@ class TestJson : public QObject {
     QVERIFY2(!back.is_discarded(), json.text().c_str());
     QCOMPARE(back.at("text").get<std::string>(), awkward);
     // Bytes that are not UTF-8 become U+FFFD.
-    QCOMPARE(back.at("broken").get<std::string>(), std::string("a\xEF\xBF\xBD" "b\xEF\xBF\xBD"));
+    QCOMPARE(back.at("broken").get<std::string>(), std::string("a\xEF\xBF\xBD"
+                                                               "b\xEF\xBF\xBD"));
     QCOMPARE(back.at("numbers").at(1).get<std::int64_t>(), std::int64_t{1} << 62);
     QCOMPARE(back.at("numbers").at(2).get<std::uint64_t>(), 18446744073709551615ULL);
     QCOMPARE(back.at("flags").dump(), std::string("[true,false,null]"));

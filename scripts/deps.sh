@@ -9,8 +9,8 @@ packages=(
   # build (python3: the glyph pictures are checked against their stroke data;
   # libcups2-dev: the printer target asks CUPS whether a queue takes jobs;
   # zlib1g-dev: PDF files are written and compressed directly;
-  # nlohmann-json3-dev: the engine reads requests and writes its description
-  # as JSON)
+  # nlohmann-json3-dev: the tests hold the engine's own JSON reader to
+  # nlohmann's, an independent one)
   cmake g++ make pkg-config python3 libcups2-dev zlib1g-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libbenchmark-dev
   # running: Japanese captions in the window, Qt's own dialogs in Japanese

@@ -50,6 +50,25 @@ inline int NestingOf(std::string_view text) {
 // Why the two readers disagree about `text`, or nothing.
 inline std::optional<std::string> Disagreement(std::string_view text) {
   using nlohmann::json;
+  // nlohmann reads a NUL byte as the end of the text, as C strings end; JSON
+  // has no place for one, raw. So the engine refuses any text that holds
+  // one, and agrees with nlohmann on what comes before it.
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+    if (ReadJsonObject(text).error.empty()) {
+      return std::string("the engine takes a text with a NUL byte");
+    }
+    const std::string_view before = text.substr(0, nul);
+    const JsonObject ours = ReadJsonObject(before);
+    const json theirs = json::parse(text.begin(), text.end(), nullptr, false);
+    const bool theyTake = !theirs.is_discarded() && theirs.is_object();
+    if (theyTake && !ours.error.empty() && NestingOf(before) <= kMostJsonDepth) {
+      return "only nlohmann takes what comes before a NUL byte: " + ours.error;
+    }
+    if (!theyTake && ours.error.empty()) {
+      return std::string("only the engine takes what comes before a NUL byte");
+    }
+    return std::nullopt;
+  }
   const JsonObject ours = ReadJsonObject(text);
   const json theirs = json::parse(text.begin(), text.end(), nullptr, false);
   const bool theyTake = !theirs.is_discarded() && theirs.is_object();

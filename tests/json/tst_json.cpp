@@ -62,6 +62,8 @@ class TestJson : public QObject {
     row("past U+10FFFF", "{\"a\":\"\xF4\x90\x80\x80\"}", false);
     row("a cut character", "{\"a\":\"\xE5\x90\"}", false);
     row("a comment", "{/* no */\"a\":1}", false);
+    row("a NUL byte after the object", QByteArray("{}\0\0\0\x06", 6), false);
+    row("a NUL byte in a string", QByteArray("{\"a\":\"\0\"}", 9), false);
   }
 
   void readerAgreesWithAnIndependentOne() {

@@ -4,8 +4,8 @@
 // run), and for a press a count its row offers and at most kMostSheets
 // sheets; each note says what a field was brought to; written back as JSON
 // it reads as the same request without a note. A request that is not read
-// says why in one line (but for a line break in the value it quotes) that
-// starts with the field it is about.
+// says why in one line (a line break in the value it quotes is escaped)
+// that starts with the field it is about.
 //
 // Input: the JSON text itself.
 
@@ -104,10 +104,8 @@ void CheckRead(const RequestReading& reading, RequestUse use, const std::string&
 
 void CheckRefused(std::string_view json, const RequestReading& reading, const std::string& what) {
   Require(!reading.error.empty(), what + "refused without a reason");
-  // One line, unless the value it quotes holds a line break of its own
-  // (written in JSON as an escape).
-  Require(json.find('\\') != std::string_view::npos ||
-              reading.error.find('\n') == std::string::npos,
+  // One line, whatever the value it quotes holds.
+  Require(reading.error.find_first_of("\n\r") == std::string::npos,
           what + "a reason of more than a line");
   if (reading.errorField) {
     const std::string_view key = FieldOf(*reading.errorField).key;

@@ -23,6 +23,22 @@ RunPages PagesOfRun(const PressRequest& request, PageSize page) {
           AnswerKeyPageCount(ComputeAnswerKeyLayout(page, request.settings.perSheet), sheets)};
 }
 
+namespace {
+
+// The request of what a preview draws: the run's first sheets.
+PressRequest FirstSheets(const PressRequest& request) {
+  PressRequest first = request;
+  first.settings.sheets =
+      std::clamp(request.previewSheets, 0, std::max(request.settings.sheets, 0));
+  return first;
+}
+
+}  // namespace
+
+RunPages PagesOfPreview(const PressRequest& request, PageSize page) {
+  return PagesOfRun(FirstSheets(request), page);
+}
+
 Workbench::Workbench() : Workbench(noMark_) {}
 
 Workbench::Workbench(StatusMarkSink& mark)

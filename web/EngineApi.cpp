@@ -128,8 +128,8 @@ void SetPreview(PressAnswer& answer, const PressRequest& request, PageSize svgPa
   std::int64_t keyPages = drawnKeyPages;
   if (shown < drawn) {
     PressRequest first = request;
-    first.settings.sheets = static_cast<std::int32_t>(shown);
-    keyPages = std::min(PagesOfRun(first, svgPage).keyPages, drawnKeyPages);
+    first.previewSheets = static_cast<std::int32_t>(shown);
+    keyPages = std::min(PagesOfPreview(first, svgPage).keyPages, drawnKeyPages);
   }
   for (std::int64_t page = 0; page < shown; ++page) {
     answer.previewPages.push_back(page);

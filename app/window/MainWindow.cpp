@@ -491,9 +491,7 @@ bool MainWindow::previewAccepted(const PressRequest& request) {
   // the set without changing it, so paper gets exactly the sheets shown.
   QPrinter& paper = printer();
   paper.setResolution(kSheetDotsPerInch);
-  PressRequest shown = request;
-  shown.settings.sheets = request.previewSheets;
-  const RunPages pages = PagesOfRun(shown, {paper.width(), paper.height()});
+  const RunPages pages = PagesOfPreview(request, {paper.width(), paper.height()});
   PreviewDialog dialog(
       paper, pages, request.settings.sheets,
       [this, &request](QPrinter& onto) {

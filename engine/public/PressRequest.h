@@ -99,7 +99,7 @@ class RequestReader {
   std::optional<std::string> takeNumberUntagged(FieldId field, std::int64_t number);
   std::optional<std::string> takeFlagUntagged(FieldId field, bool on);
   std::optional<std::string> tagged(FieldId field, std::optional<std::string> error);
-  std::optional<std::string> takeWhole(FieldId field, std::int32_t value);
+  void takeWhole(FieldId field, std::int32_t value);
   std::optional<std::string> takeChoice(FieldId field, std::int64_t item, std::string_view given);
   std::string quoted(std::string_view value) const;
 

@@ -30,6 +30,9 @@ struct RunPages {
   std::int64_t keyPages = 0;
 };
 RunPages PagesOfRun(const PressRequest& request, PageSize page);
+// The same for what preview() draws: the run's first request.previewSheets
+// sheets and the key's pages for them.
+RunPages PagesOfPreview(const PressRequest& request, PageSize page);
 
 // The numbers that hold one problem of a set: its terms, operator, hidden
 // value, result and sign.

@@ -44,6 +44,18 @@ std::string RowNames() {
   return Joined(names, ", ", ", ");
 }
 
+// What a value out of a number's range is called.
+std::string NotInt32(std::string_view name, std::string_view quoted) {
+  return std::string(name) + ": " + std::string(quoted) + " is not a whole number from " +
+         std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
+         std::to_string(std::numeric_limits<std::int32_t>::max());
+}
+
+std::string NotASeed(std::string_view name, std::string_view quoted) {
+  return std::string(name) + ": " + std::string(quoted) + " is not a whole number from 0 to " +
+         std::to_string(std::numeric_limits<std::uint64_t>::max());
+}
+
 }  // namespace
 
 RequestReader::RequestReader(RequestUse use, FieldNaming naming) : use_(use), naming_(naming) {}
@@ -74,7 +86,7 @@ std::string RequestReader::noteText(const RequestNote& note) const {
          std::to_string(note.used);
 }
 
-std::optional<std::string> RequestReader::takeWhole(FieldId field, std::int32_t value) {
+void RequestReader::takeWhole(FieldId field, std::int32_t value) {
   const RequestField& f = FieldOf(field);
   std::int32_t used = value;
   std::erase_if(notes_, [field](const RequestNote& note) { return note.field == field; });
@@ -89,7 +101,6 @@ std::optional<std::string> RequestReader::takeWhole(FieldId field, std::int32_t 
     perSheetGiven_ = true;
     perSheetGivenAs_ = std::to_string(value);
   }
-  return std::nullopt;
 }
 
 std::optional<std::string> RequestReader::takeChoice(FieldId field, std::int64_t item,
@@ -123,15 +134,13 @@ std::optional<std::string> RequestReader::takeArgumentUntagged(FieldId field,
     case FieldKind::WholeNumber: {
       const auto value = ParseWholeNumber(text);
       if (!value) {
-        return nameOf(field) + ": " + quoted(text) + " is not a whole number from " +
-               std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
-               std::to_string(std::numeric_limits<std::int32_t>::max());
+        return NotInt32(nameOf(field), quoted(text));
       }
-      auto error = takeWhole(field, *value);
+      takeWhole(field, *value);
       if (field == FieldId::PerSheet) {
         perSheetGivenAs_ = std::string(text);
       }
-      return error;
+      return std::nullopt;
     }
     case FieldKind::Choice: {
       const auto choices = FieldOf(field).choices;
@@ -147,8 +156,7 @@ std::optional<std::string> RequestReader::takeArgumentUntagged(FieldId field,
     case FieldKind::Seed: {
       const auto seed = ParseSeed(text);
       if (!seed) {
-        return nameOf(field) + ": " + quoted(text) + " is not a whole number from 0 to " +
-               std::to_string(std::numeric_limits<std::uint64_t>::max());
+        return NotASeed(nameOf(field), quoted(text));
       }
       request_.seed = seed;
       return std::nullopt;
@@ -178,12 +186,12 @@ std::optional<std::string> RequestReader::takeFieldTextUntagged(FieldId field,
     return takeArgumentUntagged(field, text);
   }
   // The window's fields settle without a word: no note.
-  auto error = takeWhole(field, ReadFieldText(text, f.limits));
+  takeWhole(field, ReadFieldText(text, f.limits));
   std::erase_if(notes_, [field](const RequestNote& note) { return note.field == field; });
   if (field == FieldId::PerSheet) {
     perSheetGivenAs_ = std::string(text);
   }
-  return error;
+  return std::nullopt;
 }
 
 std::optional<std::string> RequestReader::takeNumberUntagged(FieldId field, std::int64_t number) {
@@ -192,17 +200,15 @@ std::optional<std::string> RequestReader::takeNumberUntagged(FieldId field, std:
     case FieldKind::WholeNumber:
       if (number < std::numeric_limits<std::int32_t>::min() ||
           number > std::numeric_limits<std::int32_t>::max()) {
-        return nameOf(field) + ": " + quoted(given) + " is not a whole number from " +
-               std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
-               std::to_string(std::numeric_limits<std::int32_t>::max());
+        return NotInt32(nameOf(field), quoted(given));
       }
-      return takeWhole(field, static_cast<std::int32_t>(number));
+      takeWhole(field, static_cast<std::int32_t>(number));
+      return std::nullopt;
     case FieldKind::Choice:
       return takeChoice(field, number, given);
     case FieldKind::Seed:
       if (number < 0) {
-        return nameOf(field) + ": " + quoted(given) + " is not a whole number from 0 to " +
-               std::to_string(std::numeric_limits<std::uint64_t>::max());
+        return NotASeed(nameOf(field), quoted(given));
       }
       request_.seed = static_cast<std::uint64_t>(number);
       return std::nullopt;

@@ -61,7 +61,7 @@ PrintOutcome Workbench::run(const PressRequest& request, PrintTarget& target,
   const GeneratorRow& row = request.generatorRow();
   PrintRunContext ctx{*store_, *random_, mark,
                       target,  progress, RunTitle(row, request.settings.perSheet)};
-  return PrintSet(row.kind, request.settings, ctx);
+  return PrintSet(row, request.settings, ctx);
 }
 
 PrintOutcome Workbench::print(const PressRequest& request, PrintTarget& target,
@@ -85,6 +85,10 @@ PrintOutcome Workbench::press(const PressRequest& request, PrintTarget& target,
 
 std::int32_t Workbench::problemCount() const {
   return store_->problemCount;
+}
+
+std::uint64_t Workbench::setNumber() const {
+  return random_->lastSeed();
 }
 
 std::string Workbench::setAsCsv() const {

@@ -20,9 +20,11 @@ png_out=(-strip -define png:exclude-chunks=date,time)
 pdftoppm -png -r 72 -singlefile "$work/sheet.pdf" "$work/sheet"
 convert "$work/sheet.png" -bordercolor '#b0b0b0' -border 1 "${png_out[@]}" docs/sheet.png
 
-# The window as it starts, grabbed on its own (no window manager draws a
-# frame round it on the virtual display).
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+# The window as it starts the first time, grabbed on its own (no window
+# manager draws a frame round it on the virtual display); a home of its own,
+# so that no kept setting of whoever runs this shows.
+mkdir -p "$work/home"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   set -e
   "$1" &
   pid=$!

@@ -175,16 +175,21 @@ inline std::string CheckSet(const Case& c, const ProblemStore& store) {
       }
       if (kind == Kind::Integer) {
         // The sum or product is the largest of the three and bounded by the
-        // setting; the parts are at least 2.
+        // setting; the parts are at least 2. Products stay within 1080; sums
+        // within four digits, and the addends within the digits setting's
+        // terms (98, 998, 9998): the first always, the second where the
+        // largest integer leaves room for two of them.
         const std::int32_t big = std::max({first.whole, second.whole, result.whole});
         const std::int32_t small = std::min({first.whole, second.whole, result.whole});
-        if (small < 2 || big > s.maxInteger || big > 1080) {
+        const bool additive = op == 11 || op == 12;
+        if (small < 2 || big > s.maxInteger || big > (additive ? 9999 : 1080)) {
           return where + "integer out of range";
         }
-        const bool additive = op == 11 || op == 12;
+        const std::int32_t below = s.addSubDigits >= 2 ? 10000 : s.addSubDigits == 1 ? 1000 : 100;
         const std::int32_t partA = op == 11 || op == 1 ? first.whole : result.whole;
-        if (additive && s.maxInteger >= 200 && std::max(partA, second.whole) > 98) {
-          return where + "addend above 98";
+        if (additive &&
+            (partA > below - 2 || (s.maxInteger >= 2 * below && second.whole > below - 2))) {
+          return where + "addend above " + std::to_string(below - 2);
         }
       }
     }

@@ -26,6 +26,7 @@
 #include "PdfTarget.h"
 #include "Phrases.h"
 #include "PressRequest.h"
+#include "RequestLink.h"
 #include "SvgPages.h"
 #include "Workbench.h"
 
@@ -99,6 +100,10 @@ struct PressAnswer {
   std::string reason;   // in English, for the console
   std::vector<std::int64_t> previewPages;
   std::string previewText;
+  // The seed the set was made from, and the request with it as a link's
+  // query: the same sheets again, here or anywhere.
+  std::optional<std::uint64_t> setNumber;
+  std::string link;
 };
 
 void WriteAnswer(JsonWriter& json, const Engine& engine, const PressAnswer& press) {
@@ -112,6 +117,15 @@ void WriteAnswer(JsonWriter& json, const Engine& engine, const PressAnswer& pres
   }
   json.endArray();
   json.key("previewText").value(press.previewText);
+  // As digits: JavaScript's numbers do not reach 2^64.
+  json.key("setNumber");
+  if (press.setNumber) {
+    json.value(std::to_string(*press.setNumber));
+  } else {
+    json.null();
+  }
+  json.key("setNumberText").value(press.setNumber ? SetNumberText(*press.setNumber) : "");
+  json.key("link").value(press.link);
   json.key("message").value(press.message);
   json.key("reason").value(press.reason);
 }
@@ -158,6 +172,10 @@ PressAnswer Press(Engine& engine, std::string_view json) {
   answer.request = request;
   engine.bench.generate(request);
   answer.problems = engine.bench.problemCount();
+  answer.setNumber = engine.bench.setNumber();
+  PressRequest again = request;
+  again.seed = answer.setNumber;
+  answer.link = RequestLinkQuery(again);
 
   auto memory = std::make_unique<MemorySink>();
   MemorySink& pdf = *memory;
@@ -246,6 +264,23 @@ EMSCRIPTEN_KEEPALIVE const char* torimoa_read(torimoa::Engine* engine, const cha
     return engine->answer.c_str();
   }
   return Answer(*engine, reading.request, [](JsonWriter& /*out*/) {});
+}
+
+// A link's query (RequestLink.h), or a whole address: answers {"request":
+// {...} the press it makes, "message": what the teacher is told of the
+// fields it could not give, in Japanese ("" when it gave them all),
+// "troubles": the same in English, for the console}.
+EMSCRIPTEN_KEEPALIVE const char* torimoa_read_link(torimoa::Engine* engine, const char* link) {
+  using namespace torimoa;
+  const LinkReading reading = ReadRequestLink(link);
+  return Answer(*engine, reading.request, [&](JsonWriter& out) {
+    out.key("message").value(LinkTroubleMessage(reading.troubles));
+    out.key("troubles").beginArray();
+    for (const LinkTrouble& trouble : reading.troubles) {
+      out.value(trouble.why);
+    }
+    out.endArray();
+  });
 }
 
 // Generation only, of `json` read as settings are: the problems in the set,

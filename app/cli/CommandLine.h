@@ -32,6 +32,7 @@ enum class OptionId {
   PerSheet,
   Sheets,
   MaxInt,
+  Digits,
   MaxDen,
   MaxWhole,
   AddSubPlaces,
@@ -39,6 +40,7 @@ enum class OptionId {
   Seed,
   Answers,
   AnswerKey,
+  FromLink,
   Page,
   Pdf,
   Printer,
@@ -47,7 +49,7 @@ enum class OptionId {
   Window,
   Icons,
 };
-inline constexpr std::size_t kOptionCount = 18;
+inline constexpr std::size_t kOptionCount = 20;
 
 // Which words take an option; the help lists each group under a heading.
 enum class OptionGroup {
@@ -97,6 +99,8 @@ inline constexpr std::array<CommandOption, kOptionCount> kOptions{{
     FieldOption(OptionId::PerSheet, OptionGroup::Settings, Synopsis::InOptions, FieldId::PerSheet),
     FieldOption(OptionId::Sheets, OptionGroup::Settings, Synopsis::InOptions, FieldId::Sheets),
     FieldOption(OptionId::MaxInt, OptionGroup::Settings, Synopsis::InOptions, FieldId::MaxInteger),
+    FieldOption(OptionId::Digits, OptionGroup::Settings, Synopsis::InOptions,
+                FieldId::AddSubDigits),
     FieldOption(OptionId::MaxDen, OptionGroup::Settings, Synopsis::InOptions,
                 FieldId::MaxDenominator),
     FieldOption(OptionId::MaxWhole, OptionGroup::Settings, Synopsis::InOptions, FieldId::MaxWhole),
@@ -107,6 +111,10 @@ inline constexpr std::array<CommandOption, kOptionCount> kOptions{{
     FieldOption(OptionId::Seed, OptionGroup::Settings, Synopsis::InOptions, FieldId::Seed),
     FieldOption(OptionId::Answers, OptionGroup::Print, Synopsis::Bracketed, FieldId::Answers),
     FieldOption(OptionId::AnswerKey, OptionGroup::Print, Synopsis::Bracketed, FieldId::AnswerKey),
+    {OptionId::FromLink, OptionGroup::Print, "from-link", "URL", Synopsis::Bracketed,
+     "the press a link of the browser page or the window gives: its row, settings, answers "
+     "and set number, in place of those options; a part it cannot use takes its default, with "
+     "a warning"},
     {OptionId::Page, OptionGroup::Print, "page", "SIZE", Synopsis::Bracketed,
      "the paper, portrait (B5 is the JIS B5)", kPaperNames},
     {OptionId::Pdf, OptionGroup::Print, "pdf", "FILE", Synopsis::Bracketed,

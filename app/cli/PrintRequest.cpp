@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ForeignText.h"
+#include "RequestLink.h"
+
 namespace torimoa {
 namespace {
 
@@ -18,6 +21,15 @@ std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> a
   GivenOptions given;
   if (auto error = ReadWordOptions(args, Word::Print, given)) {
     return error;
+  }
+  const GivenOption& link = Given(given, OptionId::FromLink);
+  if (link.given) {
+    for (const CommandOption& entry : kOptions) {
+      if (entry.field && Given(given, entry.id).given) {
+        return Dashed(OptionId::FromLink) + " gives the whole press: give " + Dashed(entry.id) +
+               " in the link, not beside it";
+      }
+    }
   }
   RequestReader reader(RequestUse::Press, FieldNaming::CommandLineOption);
   if (auto error = ReadRequestOptions(given, reader)) {
@@ -44,6 +56,15 @@ std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> a
   if (request.pdf && request.printer) {
     return Dashed(OptionId::Pdf) + " and " + Dashed(OptionId::Printer) +
            " exclude each other: print to a file or to a printer";
+  }
+  if (link.given) {
+    const LinkReading reading = ReadRequestLink(link.values.back());
+    request.press = reading.request;
+    for (const LinkTrouble& trouble : reading.troubles) {
+      request.warnings.push_back(Dashed(OptionId::FromLink) + ": " +
+                                 EscapedForTerminal(trouble.why) + "; using the default");
+    }
+    return std::nullopt;
   }
   if (auto error = FinishRequest(reader)) {
     return error;

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ForeignText.h"
 #include "GlyphTable.h"
 #include "PagesTarget.h"
 #include "PhraseText.h"
@@ -34,6 +38,7 @@
 #include "ProgramInfo.h"
 #include "RadioGroup.h"
 #include "RequestFields.h"
+#include "RequestLink.h"
 #include "RunProgress.h"
 #include "SpinEdit.h"
 #include "WindowLook.h"
@@ -143,6 +148,17 @@ constexpr QRect kAddSubPlacesBox{339, 269, 301, 51};
 constexpr QRect kMulDivPlacesBox{339, 326, 301, 51};
 constexpr QRect kPrinterSetupBox{729, 313, 150, 49};
 constexpr int kRadioColumns = 2;
+// The strip along the bottom: the digits of the integer sums under the
+// rows, then starting over, handing on and printing again, the last under
+// プリンタ設定.
+constexpr QRect kAddSubDigitsBox{15, 392, 315, 51};
+constexpr int kDigitColumns = 3;
+constexpr QRect kResetSettingsBox{339, 403, 150, 34};
+constexpr QRect kCopyLinkBox{497, 403, 224, 34};
+constexpr QRect kSameSetAgainBox{729, 403, 150, 34};
+
+// The browser page a copied link opens.
+constexpr std::string_view kPageAddress = kBrowserPageAddress;
 
 // Keeps the wait cursor up for the length of a press.
 class WaitCursor {
@@ -205,8 +221,10 @@ MainWindow::MainWindow(TargetFactory targets, QWidget* parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, look::kClientSize,
                                     screen->availableGeometry()));
   }
-  // The window starts with an empty table and no mark.
+  // The window starts with an empty table and no mark, and with the
+  // settings it had when it was last closed.
   workbench_.clear();
+  restoreKept();
 }
 
 MainWindow::~MainWindow() {
@@ -286,7 +304,15 @@ void MainWindow::createSettings() {
   mulDivPlaces_->setItemIndex(defaults.mulDivPlaces);
   addSubPlaces_->setToolTip(TipOf(ControlId::AddSubPlaces));
   mulDivPlaces_->setToolTip(TipOf(ControlId::MulDivPlaces));
-  for (RadioGroup* group : {addSubPlaces_, mulDivPlaces_}) {
+  addSubDigits_ = new RadioGroup(CaptionOf(ControlId::AddSubDigits),
+                                 ItemsOf(ControlId::AddSubDigits), kDigitColumns, this);
+  addSubDigits_->setObjectName(QStringLiteral("addSubDigits"));
+  addSubDigits_->setFont(radioFont);
+  SetCaptionColour(*addSubDigits_, look::kWhite);
+  addSubDigits_->setGeometry(kAddSubDigitsBox);
+  addSubDigits_->setItemIndex(defaults.addSubDigits);
+  addSubDigits_->setToolTip(TipOf(ControlId::AddSubDigits));
+  for (RadioGroup* group : {addSubPlaces_, mulDivPlaces_, addSubDigits_}) {
     for (int i = 0; QAbstractButton* item = group->item(i); ++i) {
       item->setStyle(style_);
     }
@@ -345,6 +371,33 @@ void MainWindow::createButtons() {
   printerSetup_->setToolTip(TipOf(ControlId::PrinterSetup));
   printerSetup_->setAutoDefault(true);
   connect(printerSetup_, &QPushButton::clicked, this, &MainWindow::openPrinterSetup);
+
+  const QFont actionFont = look::WindowFont(look::kRadioFontPixels, true);
+  const auto makeAction = [&](const char* name, std::string_view caption, std::string_view tip,
+                              const QRect& box, void (MainWindow::*action)()) {
+    auto* button = new QPushButton(Phrase(caption), this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(actionFont);
+    SetTextColour(*button, look::kNavy);
+    // A button that waits for a first press reads as waiting: grey.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
+    button->setPalette(palette);
+    button->setGeometry(box);
+    button->setToolTip(Phrase(tip));
+    button->setAutoDefault(true);
+    connect(button, &QPushButton::clicked, this, action);
+    return button;
+  };
+  resetSettings_ = makeAction("resetSettings", phrase::kResetSettings, phrase::kResetSettingsTip,
+                              kResetSettingsBox, &MainWindow::resetSettings);
+  copyLink_ = makeAction("copyLink", phrase::kCopyLink, phrase::kCopyLinkTip, kCopyLinkBox,
+                         &MainWindow::copyLink);
+  sameSetAgain_ = makeAction("sameSetAgain", phrase::kSameSetAgain, phrase::kSameSetAgainTip,
+                             kSameSetAgainBox, &MainWindow::pressAgain);
+  // Nothing to do again or hand on before the first press.
+  copyLink_->setEnabled(false);
+  sameSetAgain_->setEnabled(false);
 }
 
 // The settings from the top of the right side down, the decimal places, then
@@ -352,7 +405,7 @@ void MainWindow::createButtons() {
 void MainWindow::setTabOrder() {
   std::vector<QWidget*> order{sheetCount_,   maxInteger_,  maxDenominator_, maxWhole_,
                               previewFirst_, withAnswers_, answerKey_};
-  for (RadioGroup* group : {addSubPlaces_, mulDivPlaces_}) {
+  for (RadioGroup* group : {addSubPlaces_, mulDivPlaces_, addSubDigits_}) {
     for (int i = 0; QAbstractButton* item = group->item(i); ++i) {
       order.push_back(item);
     }
@@ -365,6 +418,9 @@ void MainWindow::setTabOrder() {
     }
   }
   order.push_back(printerSetup_);
+  order.push_back(sameSetAgain_);
+  order.push_back(copyLink_);
+  order.push_back(resetSettings_);
   for (std::size_t i = 0; i + 1 < order.size(); ++i) {
     QWidget::setTabOrder(order[i], order[i + 1]);
   }
@@ -381,6 +437,31 @@ QPrinter& MainWindow::printer() {
     const QPageSize paper = QPrinterInfo(*printer_).defaultPageSize();
     printer_->setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
     printer_->setPageOrientation(QPageLayout::Portrait);
+    if (keptPrinter_) {
+      const KeptPrinter kept = *keptPrinter_;
+      keptPrinter_.reset();
+      PrinterChoice choice = kept.choice;
+      if (choice.toFile()) {
+        // A new name in the folder chosen before: yesterday's file stays.
+        const QString folder =
+            QFileInfo::exists(kept.pdfFolder) ? kept.pdfFolder : DocumentsFolder();
+        choice.file = QDir(folder).filePath(DefaultPdfName(QDateTime::currentDateTime()));
+        ApplyChoice(choice, *printer_);
+      } else if (QPrinterInfo::printerInfo(choice.printer).isNull()) {
+        // The paper and the rest stay with the default printer's own.
+        QMessageBox note(
+            QMessageBox::Information, QStringLiteral("トリモア"),
+            QStringLiteral("前に使っていたプリンタ「%1」が見つからないので、このパソコンの"
+                           "いつものプリンタで印刷します。\n"
+                           "ほかのプリンタにするときは、「プリンタ設定」で選んでください。")
+                .arg(QString::fromStdString(CleanedForWindow(choice.printer.toStdString()))),
+            QMessageBox::Ok, this);
+        note.setObjectName(QStringLiteral("PrinterGoneNote"));
+        note.exec();
+      } else {
+        ApplyChoice(choice, *printer_);
+      }
+    }
   }
   return *printer_;
 }
@@ -396,6 +477,7 @@ Settings MainWindow::readSettings() const {
   settings.answerKey = answerKey_->isChecked();
   settings.addSubPlaces = addSubPlaces_->itemIndex();
   settings.mulDivPlaces = mulDivPlaces_->itemIndex();
+  settings.addSubDigits = addSubDigits_->itemIndex();
   return settings;
 }
 
@@ -415,8 +497,29 @@ void MainWindow::pressCountButton(const CountButton& button) {
     edit->interpretText();
   }
   perSheet_ = button.count;
-  const PressRequest request = requestFor(button);
+  runPress(requestFor(button));
+}
+
+void MainWindow::pressAgain() {
+  if (!lastPress_) {
+    return;
+  }
+  PressRequest request = *lastPress_;
+  if (previewFirst_->isChecked()) {
+    request.previewSheets = std::clamp(request.settings.sheets, 0, kMostPreviewSheets);
+  }
+  runPress(request);
+}
+
+void MainWindow::runPress(const PressRequest& request) {
   workbench_.generate(request);
+  // The press as it can be made again: its set's number in place of none.
+  lastPress_ = request;
+  lastPress_->seed = workbench_.setNumber();
+  lastPress_->previewSheets = 0;
+  sameSetAgain_->setEnabled(true);
+  copyLink_->setEnabled(true);
+  keep();
   // Qt waits minutes for a print server that takes the connection and never
   // answers: the server is asked first, off this thread.
   std::optional<ServerProbe> server;
@@ -493,7 +596,7 @@ bool MainWindow::previewAccepted(const PressRequest& request) {
   paper.setResolution(kSheetDotsPerInch);
   const RunPages pages = PagesOfPreview(request, {paper.width(), paper.height()});
   PreviewDialog dialog(
-      paper, pages, request.settings.sheets,
+      paper, pages, request.settings.sheets, workbench_.setNumber(),
       [this, &request](QPrinter& onto) {
         PagesTarget target(onto, workbench_.glyphs());
         workbench_.preview(request, target);
@@ -562,7 +665,100 @@ void MainWindow::openPrinterSetup() {
   PrinterSetupDialog dialog(ChoiceOf(chosen), this);
   if (dialog.exec() == QDialog::Accepted) {
     ApplyChoice(dialog.choice(), chosen);
+    keep();
   }
+}
+
+QString MainWindow::linkOfLastPress() const {
+  if (!lastPress_) {
+    return {};
+  }
+  return Phrase(kPageAddress) + QLatin1Char('?') +
+         QString::fromStdString(RequestLinkQuery(*lastPress_));
+}
+
+void MainWindow::copyLink() {
+  const QString link = linkOfLastPress();
+  if (link.isEmpty()) {
+    return;
+  }
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard != nullptr) {
+    clipboard->setText(link);
+  }
+  const bool copied = clipboard != nullptr && clipboard->text() == link;
+  QMessageBox box(QMessageBox::Information, QStringLiteral("トリモア"),
+                  Phrase(copied ? phrase::kLinkCopied : phrase::kLinkNotCopied), QMessageBox::Ok,
+                  this);
+  box.setObjectName(QStringLiteral("LinkCopied"));
+  // The link itself, to be seen and selected where the clipboard failed.
+  box.setInformativeText(link);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.exec();
+}
+
+void MainWindow::showSettings(const Settings& settings, bool previewFirst) {
+  sheetCount_->setValue(settings.sheets);
+  maxInteger_->setValue(settings.maxInteger);
+  maxDenominator_->setValue(settings.maxDenominator);
+  maxWhole_->setValue(settings.maxWhole);
+  withAnswers_->setChecked(settings.answers);
+  answerKey_->setChecked(settings.answerKey);
+  addSubPlaces_->setItemIndex(settings.addSubPlaces);
+  mulDivPlaces_->setItemIndex(settings.mulDivPlaces);
+  addSubDigits_->setItemIndex(settings.addSubDigits);
+  previewFirst_->setChecked(previewFirst);
+}
+
+void MainWindow::resetSettings() {
+  showSettings(Settings{}, false);
+  // The printer as at the first start: the system's default, made anew
+  // when next needed.
+  printer_.reset();
+  keptPrinter_.reset();
+  kept_.forgetSettings();
+  keep();
+}
+
+void MainWindow::restoreKept() {
+  if (const auto board = kept_.board()) {
+    showSettings(board->settings, board->previewFirst);
+  }
+  keptPrinter_ = kept_.printer();
+  lastPress_ = kept_.lastPress();
+  sameSetAgain_->setEnabled(lastPress_.has_value());
+  copyLink_->setEnabled(lastPress_.has_value());
+}
+
+void MainWindow::keep() {
+  for (SpinEdit* edit : {sheetCount_, maxInteger_, maxDenominator_, maxWhole_}) {
+    edit->interpretText();
+  }
+  kept_.keepBoard({readSettings(), previewFirst_->isChecked()});
+  if (printer_) {
+    kept_.keepPrinter(ChoiceOf(*printer_));
+  }
+  if (lastPress_) {
+    kept_.keepLastPress(*lastPress_);
+  }
+  if (kept_.write() || keepFailed_) {
+    return;
+  }
+  // Said once: the window works on without it.
+  keepFailed_ = true;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("トリモア"),
+                  QStringLiteral("設定をファイルに保存できませんでした。いまの設定は、"
+                                 "次にトリモアを開いたときには元にもどります。\n"
+                                 "印刷はこのまま続けられます。"),
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("SettingsNotKept"));
+  box.setDetailedText(QDir::toNativeSeparators(kept_.fileName()));
+  box.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  keep();
+  QWidget::closeEvent(event);
 }
 
 void MainWindow::setStatusMark(StatusMark mark) {

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "CountButtons.h"
+#include "KeptSettings.h"
 #include "PressMessage.h"
 #include "PressRequest.h"
 #include "PrintOutcome.h"
@@ -64,6 +65,22 @@ class MainWindow final : public QWidget, public StatusMarkSink {
   // Every press makes the set of this seed (tests); none: a new set each time.
   void setSeed(std::optional<std::uint64_t> seed) { seed_ = seed; }
 
+  // The last press, with the number of the set it made: 「同じ問題でもう一度」
+  // prints it again, and its link makes the same sheets anywhere.
+  const std::optional<PressRequest>& lastPress() const { return lastPress_; }
+  // The browser page's address with the last press as its query; empty
+  // before the first press.
+  QString linkOfLastPress() const;
+
+  // 「同じ問題でもう一度」: the last press again, the same settings and set
+  // (whatever the fields hold now); whether to preview is asked of the box.
+  Q_SLOT void pressAgain();
+  // 「このプリントのリンクをコピー」: the link onto the clipboard, and shown.
+  Q_SLOT void copyLink();
+  // 「最初の設定にもどす」: every setting and the printer setup as at the
+  // first start; the last press stays.
+  Q_SLOT void resetSettings();
+
   StatusMark statusMark() const { return mark_; }
   void setStatusMark(StatusMark mark) override;
 
@@ -82,6 +99,7 @@ class MainWindow final : public QWidget, public StatusMarkSink {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void createLabels();
@@ -91,6 +109,12 @@ class MainWindow final : public QWidget, public StatusMarkSink {
   void setTabOrder();
   void followFocus(QWidget* now);
   void pressCountButton(const CountButton& button);
+  // One press of a request: generate, ask the print server, preview, print.
+  void runPress(const PressRequest& request);
+  void showSettings(const Settings& settings, bool previewFirst);
+  void restoreKept();
+  // What the window keeps, written; says so once when it cannot be.
+  void keep();
   // What a run reported, and whether it went into a file (named by the
   // outcome's printer).
   struct WindowRun {
@@ -119,6 +143,12 @@ class MainWindow final : public QWidget, public StatusMarkSink {
   // The count of the button pressed last.
   std::int32_t perSheet_ = Settings{}.perSheet;
   std::optional<std::uint64_t> seed_;
+  std::optional<PressRequest> lastPress_;
+  KeptSettings kept_;
+  // The printer setup's choice of an earlier start, applied when the printer
+  // is first made.
+  std::optional<KeptPrinter> keptPrinter_;
+  bool keepFailed_ = false;
 
   SpinEdit* sheetCount_ = nullptr;
   SpinEdit* maxDenominator_ = nullptr;
@@ -129,7 +159,11 @@ class MainWindow final : public QWidget, public StatusMarkSink {
   QCheckBox* previewFirst_ = nullptr;
   RadioGroup* mulDivPlaces_ = nullptr;
   RadioGroup* addSubPlaces_ = nullptr;
+  RadioGroup* addSubDigits_ = nullptr;
   QPushButton* printerSetup_ = nullptr;
+  QPushButton* sameSetAgain_ = nullptr;
+  QPushButton* copyLink_ = nullptr;
+  QPushButton* resetSettings_ = nullptr;
   std::array<QPushButton*, kCountButtons.size()> countButtons_{};
 };
 

@@ -14,7 +14,8 @@
 namespace torimoa {
 
 PreviewDialog::PreviewDialog(QPrinter& printer, RunPages shown, std::int64_t sheetsInRun,
-                             std::function<void(QPrinter&)> drawPages, QWidget* parent)
+                             std::uint64_t setNumber, std::function<void(QPrinter&)> drawPages,
+                             QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("PreviewDialog"));
   setWindowTitle(Phrase(phrase::kPreviewTitle));
@@ -46,6 +47,15 @@ PreviewDialog::PreviewDialog(QPrinter& printer, RunPages shown, std::int64_t she
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+
+  auto* number = new QLabel(Phrase(SetNumberText(setNumber)), this);
+  number->setObjectName(QStringLiteral("setNumber"));
+  // Small, and selectable, to be copied into a note or a command.
+  QFont small = number->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  number->setFont(small);
+  number->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(number, 0, Qt::AlignRight);
 
   // Tall enough to read a sheet: most of the screen's height, A4's shape.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -25,8 +25,10 @@ class PreviewDialog final : public QDialog {
   // Pages are drawn on demand by `drawPages`, onto the printer it is given,
   // a page per sheet and then the key's pages: `shown`. The printer is the
   // window's.
+  // `setNumber` is the set's seed, shown small below the buttons so that a
+  // teacher can give it again (torimoa print --seed).
   PreviewDialog(QPrinter& printer, RunPages shown, std::int64_t sheetsInRun,
-                std::function<void(QPrinter&)> drawPages, QWidget* parent);
+                std::uint64_t setNumber, std::function<void(QPrinter&)> drawPages, QWidget* parent);
 
   QPrintPreviewWidget* pages() const { return pages_; }
 

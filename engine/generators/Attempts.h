@@ -15,8 +15,9 @@ inline constexpr std::int64_t kNoRowCap = std::numeric_limits<std::int64_t>::max
 
 // Integers. An attempt is also rejected when rowCount is above rowCap (the
 // integer mixed generator's phase caps). Each returns true when it stored a row.
+// digitsItem is the item of the digits setting: terms of 2, 3 or 4 digits.
 bool IntegerAddSubAttempt(SetBuilder& set, RandomSource& random, std::int32_t max,
-                          std::int64_t rowCap);
+                          std::int32_t digitsItem, std::int64_t rowCap);
 bool IntegerMulDivAttempt(SetBuilder& set, RandomSource& random, std::int32_t max,
                           std::int64_t rowCap);
 

@@ -12,7 +12,8 @@ void GenerateIntegerMixed(const Settings& settings, TableContext& ctx) {
   const std::int64_t needed = static_cast<std::int64_t>(settings.perSheet) * settings.sheets;
   SetBuilder set(ctx.store);
   for (int i = 0; i < kAttempts; ++i) {
-    IntegerAddSubAttempt(set, ctx.random, settings.maxInteger, needed / 2 + 1);
+    IntegerAddSubAttempt(set, ctx.random, settings.maxInteger, settings.addSubDigits,
+                         needed / 2 + 1);
   }
   for (int i = 0; i < kAttempts; ++i) {
     IntegerMulDivAttempt(set, ctx.random, settings.maxInteger, needed + 1);

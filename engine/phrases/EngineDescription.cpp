@@ -2,9 +2,9 @@
 
 #include "FieldAccess.h"
 #include "GlyphTable.h"
+#include "JsonWriter.h"
 #include "Phrases.h"
 #include "PressRequest.h"
-#include "JsonWriter.h"
 #include "SvgPages.h"
 
 namespace torimoa {
@@ -196,6 +196,18 @@ void WritePagePhrases(JsonWriter& json) {
   json.key("sheetPicture").value(phrase::kSheetPicture);
   json.key("keyPagePicture").value(phrase::kKeyPagePicture);
   json.key("pdfFileName").value(phrase::kPdfFileNamePattern);
+  json.key("sameSetAgain").value(phrase::kSameSetAgain);
+  json.key("sameSetAgainTip").value(phrase::kSameSetAgainTip);
+  json.key("copyLink").value(phrase::kCopyLink);
+  json.key("copyLinkTip").value(phrase::kCopyLinkTip);
+  json.key("linkCopied").value(phrase::kLinkCopied);
+  json.key("linkNotCopied").value(phrase::kLinkNotCopied);
+  json.key("resetSettings").value(phrase::kResetSettings);
+  json.key("resetSettingsTip").value(phrase::kResetSettingsTip);
+  json.key("linkPressHint").value(phrase::kLinkPressHint);
+  json.key("linkPress").value(phrase::kLinkPress);
+  // {number} stands for the set's number.
+  json.key("setNumber").value(SetNumberText(0).substr(0, SetNumberText(0).size() - 1) + "{number}");
   // What the message says when the engine itself stopped (out of memory,
   // say): the same as a PDF that could not be made.
   json.key("pdfNotMade").value(PdfNotMadeInBrowserMessage("{fileName}"));

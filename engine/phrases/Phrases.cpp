@@ -1,6 +1,10 @@
 #include "Phrases.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "PressRequest.h"
+#include "RequestLink.h"
 
 namespace torimoa {
 namespace {
@@ -51,10 +55,18 @@ std::string_view ControlTip(ControlId id, Face face) {
     case ControlId::MaxInteger:
       return "整数の問題に出てくる数の大きさを決めます。\n"
              "・たし算とひき算：答え（ひき算ではひかれる数）がこの数をこえません。"
-             "200以上にしても、2けたまでの数どうしの計算（答えは196まで）のままです。\n"
+             "出てくる数のけたは「たし算・ひき算のけた」で決まります"
+             "（２けたなら、200以上にしても答えは196まで）。\n"
              "・かけ算とわり算：かけ算の答え（わり算ではわられる数）がこの数をこえません。"
              "1080より大きくしても、それより大きい数は出ません。";
     // The limited fields keep "10~99" first: it is what their tip has always said.
+    case ControlId::AddSubDigits:
+      return "整数のたし算とひき算（「＋−」と「混合」の行）に出てくる数のけたです。\n"
+             "・２けた：2から98までの数（答えは196まで）\n"
+             "・３けた：2から998までの数（答えは1996まで）\n"
+             "・４けた：2から9998までの数（答えは9999まで）\n"
+             "答え（ひき算ではひかれる数）は「最 大 整 数」をこえません。"
+             "３けた・４けたの問題を多くするには、最大整数も大きくしてください。";
     case ControlId::MaxDenominator:
       return "10~99\n"
              "分数の問題に出てくる分母の上限です（10から99まで）。"
@@ -219,6 +231,62 @@ std::string PreviewText(std::int64_t shown, std::int64_t sheets, std::int64_t ke
                      ? "印刷しないときは「閉じる」を押してください。"
                      : "PDFファイルにするときは「PDFで保存」を、印刷しないときは「閉じる」を"
                        "押してください。");
+}
+
+std::string SetNumberText(std::uint64_t seed) {
+  return "問題の番号 " + std::to_string(seed);
+}
+
+namespace {
+
+// What the teacher calls a field a link can give.
+std::string_view FieldCaption(FieldId field) {
+  for (const ControlText& control : kControls) {
+    if (control.field == field) {
+      return control.caption;
+    }
+  }
+  switch (field) {
+    case FieldId::Row:
+      return "問題の行";
+    case FieldId::PerSheet:
+      return "1枚の問題数";
+    case FieldId::Seed:
+      return "問題の番号";
+    default:
+      return "設定";
+  }
+}
+
+}  // namespace
+
+std::string LinkTroubleMessage(std::span<const LinkTrouble> troubles) {
+  if (troubles.empty()) {
+    return {};
+  }
+  std::vector<std::string_view> names;
+  bool unknown = false;
+  for (const LinkTrouble& trouble : troubles) {
+    if (!trouble.field) {
+      unknown = true;
+      continue;
+    }
+    const std::string_view caption = FieldCaption(*trouble.field);
+    if (std::find(names.begin(), names.end(), caption) == names.end()) {
+      names.push_back(caption);
+    }
+  }
+  std::string list;
+  for (const std::string_view name : names) {
+    list += (list.empty() ? "" : "、") + std::string("「") + std::string(name) + "」";
+  }
+  if (unknown) {
+    list += list.empty() ? "知らない項目" : "と、知らない項目";
+  }
+  return Filled(
+      "リンクの中に、使えない設定がありました（%1）。\n"
+      "その設定は最初の設定にしてあります。設定を確かめてから、数のボタンを押してください。",
+      list);
 }
 
 std::string PdfFileName(int year, int month, int day, int hour, int minute) {

@@ -16,6 +16,7 @@
 
 #include "GeneratorRows.h"
 #include "RequestFields.h"
+#include "RequestLink.h"
 #include "Settings.h"
 
 namespace torimoa {
@@ -63,12 +64,35 @@ inline constexpr std::string_view kKeyPagePicture = "答えの紙 {number}枚目
 // the press; {yyyy}, {MM}, {dd}, {HH} and {mm} stand for its parts.
 inline constexpr std::string_view kPdfFileNamePattern = "トリモア-{yyyy}{MM}{dd}-{HH}{mm}.pdf";
 
+// Doing a press again, handing it on, and starting over.
+inline constexpr std::string_view kSameSetAgain = "同じ問題でもう一度";
+inline constexpr std::string_view kSameSetAgainTip =
+    "前に印刷したのと同じ問題のプリントを、同じ設定でもう一度印刷します。"
+    "休んだ子の分や、ほかのクラスの分に使えます。";
+inline constexpr std::string_view kCopyLink = "このプリントのリンクをコピー";
+inline constexpr std::string_view kCopyLinkTip =
+    "前に印刷したプリントを、同じ問題のまま作り直せるリンクをコピーします。"
+    "ほかの先生にメールなどで送ると、ブラウザで開いて同じプリントを印刷できます。";
+inline constexpr std::string_view kLinkCopied =
+    "リンクをコピーしました。メールなどに貼りつけて送れます。";
+inline constexpr std::string_view kLinkNotCopied =
+    "リンクをコピーできませんでした。下のリンクを選んでコピーしてください。";
+inline constexpr std::string_view kResetSettings = "最初の設定にもどす";
+inline constexpr std::string_view kResetSettingsTip =
+    "作成枚数、整数・分数・小数の設定、答えのつけ方、印刷前に確認を、"
+    "はじめて使ったときの設定にもどします。";
+// A link opened with all its settings: what its button does.
+inline constexpr std::string_view kLinkPressHint =
+    "リンクの設定が入っています。下のボタンを押すと、リンクと同じ問題のプリントを印刷します。";
+inline constexpr std::string_view kLinkPress = "リンクのプリントを印刷";
+
 }  // namespace phrase
 
 // The window's settings and choices, in the order the window lists them.
 enum class ControlId {
   Sheets,
   MaxInteger,
+  AddSubDigits,
   MaxDenominator,
   MaxWhole,
   PreviewFirst,
@@ -101,9 +125,13 @@ inline constexpr std::array<std::string_view, 2> kAddSubPlaceItems{"小数第１
 inline constexpr std::array<std::string_view, 2> kMulDivPlaceItems{"小数第２位まで",
                                                                    "小数第４位まで"};
 
-inline constexpr std::array<ControlText, 10> kControls{{
+inline constexpr std::array<std::string_view, 3> kAddSubDigitItems{"２けた", "３けた", "４けた"};
+
+inline constexpr std::array<ControlText, 11> kControls{{
     {ControlId::Sheets, ControlKind::Number, FieldId::Sheets, "作 成 枚 数", {}},
     {ControlId::MaxInteger, ControlKind::Number, FieldId::MaxInteger, "最 大 整 数", {}},
+    {ControlId::AddSubDigits, ControlKind::Choice, FieldId::AddSubDigits, "たし算・ひき算のけた",
+     kAddSubDigitItems},
     {ControlId::MaxDenominator, ControlKind::Number, FieldId::MaxDenominator, "分数最大分母", {}},
     {ControlId::MaxWhole, ControlKind::Number, FieldId::MaxWhole, "分数最大整数", {}},
     {ControlId::PreviewFirst, ControlKind::Check, std::nullopt, "印刷前に確認", {}},
@@ -178,6 +206,14 @@ enum class PreviewButtons {
 };
 std::string PreviewText(std::int64_t shown, std::int64_t sheets, std::int64_t keyPages,
                         bool keyForAllSheets, PreviewButtons buttons);
+
+// The set's number under a preview: "問題の番号 123456789".
+std::string SetNumberText(std::uint64_t seed);
+
+// What a link could not give, for the teacher: the settings it named
+// wrongly (by their captions) and that they were put back to the first
+// settings; empty when it gave everything.
+std::string LinkTroubleMessage(std::span<const LinkTrouble> troubles);
 
 // The name of a new PDF at a local time (kPdfFileNamePattern).
 std::string PdfFileName(int year, int month, int day, int hour, int minute);

@@ -22,6 +22,7 @@ enum class FieldId {
   PerSheet,
   Sheets,
   MaxInteger,
+  AddSubDigits,
   MaxDenominator,
   MaxWhole,
   AddSubPlaces,
@@ -56,8 +57,10 @@ struct RequestField {
 // The decimal places the window's two radio groups offer, by item.
 inline constexpr std::array<std::string_view, 2> kAddSubPlaceChoices{"1", "2"};
 inline constexpr std::array<std::string_view, 2> kMulDivPlaceChoices{"2", "4"};
+// The digits the integer sums and differences run to, by item.
+inline constexpr std::array<std::string_view, 3> kAddSubDigitChoices{"2", "3", "4"};
 
-inline constexpr std::array<RequestField, 12> kRequestFields{{
+inline constexpr std::array<RequestField, 13> kRequestFields{{
     {FieldId::Row, FieldKind::RowName, "row", "row", "ROW",
      "the row of count buttons that makes the set"},
     {FieldId::PerSheet, FieldKind::WholeNumber, "perSheet", "per-sheet", "P",
@@ -65,6 +68,10 @@ inline constexpr std::array<RequestField, 12> kRequestFields{{
      "buttons"},
     {FieldId::Sheets, FieldKind::WholeNumber, "sheets", "sheets", "S", "number of sheets"},
     {FieldId::MaxInteger, FieldKind::WholeNumber, "maxInteger", "max-int", "N", "largest integer"},
+    {FieldId::AddSubDigits, FieldKind::Choice, "addSubDigits", "digits", "",
+     "digits the terms of integer additions and subtractions run to (the int-addsub row and "
+     "the additions and subtractions of int-mixed); sums stay within --max-int",
+     std::nullopt, kAddSubDigitChoices},
     {FieldId::MaxDenominator, FieldKind::WholeNumber, "maxDenominator", "max-den", "N",
      "largest denominator", kFractionLimits},
     {FieldId::MaxWhole, FieldKind::WholeNumber, "maxWhole", "max-whole", "N",

@@ -19,6 +19,9 @@ struct Settings {
   std::int32_t sheets = 1;           // "作 成 枚 数", unbounded
   std::int32_t perSheet = 30;        // set by the count button pressed
   std::int32_t maxInteger = 1000;    // "最 大 整 数", unbounded
+  // item of "たし算・ひき算のけた": 0 "2けた", 1 "3けた", 2 "4けた"; the
+  // terms of the integer additions and subtractions run to that many digits
+  std::int32_t addSubDigits = 0;
   std::int32_t maxDenominator = 36;  // "分数最大分母", kFractionLimits
   std::int32_t maxWhole = 25;        // "分数最大整数", kFractionLimits
   bool answers = false;              // "答えつき"

@@ -68,6 +68,10 @@ class Workbench {
   // Problems in the set of the last generation.
   std::int32_t problemCount() const;
 
+  // The seed of the last generation: the request's, or the number drawn for
+  // it. A request with this seed makes the same set again.
+  std::uint64_t setNumber() const;
+
   // The set as `torimoa generate` writes it: a line per problem, its
   // kProblemSlots slots separated by commas.
   std::string setAsCsv() const;

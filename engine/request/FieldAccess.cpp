@@ -11,6 +11,8 @@ std::int32_t* NumberOf(PressRequest& request, FieldId field) {
       return &s.sheets;
     case FieldId::MaxInteger:
       return &s.maxInteger;
+    case FieldId::AddSubDigits:
+      return &s.addSubDigits;
     case FieldId::MaxDenominator:
       return &s.maxDenominator;
     case FieldId::MaxWhole:

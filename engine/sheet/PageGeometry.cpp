@@ -12,7 +12,8 @@ std::int32_t SheetLayoutCount(std::int32_t perSheet) {
   return perSheet <= 20 ? 20 : 30;
 }
 
-PageGeometry ComputePageGeometry(PageSize page, std::int32_t perSheet, bool answers) {
+PageGeometry ComputePageGeometry(PageSize page, std::int32_t perSheet, bool answers,
+                                 std::int32_t cellGlyphs) {
   PageGeometry g;
   g.pageWidth = page.width;
   g.pageHeight = page.height;
@@ -30,12 +31,13 @@ PageGeometry ComputePageGeometry(PageSize page, std::int32_t perSheet, bool answ
   g.rowPitch = g.usableHeight / g.rowsPerColumn;
   g.columnWidth = (g.pageWidth - 2 * g.sideMargin) / g.columnCount;
 
-  // The glyph size does not depend on the count; on pages so narrow that 15
-  // glyphs would not fit in a column, glyphs get narrower but keep their height.
+  // The glyph size does not depend on the count; on pages so narrow that a
+  // line's glyphs would not fit in a column, glyphs get narrower but keep
+  // their height.
   g.glyphHeight = g.usableHeight / 45;
   g.glyphWidth = (g.glyphHeight * 101) / 142;
-  if (g.glyphWidth * 15 > g.columnWidth) {
-    g.glyphWidth = g.columnWidth / 15;
+  if (g.glyphWidth * cellGlyphs > g.columnWidth) {
+    g.glyphWidth = g.columnWidth / cellGlyphs;
   }
   g.nameWidth = 2 * g.glyphHeight + g.glyphHeight / 2;
   g.smallGlyphHeight = (g.glyphHeight * 3) / 5;

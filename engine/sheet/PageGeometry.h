@@ -23,7 +23,7 @@ struct PageGeometry {
   std::int32_t rowsPerColumn = 0;
   std::int32_t columnCount = 0;
   std::int32_t glyphHeight = 0;
-  std::int32_t glyphWidth = 0;
+  std::int32_t glyphWidth = 0;  // a cell holds at least `cellGlyphs` of them
   std::int32_t nameWidth = 0;
   std::int32_t smallGlyphHeight = 0;
   std::int32_t smallGlyphWidth = 0;
@@ -42,7 +42,16 @@ constexpr bool IsUsablePage(PageSize page) {
 // smallest of them that holds it (30 for more), and the sheet shows that many.
 std::int32_t SheetLayoutCount(std::int32_t perSheet);
 
-PageGeometry ComputePageGeometry(PageSize page, std::int32_t perSheet, bool answers);
+// The glyph widths a problem line may take in its cell. Every line of the
+// integer, fraction and decimal rows fits 15; a four-digit addition or
+// subtraction (a four-digit term, the box, a four-digit result) takes 16¼,
+// so on sheets of those a cell holds 17, the glyphs a little narrower where
+// the column is tight.
+inline constexpr std::int32_t kCellGlyphs = 15;
+inline constexpr std::int32_t kFourDigitCellGlyphs = 17;
+
+PageGeometry ComputePageGeometry(PageSize page, std::int32_t perSheet, bool answers,
+                                 std::int32_t cellGlyphs = kCellGlyphs);
 
 // Cells are numbered down the first column, then the next: (column - 1) × 10 + row.
 constexpr std::int32_t ProblemNumber(std::int32_t column, std::int32_t row) {

@@ -91,7 +91,8 @@ std::optional<PrintOutcome> Page(PrintRunContext& ctx, RunCount& count, DrawPage
   return std::nullopt;
 }
 
-PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawing& cells) {
+PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawing& cells,
+                 std::int32_t cellGlyphs) {
   StatusMarkSink& mark = ctx.mark;
   const ProblemStore& store = ctx.store;
   mark.setStatusMark(StatusMark::Printing);
@@ -118,7 +119,7 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
                        std::to_string(page.height) + " device pixels, which cannot hold a sheet",
                    TargetTrouble::Other});
   }
-  const PageGeometry g = ComputePageGeometry(page, settings.perSheet, settings.answers);
+  const PageGeometry g = ComputePageGeometry(page, settings.perSheet, settings.answers, cellGlyphs);
   std::optional<AnswerKeyLayout> key;
   if (settings.answerKey) {
     key = ComputeAnswerKeyLayout(page, settings.perSheet);
@@ -181,8 +182,14 @@ PrintOutcome Run(const Settings& settings, PrintRunContext& ctx, const CellDrawi
 
 }  // namespace
 
-PrintOutcome PrintSet(NumberKind kind, const Settings& settings, PrintRunContext& ctx) {
-  return Run(settings, ctx, kind == NumberKind::Decimal ? kDecimalCells : kIntegerFractionCells);
+PrintOutcome PrintSet(const GeneratorRow& row, const Settings& settings, PrintRunContext& ctx) {
+  // The item of "4けた".
+  constexpr std::int32_t kFourDigits = 2;
+  const bool fourDigitLines = row.kind == NumberKind::Integer &&
+                              row.group != OperationGroup::MulDiv &&
+                              settings.addSubDigits >= kFourDigits;
+  return Run(settings, ctx, row.kind == NumberKind::Decimal ? kDecimalCells : kIntegerFractionCells,
+             fourDigitLines ? kFourDigitCellGlyphs : kCellGlyphs);
 }
 
 }  // namespace torimoa

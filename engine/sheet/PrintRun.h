@@ -29,6 +29,6 @@ struct PrintRunContext {
 };
 
 // The print run for sets of that kind.
-PrintOutcome PrintSet(NumberKind kind, const Settings& settings, PrintRunContext& ctx);
+PrintOutcome PrintSet(const GeneratorRow& row, const Settings& settings, PrintRunContext& ctx);
 
 }  // namespace torimoa

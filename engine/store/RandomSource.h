@@ -44,6 +44,10 @@ constexpr std::uint64_t FoldedProduct(std::uint64_t a, std::uint64_t b) {
 }
 #endif
 
+// The numbers a set drawn from the clock gets: nine digits at most, so that
+// a teacher can read one off the preview and give it again.
+inline constexpr std::uint64_t kSetNumbersBelow = 1'000'000'000;
+
 class RandomSource {
  public:
   RandomSource();
@@ -67,6 +71,9 @@ class RandomSource {
   void reseed();
   void setFixedSeed(std::optional<std::uint64_t> seed) { fixedSeed_ = seed; }
   std::optional<std::uint64_t> fixedSeed() const { return fixedSeed_; }
+  // The seed of the last reseed: the fixed one, or the set number drawn from
+  // the clock. Seeding with it again gives the same draws.
+  std::uint64_t lastSeed() const { return lastSeed_; }
   void seed(std::uint64_t value);
 
   // From now on RandomBelow returns these values in order, whatever n is, and
@@ -104,6 +111,7 @@ class RandomSource {
   std::int32_t nextScripted();
 
   std::uint64_t state_ = 0;
+  std::uint64_t lastSeed_ = 0;
   std::uint64_t draws_ = 0;
   std::optional<std::uint64_t> fixedSeed_;
   bool scripted_ = false;

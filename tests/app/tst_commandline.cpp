@@ -493,6 +493,8 @@ class TestCommandLine : public QObject {
                                << QString::number(s.perSheet) + "; print: the row's largest";
     QTest::newRow("sheets") << OptionId::Sheets << QString::number(s.sheets);
     QTest::newRow("max-int") << OptionId::MaxInt << QString::number(s.maxInteger);
+    QTest::newRow("digits") << OptionId::Digits
+                            << Name(kAddSubDigitChoices[static_cast<std::size_t>(s.addSubDigits)]);
     QTest::newRow("max-den") << OptionId::MaxDen << QString::number(s.maxDenominator);
     QTest::newRow("max-whole") << OptionId::MaxWhole << QString::number(s.maxWhole);
     QTest::newRow("addsub-places")
@@ -620,6 +622,9 @@ class TestCommandLine : public QObject {
       QTest::addRow("%s: addsub places not offered", word.data())
           << w.word << base + QStringList{"--addsub-places", "3"}
           << QStringList{"--addsub-places", "'3'", "1", "2"};
+      QTest::addRow("%s: digits not offered", word.data())
+          << w.word << base + QStringList{"--digits", "5"}
+          << QStringList{"--digits", "'5'", "2, 3, 4"};
       QTest::addRow("%s: muldiv places not offered", word.data())
           << w.word << base + QStringList{"--muldiv-places", "1"}
           << QStringList{"--muldiv-places", "'1'", "2", "4"};
@@ -842,6 +847,43 @@ class TestCommandLine : public QObject {
     QTest::newRow("a limit far below")
         << QStringList{"--row", "int-addsub", "--max-whole", "-2147483648"} << none << 30 << 1
         << QStringList{"--max-whole -2147483648 is outside 10 to 99; using 10"};
+    QTest::newRow("a link") << QStringList{"--from-link",
+                                           "https://example.org/?row=frac-mixed&per-sheet=10&"
+                                           "sheets=4",
+                                           "--page", "B5"}
+                            << none << 10 << 4 << none;
+    QTest::newRow("a link and a setting beside it")
+        << QStringList{"--from-link", "?row=int-addsub", "--sheets", "3"}
+        << QStringList{"--from-link", "--sheets"} << 0 << 0 << none;
+    QTest::newRow("a broken link: the defaults, with a warning each")
+        << QStringList{"--from-link", "?row=frac-addsub&max-den=5&sheets=0&x%1B=1"} << none << 20
+        << 1
+        << QStringList{"--from-link: 'x?' is no setting's name; using the default",
+                       "--from-link: max-den=5 is outside 10 to 99; using the default",
+                       "--from-link: sheets=0 is fewer than one sheet; using the default"};
+  }
+
+  // A link makes the sheets of the explicit command line it stands for.
+  void aLinkPrintsTheSameSheets() {
+    const QString link = dir_.filePath(QStringLiteral("link.pdf"));
+    const QString explicitly = dir_.filePath(QStringLiteral("explicit.pdf"));
+    const Outcome fromLink =
+        RunTorimoa({"print", "--from-link",
+                    "https://example.org/torimoa/?row=int-mixed&per-sheet=20&sheets=3&max-int=3000&"
+                    "digits=3&answers=1&answer-key=1&seed=987654321",
+                    "--pdf", link});
+    QCOMPARE(fromLink.exitCode, 0);
+    QCOMPARE(fromLink.err, QByteArray());
+    const Outcome given = RunTorimoa(
+        {"print", "--row", "int-mixed", "--per-sheet", "20", "--sheets", "3", "--max-int", "3000",
+         "--digits", "3", "--answers", "--answer-key", "--seed", "987654321", "--pdf", explicitly});
+    QCOMPARE(given.exitCode, 0);
+    QFile a(link);
+    QFile b(explicitly);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray bytes = a.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(bytes, b.readAll());
   }
 
   void printTakesUsableSheetsOnly() {

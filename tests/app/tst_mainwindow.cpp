@@ -30,15 +30,23 @@
 #include <QThread>
 #include <QToolTip>
 
+#include <QClipboard>
+#include <QSettings>
+
 #include "GlyphIndex.h"
 #include "GlyphTable.h"
 #include "MainWindow.h"
 #include "PagesTarget.h"
 #include "PdfProbe.h"
+#include "PhraseText.h"
+#include "Phrases.h"
 #include "PictureTile.h"
 #include "PreviewDialog.h"
+#include "PrinterSetupDialog.h"
 #include "ProblemTable.h"
 #include "RadioGroup.h"
+#include "RequestLink.h"
+#include "RunTargets.h"
 #include "RunTorimoa.h"
 #include "SpinEdit.h"
 #include "WindowDriver.h"
@@ -162,6 +170,34 @@ QColor MarkOnScreen(QWidget& window) {
 
 }  // namespace
 
+// The settings a teacher sets (not the count a press sets), for comparing.
+QString Described(const Settings& s) {
+  return QStringLiteral("sheets %1, max %2, digits %3, den %4, whole %5, answers %6, key %7, "
+                        "places %8/%9")
+      .arg(s.sheets)
+      .arg(s.maxInteger)
+      .arg(s.addSubDigits)
+      .arg(s.maxDenominator)
+      .arg(s.maxWhole)
+      .arg(s.answers)
+      .arg(s.answerKey)
+      .arg(s.addSubPlaces)
+      .arg(s.mulDivPlaces);
+}
+
+// Two runs drew the same sheets, mark for mark.
+bool SameSheets(const RecordingTarget& a, const RecordingTarget& b) {
+  if (a.sheets.size() != b.sheets.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.sheets.size(); ++i) {
+    if (a.sheets[i].glyphs != b.sheets[i].glyphs || a.sheets[i].lines != b.sheets[i].lines) {
+      return false;
+    }
+  }
+  return true;
+}
+
 class TestMainWindow : public QObject {
   Q_OBJECT
 
@@ -190,6 +226,8 @@ class TestMainWindow : public QObject {
 
   void init() {
     recording_ = {};
+    // Every test starts as the first start does: nothing kept.
+    QFile::remove(KeptSettings().fileName());
     window_ = std::make_unique<MainWindow>(RecordInto(recording_));
     window_->show();
     window_->activateWindow();
@@ -197,6 +235,20 @@ class TestMainWindow : public QObject {
   }
 
   void cleanup() { window_.reset(); }
+
+  void start() {
+    window_ = std::make_unique<MainWindow>(RecordInto(recording_));
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  // Closed as a teacher closes it, and started again.
+  void restart() {
+    window_->close();
+    window_.reset();
+    start();
+  }
 
   // Runs first, while the process is as fresh as a program start.
   void startsWithDefaultsAnEmptyTableAndNoMark() {
@@ -269,7 +321,7 @@ class TestMainWindow : public QObject {
   }
 
   void windowFrame() {
-    QCOMPARE(window_->size(), QSize(897, 407));
+    QCOMPARE(window_->size(), QSize(897, 458));
     QCOMPARE(window_->palette().color(QPalette::Window), kNavy);
     QCOMPARE(window_->font().pixelSize(), 12);
     // The Japanese captions are drawn with a font that has their characters.
@@ -779,6 +831,161 @@ class TestMainWindow : public QObject {
     QCOMPARE(recording_.runs[0]->sheets.size(), std::size_t{4});
   }
 
+  // What a teacher set is there at the next start, typed text too;
+  // 「最初の設定にもどす」 brings back the first settings, then and at the
+  // start after.
+  void settingsSurviveARestart() {
+    control<SpinEdit>("sheetCount").setValue(3);
+    TypeInto(control<SpinEdit>("maxInteger"), QStringLiteral("5000"));
+    control<SpinEdit>("maxDenominator").setValue(40);
+    control<SpinEdit>("maxWhole").setValue(12);
+    control<QCheckBox>("withAnswers").setChecked(true);
+    control<QCheckBox>("answerKey").setChecked(true);
+    control<QCheckBox>("previewFirst").setChecked(true);
+    control<RadioGroup>("addSubPlaces").setItemIndex(0);
+    control<RadioGroup>("mulDivPlaces").setItemIndex(1);
+    control<RadioGroup>("addSubDigits").setItemIndex(2);
+    restart();
+    Settings set;
+    set.sheets = 3;
+    set.maxInteger = 5000;
+    set.maxDenominator = 40;
+    set.maxWhole = 12;
+    set.answers = true;
+    set.answerKey = true;
+    set.addSubPlaces = 0;
+    set.mulDivPlaces = 1;
+    set.addSubDigits = 2;
+    QCOMPARE(Described(window_->readSettings()), Described(set));
+    QVERIFY(control<QCheckBox>("previewFirst").isChecked());
+
+    for (int start = 0; start < 2; ++start) {
+      if (start == 0) {
+        click("resetSettings");
+      } else {
+        restart();
+      }
+      QCOMPARE(Described(window_->readSettings()), Described(Settings{}));
+      QVERIFY(!control<QCheckBox>("previewFirst").isChecked());
+    }
+  }
+
+  // The printer setup's choice comes back too: a PDF in the same folder
+  // under a new name, the paper, 横, the copies; a kept file that is not the
+  // window's own is no choice at all.
+  void printerChoiceSurvivesARestart() {
+    const QString folder = home_.filePath(QStringLiteral("プリント"));
+    QVERIFY(QDir().mkpath(folder));
+    PrinterChoice pdf;
+    pdf.file = QDir(folder).filePath(QStringLiteral("先週.pdf"));
+    pdf.paper = QPageSize(QPageSize::JisB5);
+    pdf.orientation = QPageLayout::Landscape;
+    pdf.copies = 3;
+    ApplyChoice(pdf, window_->printer());
+    restart();
+    const PrinterChoice back = ChoiceOf(window_->printer());
+    QVERIFY(back.toFile());
+    QCOMPARE(QFileInfo(back.file).absolutePath(), folder);
+    QVERIFY2(QFileInfo(back.file).fileName().startsWith(QStringLiteral("トリモア-")),
+             qPrintable(back.file));
+    QCOMPARE(back.paper.id(), QPageSize::JisB5);
+    QCOMPARE(back.orientation, QPageLayout::Landscape);
+    QCOMPARE(back.copies, 3);
+
+    window_.reset();
+    QSettings file(KeptSettings().fileName(), QSettings::IniFormat);
+    file.setValue(QStringLiteral("printer/paperWidthPoints"), 999999);
+    file.setValue(QStringLiteral("settings/request"), QStringLiteral("{\"row\": 7}"));
+    file.sync();
+    start();
+    QVERIFY(!PrintsToFile(window_->printer()));
+    QCOMPARE(window_->readSettings().sheets, Settings{}.sheets);
+  }
+
+  // A kept printer that has gone: the default printer, and a note that
+  // names the one that has gone.
+  void aPrinterThatHasGoneFallsBackWithANote() {
+    window_.reset();
+    {
+      KeptSettings kept;
+      PrinterChoice gone;
+      gone.printer = QStringLiteral("Office-2F\u202Eevil");
+      kept.keepPrinter(gone);
+      QVERIFY(kept.write());
+    }
+    start();
+    const MessageCatcher catcher;
+    QVERIFY(window_->printer().printerName() != QStringLiteral("Office-2F\u202Eevil"));
+    QCOMPARE(catcher.texts().size(), 1);
+    QVERIFY2(catcher.texts()[0].contains(QStringLiteral("「Office-2Fevil」")),
+             qPrintable(catcher.texts()[0]));
+  }
+
+  // 「同じ問題でもう一度」 prints the last press's sheets again, whatever the
+  // fields hold now, also after a restart; its link names the same press.
+  void theSameSetAgainAlsoAfterARestart() {
+    QVERIFY(!control<QPushButton>("sameSetAgain").isEnabled());
+    QVERIFY(!control<QPushButton>("copyLink").isEnabled());
+    control<SpinEdit>("sheetCount").setValue(2);
+    control<RadioGroup>("addSubDigits").setItemIndex(1);
+    TypeInto(control<SpinEdit>("maxInteger"), QStringLiteral("1500"));
+    click("int-addsub-20");
+    QCOMPARE(recording_.runs.size(), std::size_t{1});
+    const std::optional<PressRequest> press = window_->lastPress();
+    QVERIFY(press && press->seed);
+    QCOMPARE(press->settings.addSubDigits, 1);
+    control<SpinEdit>("sheetCount").setValue(5);
+    control<RadioGroup>("addSubDigits").setItemIndex(0);
+    click("sameSetAgain");
+    QCOMPARE(recording_.runs.size(), std::size_t{2});
+    QVERIFY(SameSheets(*recording_.runs[1], *recording_.runs[0]));
+
+    const QString link = window_->linkOfLastPress();
+    // The page's address, with the press as its query.
+    const QUrl url(link);
+    QCOMPARE(url.scheme(), QStringLiteral("https"));
+    QCOMPARE(url.query(), QString::fromStdString(RequestLinkQuery(*press)));
+    QVERIFY2(link.endsWith(QStringLiteral("&seed=%1").arg(*press->seed)), qPrintable(link));
+    const LinkReading read = ReadRequestLink(link.toStdString());
+    QVERIFY(read.troubles.empty());
+    QCOMPARE(RequestLinkQuery(read.request), RequestLinkQuery(*press));
+
+    restart();
+    QVERIFY(control<QPushButton>("sameSetAgain").isEnabled());
+    click("sameSetAgain");
+    QCOMPARE(recording_.runs.size(), std::size_t{3});
+    QVERIFY(SameSheets(*recording_.runs[2], *recording_.runs[0]));
+    // A press without a seed made another set.
+    click("int-addsub-20");
+    QVERIFY(!SameSheets(*recording_.runs[3], *recording_.runs[0]));
+  }
+
+  void theLinkIsCopiedAndShown() {
+    click("frac-addsub-10");
+    const MessageCatcher catcher;
+    click("copyLink");
+    QTRY_COMPARE(catcher.texts().size(), 1);
+    const QString link = window_->linkOfLastPress();
+    if (QGuiApplication::clipboard()->text() == link) {
+      QCOMPARE(catcher.texts()[0], Phrase(phrase::kLinkCopied));
+    } else {
+      QCOMPARE(catcher.texts()[0], Phrase(phrase::kLinkNotCopied));
+    }
+  }
+
+  // The preview names the set, as --seed takes it.
+  void previewShowsTheSetNumber() {
+    control<QCheckBox>("previewFirst").setChecked(true);
+    QString number;
+    const ModalAnswerer<PreviewDialog> answer([&](PreviewDialog& dialog) {
+      number = dialog.findChild<QLabel*>(QStringLiteral("setNumber"))->text();
+      dialog.reject();
+    });
+    click("frac-mixed-20");
+    QVERIFY(window_->lastPress());
+    QCOMPARE(number, QStringLiteral("問題の番号 %1").arg(*window_->lastPress()->seed));
+  }
+
   // What the window says when the printer fails: what went wrong in the
   // user's words, how many sheets went out, and what to do; the print
   // system's reason in the message's details, never in the sentence.
@@ -1108,8 +1315,9 @@ class TestMainWindow : public QObject {
       walked << (qobject_cast<QRadioButton*>(now) != nullptr ? QStringLiteral("radio")
                                                              : now->objectName());
     }
-    QStringList expected{"maxInteger",  "maxDenominator", "maxWhole", "previewFirst",
-                         "withAnswers", "answerKey",      "radio",    "radio"};
+    // One stop in each radio group: the decimal places, then the digits.
+    QStringList expected{"maxInteger", "maxDenominator", "maxWhole", "previewFirst", "withAnswers",
+                         "answerKey",  "radio",          "radio",    "radio"};
     for (const GeneratorRow& row : kGeneratorRows) {
       for (const CountButton& button : kCountButtons) {
         if (button.row == row.id) {
@@ -1117,7 +1325,8 @@ class TestMainWindow : public QObject {
         }
       }
     }
-    expected << QStringLiteral("printerSetup");
+    // 同じ問題でもう一度 and the link wait for a first press.
+    expected << QStringLiteral("printerSetup") << QStringLiteral("resetSettings");
     QCOMPARE(walked, expected);
 
     auto& twenty = control<QPushButton>("int-addsub-20");

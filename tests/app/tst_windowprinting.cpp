@@ -183,7 +183,11 @@ class TestWindowPrinting : public QObject {
     QVERIFY(dir_.isValid());
   }
 
-  void init() { CupsTestServer::clearOut(); }
+  void init() {
+    CupsTestServer::clearOut();
+    // Every window starts as at the first start: nothing kept.
+    QFile::remove(KeptSettings().fileName());
+  }
 
   // A real click with two sheets and answers: two jobs, one page each, on the
   // default printer.

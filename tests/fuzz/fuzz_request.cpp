@@ -32,6 +32,8 @@ std::int32_t ValueOf(const PressRequest& request, FieldId field) {
       return s.sheets;
     case FieldId::MaxInteger:
       return s.maxInteger;
+    case FieldId::AddSubDigits:
+      return s.addSubDigits;
     case FieldId::MaxDenominator:
       return s.maxDenominator;
     case FieldId::MaxWhole:

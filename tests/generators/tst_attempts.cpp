@@ -24,7 +24,7 @@ constexpr std::int32_t D = kDecimalBlankMarker;
 
 // One attempt of a generator group under the settings a case needs.
 Attempt IntAddSub(std::int32_t max, std::int64_t rowCap = kNoRowCap) {
-  return [=](SetBuilder& s, RandomSource& r) { return IntegerAddSubAttempt(s, r, max, rowCap); };
+  return [=](SetBuilder& s, RandomSource& r) { return IntegerAddSubAttempt(s, r, max, 0, rowCap); };
 }
 Attempt IntMulDiv(std::int32_t max) {
   return [=](SetBuilder& s, RandomSource& r) { return IntegerMulDivAttempt(s, r, max, kNoRowCap); };

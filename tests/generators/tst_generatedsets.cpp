@@ -56,6 +56,18 @@ class TestGeneratedSets : public QObject {
                                                       })};
       QTest::addRow("%s negative sheets", row)
           << Case{row, With([](Settings& s) { s.sheets = -3; })};
+      // Three and four digits, with the largest integer below, at and above
+      // what the terms reach; an item outside the setting's counts as the
+      // nearest.
+      for (const std::int32_t digits : {1, 2, 7, -1}) {
+        for (const std::int32_t max : {1000, 1996, 2000, 5000, 9999, 19996, 20000, 150, 5, kMax}) {
+          QTest::addRow("%s digits=%d max=%d", row, digits, max)
+              << Case{row, With([&](Settings& s) {
+                        s.addSubDigits = digits;
+                        s.maxInteger = max;
+                      })};
+        }
+      }
     }
     for (const char* row : {"frac-addsub", "frac-muldiv", "frac-mixed"}) {
       for (const auto& [den, whole] : {std::pair{36, 25},
@@ -97,6 +109,49 @@ class TestGeneratedSets : public QObject {
       const std::string fault = CheckSet(testCase, *store);
       QVERIFY2(fault.empty(), fault.c_str());
     }
+  }
+
+  // With room for them, most first terms have as many digits as the
+  // setting says, and none more: 3けた 2..998, 4けた 2..9998.
+  void digitsReachTheirLength_data() {
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::newRow("2けた") << 0 << kMax << 10 << 98;
+    QTest::newRow("3けた") << 1 << kMax << 100 << 998;
+    QTest::newRow("4けた") << 2 << kMax << 1000 << 9998;
+    QTest::newRow("3けた, 最大整数 1000") << 1 << 1000 << 100 << 998;
+  }
+
+  void digitsReachTheirLength() {
+    QFETCH(int, digits);
+    QFETCH(int, max);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    auto store = std::make_unique<ProblemStore>();
+    RandomSource random;
+    random.setFixedSeed(77);
+    NoStatusMark mark;
+    TableContext ctx{*store, random, mark};
+    GenerateIntegerAddSub(With([&](Settings& s) {
+                            s.addSubDigits = digits;
+                            s.maxInteger = max;
+                          }),
+                          ctx);
+    QVERIFY(store->problemCount > 1000);
+    int full = 0;
+    for (std::int32_t n = 1; n <= store->problemCount; ++n) {
+      const ProblemRow& r = store->table.row(n);
+      // The first drawn term: the first term of a sum (the hidden value when
+      // it is the box), the result of a difference.
+      const std::int32_t first = r[0] == kBlankMarker ? r[7] : r[0];
+      const std::int32_t a = r[6] == 11 ? first : r[10];
+      QVERIFY2(a <= high, qPrintable(QString::number(a)));
+      full += a >= low ? 1 : 0;
+    }
+    QVERIFY2(full * 10 >= store->problemCount * 8,
+             qPrintable(QStringLiteral("%1 of %2").arg(full).arg(store->problemCount)));
   }
 
   void setSizes_data() {

@@ -123,6 +123,7 @@ class TestDescription : public QObject {
     const std::map<QString, QJsonValue> expectedDefaults{
         {"sheets", defaults.sheets},
         {"maxInteger", defaults.maxInteger},
+        {"addSubDigits", defaults.addSubDigits},
         {"maxDenominator", defaults.maxDenominator},
         {"maxWhole", defaults.maxWhole},
         {"previewFirst", false},
@@ -184,9 +185,10 @@ class TestDescription : public QObject {
     // The kinds the page tells its inputs by.
     QCOMPARE(fields[0].toObject().value("kind").toString(), QStringLiteral("row"));
     QCOMPARE(fields[2].toObject().value("kind").toString(), QStringLiteral("number"));
-    QCOMPARE(fields[6].toObject().value("kind").toString(), QStringLiteral("choice"));
-    QCOMPARE(fields[8].toObject().value("kind").toString(), QStringLiteral("seed"));
-    QCOMPARE(fields[9].toObject().value("kind").toString(), QStringLiteral("flag"));
+    QCOMPARE(fields[4].toObject().value("kind").toString(), QStringLiteral("choice"));
+    QCOMPARE(fields[7].toObject().value("kind").toString(), QStringLiteral("choice"));
+    QCOMPARE(fields[9].toObject().value("kind").toString(), QStringLiteral("seed"));
+    QCOMPARE(fields[10].toObject().value("kind").toString(), QStringLiteral("flag"));
   }
 
   void phrasesWithTheirSlots() {

@@ -268,7 +268,7 @@ class TestPrintRun : public QObject {
     const std::vector<std::int32_t> draws(script.begin(), script.end());
     f.random.script(draws);
     auto ctx = f.context();
-    const PrintOutcome outcome = PrintSet(NumberKind::Integer, Sheets(sheets, perSheet), ctx);
+    const PrintOutcome outcome = PrintSet(RowOf(RowId::IntegerAddSub), Sheets(sheets, perSheet), ctx);
     QCOMPARE(outcome.result, PrintResult::Printed);
     QCOMPARE(outcome.sheetsPrinted, std::int64_t{sheets});
     QCOMPARE(f.target.sheets.size(), static_cast<std::size_t>(sheets));
@@ -298,14 +298,14 @@ class TestPrintRun : public QObject {
     // on its sheets and, cell for cell, on its key pages.
     RecordingTarget again;
     PrintRunContext againCtx{*f.store, f.random, f.mark, again};
-    QCOMPARE(PrintSet(NumberKind::Integer, Sheets(sheets, perSheet), againCtx).result,
+    QCOMPARE(PrintSet(RowOf(RowId::IntegerAddSub), Sheets(sheets, perSheet), againCtx).result,
              PrintResult::Printed);
     QCOMPARE(RowsShown(again.sheets), rows);
     Settings keyed = Sheets(sheets, perSheet);
     keyed.answerKey = true;
     RecordingTarget withKey;
     PrintRunContext keyCtx{*f.store, f.random, f.mark, withKey};
-    const PrintOutcome keyOutcome = PrintSet(NumberKind::Integer, keyed, keyCtx);
+    const PrintOutcome keyOutcome = PrintSet(RowOf(RowId::IntegerAddSub), keyed, keyCtx);
     QCOMPARE(keyOutcome.result, PrintResult::Printed);
     QVERIFY(keyOutcome.keyPages >= 1);
     const std::vector<RecordingCanvas> keySheets(withKey.sheets.begin(),
@@ -446,7 +446,7 @@ class TestPrintRun : public QObject {
     Fixture f;
     FillNumberedRows(*f.store, 40);
     auto ctx = f.context();
-    PrintSet(NumberKind::Integer, Sheets(1, 30, true), ctx);
+    PrintSet(RowOf(RowId::IntegerAddSub), Sheets(1, 30, true), ctx);
     const RecordingCanvas& sheet = f.target.sheets.at(0);
     const PageGeometry g = ComputePageGeometry({4800, 6800}, 30, true);
     int bandSlots = 0;
@@ -461,7 +461,7 @@ class TestPrintRun : public QObject {
     Fixture plain;
     FillNumberedRows(*plain.store, 40);
     auto plainCtx = plain.context();
-    PrintSet(NumberKind::Integer, Sheets(1, 30, false), plainCtx);
+    PrintSet(RowOf(RowId::IntegerAddSub), Sheets(1, 30, false), plainCtx);
     const PageGeometry pg = ComputePageGeometry({4800, 6800}, 30, false);
     for (const GlyphCall& call : plain.target.sheets.at(0).glyphs) {
       QVERIFY(call.bottom <= pg.pageHeight - pg.bottomBand + pg.glyphHeight);
@@ -472,7 +472,7 @@ class TestPrintRun : public QObject {
     Fixture f;
     FillNumberedRows(*f.store, 12);
     auto ctx = f.context();
-    PrintSet(NumberKind::Decimal, Sheets(3, 5), ctx);
+    PrintSet(RowOf(RowId::DecimalAddSub), Sheets(3, 5), ctx);
     QCOMPARE(f.target.sheets.size(), std::size_t{3});
     for (const RecordingCanvas& sheet : f.target.sheets) {
       QCOMPARE(sheet.glyphs.at(0).k, glyph::kNameLabel);
@@ -494,7 +494,7 @@ class TestPrintRun : public QObject {
     f.store->rowCount = 10;
     f.target.failAt(RecordingTarget::Step::Prepare);  // the printer is never asked
     auto ctx = f.context();
-    QCOMPARE(PrintSet(NumberKind::Integer, Sheets(sheets, 10), ctx).result, PrintResult::NoSheets);
+    QCOMPARE(PrintSet(RowOf(RowId::IntegerAddSub), Sheets(sheets, 10), ctx).result, PrintResult::NoSheets);
     QVERIFY(f.target.sheets.empty());
     QCOMPARE(f.store->rowCount, 10);
     QCOMPARE(f.mark.marks, (std::vector<StatusMark>{StatusMark::Printing, StatusMark::Idle}));
@@ -503,7 +503,7 @@ class TestPrintRun : public QObject {
   void emptySetPrintsNothingAndSaysSo() {
     Fixture f;
     auto ctx = f.context();
-    const PrintOutcome outcome = PrintSet(NumberKind::Integer, Sheets(2, 10), ctx);
+    const PrintOutcome outcome = PrintSet(RowOf(RowId::IntegerAddSub), Sheets(2, 10), ctx);
     QCOMPARE(outcome.result, PrintResult::EmptySet);
     QVERIFY(f.target.sheets.empty());
     QCOMPARE(f.target.pageSizeReads, 0);
@@ -528,7 +528,7 @@ class TestPrintRun : public QObject {
     FillNumberedRows(*f.store, 30);
     f.target.failAt(static_cast<RecordingTarget::Step>(step), sheet);
     auto ctx = f.context();
-    const PrintOutcome outcome = PrintSet(NumberKind::Integer, Sheets(4, 10), ctx);
+    const PrintOutcome outcome = PrintSet(RowOf(RowId::IntegerAddSub), Sheets(4, 10), ctx);
     QCOMPARE(outcome.result, PrintResult::PrinterFailed);
     QCOMPARE(outcome.sheetsPrinted, std::int64_t{printed});
     QCOMPARE(outcome.printer, std::string("recording"));
@@ -544,7 +544,7 @@ class TestPrintRun : public QObject {
     f.target = RecordingTarget({0, 0});
     FillNumberedRows(*f.store, 30);
     auto ctx = f.context();
-    const PrintOutcome outcome = PrintSet(NumberKind::Integer, Sheets(1, 10), ctx);
+    const PrintOutcome outcome = PrintSet(RowOf(RowId::IntegerAddSub), Sheets(1, 10), ctx);
     QCOMPARE(outcome.result, PrintResult::PrinterFailed);
     QVERIFY(f.target.sheets.empty());
   }
@@ -584,7 +584,7 @@ class TestPrintRun : public QObject {
     FillNumberedRows(*f.store, 30);
     StopAfter stop(2);
     auto ctx = f.context(&stop);
-    const PrintOutcome outcome = PrintSet(NumberKind::Integer, Sheets(5, 10), ctx);
+    const PrintOutcome outcome = PrintSet(RowOf(RowId::IntegerAddSub), Sheets(5, 10), ctx);
     QCOMPARE(outcome.result, PrintResult::Stopped);
     QCOMPARE(outcome.sheetsPrinted, std::int64_t{2});
     QCOMPARE(f.target.sheets.size(), std::size_t{2});
@@ -598,7 +598,7 @@ class TestPrintRun : public QObject {
     FillNumberedRows(*g.store, 30);
     StopAfter last(1);
     auto lastCtx = g.context(&last);
-    QCOMPARE(PrintSet(NumberKind::Integer, Sheets(1, 10), lastCtx).result, PrintResult::Printed);
+    QCOMPARE(PrintSet(RowOf(RowId::IntegerAddSub), Sheets(1, 10), lastCtx).result, PrintResult::Printed);
   }
 
   // The key lists, sheet by sheet, what --answers draws in each sheet's band,
@@ -745,7 +745,7 @@ class TestPrintRun : public QObject {
     settings.answerKey = true;
     PageCounter counter;
     auto ctx = f.context(&counter);
-    const PrintOutcome outcome = PrintSet(NumberKind::Integer, settings, ctx);
+    const PrintOutcome outcome = PrintSet(RowOf(RowId::IntegerAddSub), settings, ctx);
     QCOMPARE(outcome.result, PrintResult::Printed);
     QCOMPARE(outcome.sheetsPrinted, std::int64_t{sheets});
     QCOMPARE(outcome.keyPages, std::int64_t{pages});
@@ -814,7 +814,7 @@ class TestPrintRun : public QObject {
     FillNumberedRows(*stopped.store, 100);
     PageCounter stopAfterFirstKeyPage(sheets + 1);
     auto stopCtx = stopped.context(&stopAfterFirstKeyPage);
-    PrintOutcome outcome = PrintSet(NumberKind::Integer, settings, stopCtx);
+    PrintOutcome outcome = PrintSet(RowOf(RowId::IntegerAddSub), settings, stopCtx);
     QCOMPARE(outcome.result, PrintResult::Stopped);
     QCOMPARE(outcome.sheetsPrinted, std::int64_t{sheets});
     QCOMPARE(outcome.keyPages, std::int64_t{3});
@@ -825,7 +825,7 @@ class TestPrintRun : public QObject {
     FillNumberedRows(*failed.store, 100);
     failed.target.failAt(RecordingTarget::Step::EndSheet, sheets + 3);
     auto failCtx = failed.context();
-    outcome = PrintSet(NumberKind::Integer, settings, failCtx);
+    outcome = PrintSet(RowOf(RowId::IntegerAddSub), settings, failCtx);
     QCOMPARE(outcome.result, PrintResult::PrinterFailed);
     QCOMPARE(outcome.sheetsPrinted, std::int64_t{sheets});
     QCOMPARE(outcome.keyPagesPrinted, std::int64_t{2});

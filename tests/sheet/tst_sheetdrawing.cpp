@@ -22,6 +22,7 @@ using Glyphs = std::vector<GlyphCall>;
 using Lines = std::vector<LineCall>;
 using IndexAndLeft = QList<std::pair<int, int>>;
 Q_DECLARE_METATYPE(Glyphs)
+Q_DECLARE_METATYPE(torimoa::PageSize)
 
 namespace {
 
@@ -163,6 +164,70 @@ class TestSheetDrawing : public QObject {
     DrawProblemLine(canvas, answers ? kAnswers10 : kPlain10, 1, 1, row);
     QCOMPARE(canvas.glyphs, glyphs);
     QCOMPARE(canvas.lines, lines);
+  }
+
+  // The widest integer lines, a four-digit term, the box and a four-digit
+  // result, stay inside their cells on every page a teacher prints on, at
+  // every count, with and without the answer band; with the usual 15 glyphs
+  // to a cell they would run into the next column's number on A4.
+  void fourDigitLinesStayInTheirCells_data() {
+    QTest::addColumn<PageSize>("page");
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<bool>("answers");
+    const std::array<std::pair<const char*, PageSize>, 5> pages{{
+        {"A4", {4958, 7016}},            // the PDF's page at 600 dpi
+        {"A4 printer", {4760, 6776}},    // less a printer's margins
+        {"B5", {4298, 6070}},            // JIS B5
+        {"A4 landscape", {7016, 4958}},  // three columns of a wide page
+        {"A3", {7016, 9921}},
+    }};
+    for (const auto& [name, page] : pages) {
+      for (const int perSheet : {5, 10, 20, 30}) {
+        for (const bool answers : {false, true}) {
+          QTest::addRow("%s %d %s", name, perSheet, answers ? "answers" : "plain")
+              << page << perSheet << answers;
+        }
+      }
+    }
+  }
+
+  void fourDigitLinesStayInTheirCells() {
+    QFETCH(PageSize, page);
+    QFETCH(int, perSheet);
+    QFETCH(bool, answers);
+    const PageGeometry g = ComputePageGeometry(page, perSheet, answers, kFourDigitCellGlyphs);
+    const std::array<ProblemRow, 3> widest{{
+        {9998, 0, 1, B, 0, 1, 11, 1, 0, 1, 9999, 0, 1, 15, 0, 0},     // 9998 + □ = 9999
+        {B, 0, 1, 1001, 0, 1, 12, 9999, 0, 1, 8998, 0, 1, 15, 0, 0},  // □ - 1001 = 8998
+        {9999, 0, 1, B, 0, 1, 12, 1001, 0, 1, 8998, 0, 1, 15, 0, 0},  // 9999 - □ = 8998
+    }};
+    for (std::int32_t column = 1; column <= g.columnCount; ++column) {
+      const std::int32_t left = CellLeft(g, column);
+      const std::int32_t right = left + g.columnWidth;
+      for (const ProblemRow& row : widest) {
+        RecordingCanvas canvas;
+        DrawProblemLine(canvas, g, column, g.rowsPerColumn, row);
+        QCOMPARE(canvas.glyphs.size(), std::size_t{12});  // circle, 4, sign, box, sign, 4
+        for (const GlyphCall& glyph : canvas.glyphs) {
+          QVERIFY2(glyph.left >= left && glyph.right <= right,
+                   qPrintable(QStringLiteral("column %1: glyph %2 at %3..%4, cell %5..%6")
+                                  .arg(column)
+                                  .arg(glyph.k)
+                                  .arg(glyph.left)
+                                  .arg(glyph.right)
+                                  .arg(left)
+                                  .arg(right)));
+        }
+      }
+    }
+    QVERIFY(2 * g.sideMargin + g.columnCount * g.columnWidth <= g.pageWidth);
+  }
+
+  void fourDigitLinesNeedTheWiderCell() {
+    const PageGeometry g = ComputePageGeometry({4958, 7016}, 30, false);
+    RecordingCanvas canvas;
+    DrawProblemLine(canvas, g, 1, 1, {9998, 0, 1, B, 0, 1, 11, 1, 0, 1, 9999, 0, 1, 15, 0, 0});
+    QVERIFY(canvas.glyphs.back().right > CellLeft(g, 2));
   }
 
   void answers_data() {

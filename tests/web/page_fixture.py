@@ -215,3 +215,35 @@ def command_line_pdf(request, out):
     subprocess.run([str(TORIMOA), "print", *command_line_args(request), "--pdf", str(out)],
                    check=True, capture_output=True)
     return out
+
+
+def link_pdf(link, out):
+    """`torimoa print --from-link LINK --pdf` (an address or its query)."""
+    subprocess.run([str(TORIMOA), "print", "--from-link", link, "--pdf", str(out)],
+                   check=True, capture_output=True)
+    return out
+
+
+def clear_page_storage(driver, url):
+    """Forgets what the page at url keeps in the browser (its localStorage),
+    as a first visit finds it."""
+    origin = url.rstrip("/")
+    driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                           {"origin": origin, "storageTypes": "local_storage"})
+
+
+# The board's controls as the teacher sees them, by control id: a number
+# field's text, a check box's state, the index of a radio group's item.
+BOARD_VALUES = """
+    const values = {};
+    for (const e of document.querySelectorAll('#board input[type=number], #board input[type=checkbox]')) {
+      values[e.id] = e.type === 'checkbox' ? e.checked : e.value;
+    }
+    for (const group of document.querySelectorAll('#board fieldset')) {
+      values[group.id] = [...group.querySelectorAll('input[type=radio]')].findIndex((r) => r.checked);
+    }
+    return values;"""
+
+
+def board_values(driver):
+    return driver.execute_script(BOARD_VALUES)

@@ -3,7 +3,9 @@
 page makes the same PDF as the command line given the same request; the
 engine's answers to a press; fields settled as the engine reads them;
 answers, offline through the service worker, a long run cancelled, the
-keyboard, a phone's width. Screenshots of the page wide and narrow and of
+keyboard, a phone's width; settings kept between visits and put back, the
+last press printed again, links to a press copied and opened, broken ones
+told of. Screenshots of the page wide and narrow and of
 the preview go to build/web-shots/ (TORIMOA_WEB_SHOTS) to be looked at.
 
 The tests hold no word of the page: every word they expect comes from the
@@ -26,9 +28,10 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from page_fixture import (DESCRIBE, DIST, REPO, SHOTS, TORIMOA, PageServer, command_line_pdf,
-                          describe, is_open, own_home, qdf, set_checked, set_field,
-                          start_chromium, wait_for, wait_for_download, wait_for_engine)
+from page_fixture import (DESCRIBE, DIST, REPO, SHOTS, TORIMOA, PageServer, board_values,
+                          clear_page_storage, command_line_pdf, describe, is_open, link_pdf,
+                          own_home, qdf, set_checked, set_field, start_chromium, wait_for,
+                          wait_for_download, wait_for_engine)
 
 SEED = 4242
 LONG_RUN = 20000
@@ -60,6 +63,46 @@ REQUESTS = [
       "maxWhole": 150}, 2),
     ({"row": "dec-addsub", "perSheet": 10, "sheets": 2, "addSubPlaces": 0}, 2),
     ({"row": "dec-mixed", "perSheet": 5, "sheets": 2, "addSubPlaces": 0, "mulDivPlaces": 1}, 2),
+    # たし算・ひき算のけた: ３けた and ４けた, with a 最大整数 that lets them show.
+    ({"row": "int-addsub", "perSheet": 20, "sheets": 2, "maxInteger": 2000, "addSubDigits": 1},
+     2),
+    ({"row": "int-mixed", "perSheet": 30, "sheets": 2, "maxInteger": 9999, "addSubDigits": 2},
+     2),
+]
+
+# Links as the page makes them (the command line's options, the set's seed),
+# opened in the page and printed with its link button; each must make the
+# same PDF as `torimoa print --from-link` of the address and as the request
+# given to `torimoa print` option by option, with `pages` pages. A seed of
+# 2^64 - 1, which no JavaScript number holds; a link without the fields it
+# need not give (sheets, the limits) and one percent-encoded.
+LINKS = [
+    ("row=int-addsub&per-sheet=20&sheets=2&max-int=2000&digits=3&answers=0&seed=123456789",
+     {"row": "int-addsub", "perSheet": 20, "sheets": 2, "maxInteger": 2000, "addSubDigits": 1,
+      "answers": False, "seed": "123456789"}, 2),
+    ("row=frac-addsub&per-sheet=20&sheets=9&max-den=24&max-whole=12&answer-key=1&seed=987654321",
+     {"row": "frac-addsub", "perSheet": 20, "sheets": 9, "maxDenominator": 24, "maxWhole": 12,
+      "answerKey": True, "seed": "987654321"}, 11),
+    ("row=dec-mixed&per-sheet=10&sheets=2&addsub-places=1&muldiv-places=4&answers=1"
+     "&seed=18446744073709551615",
+     {"row": "dec-mixed", "perSheet": 10, "sheets": 2, "addSubPlaces": 0, "mulDivPlaces": 1,
+      "answers": True, "seed": "18446744073709551615"}, 2),
+    ("row=int%2Dmixed&per%2Dsheet=30&max-int=9999&digits=4&seed=42",
+     {"row": "int-mixed", "perSheet": 30, "maxInteger": 9999, "addSubDigits": 2, "seed": "42"}, 1),
+]
+
+# Links the engine cannot use in full, with the controls whose captions its
+# message must name: every field missing (the row among them), a name that
+# is no setting's, a value outside its limits, a field given twice, values
+# that are no values, undecodable text, and more text than any link holds.
+BROKEN_LINKS = [
+    ("?&", []),
+    ("?colour=red", []),
+    ("?row=frac-addsub&max-den=5", ["maxDenominator"]),
+    ("?row=int-addsub&sheets=2&sheets=3", ["sheets"]),
+    ("?row=int-addsub&max-int=lots&digits=5", ["maxInteger", "addSubDigits"]),
+    ("?row=%ZZ&%00=%FF%FE&answers=maybe&seed=-1", ["answers"]),
+    ("?row=int-addsub&" + "x=1&" * 3000, []),
 ]
 
 # The keys a count button sets; the rest are the page's controls.
@@ -138,9 +181,25 @@ class PageTest(unittest.TestCase):
         for old in self.downloads.iterdir():
             old.unlink()
 
-    def open_page(self, query=f"?seed={SEED}"):
+    def open_page(self, query=f"?seed={SEED}", keep=False):
+        """The page at query, as on a first visit unless `keep`: without
+        what an earlier test left in the browser's storage."""
+        if not keep:
+            clear_page_storage(self.driver, self.server.url)
         self.driver.get(self.server.url + query)
         wait_for_engine(self.driver)
+
+    def defaults(self):
+        """The description's defaults as the board shows them."""
+        return {c["id"]: str(c["default"]) if c["kind"] == "number" else c["default"]
+                for c in self.description["controls"]}
+
+    def console_problems(self):
+        return [entry["message"] for entry in self.driver.get_log("browser")
+                if entry["level"] in ("SEVERE", "WARNING")]
+
+    def set_number_text(self, seed):
+        return self.phrases["setNumber"].replace("{number}", str(seed))
 
     def fill_in(self, request):
         """Sets the page's controls to the request's values, as a teacher
@@ -163,6 +222,8 @@ class PageTest(unittest.TestCase):
         set_checked(d, "previewFirst", True)
         d.find_element(By.ID, button_id).click()
         wait_for(d, lambda d: is_open(d, "preview"), message="no preview")
+        # The set's number under the pages, for the caller.
+        self.shown_set_number = d.find_element(By.ID, "previewSetNumber").text
         d.find_element(By.ID, "savePdf").click()
         pdf = wait_for_download(self.downloads)
         d.find_element(By.ID, "closePreview").click()
@@ -275,7 +336,24 @@ class PageTest(unittest.TestCase):
             "progressTitle": self.phrases["printing"], "cancelRun": self.phrases["cancel"],
             "previewTitle": self.phrases["previewTitle"], "printPreviewed": self.phrases["print"],
             "savePdf": self.phrases["savePdf"], "closePreview": self.phrases["close"],
+            "previewCopyLink": self.phrases["copyLink"],
             "messageTitle": desc["program"], "closeMessage": self.phrases["ok"]})
+        # The buttons of the last press, the first settings and a link's
+        # press, each with its tip; before any press there is nothing to
+        # repeat, and without a link no link's press.
+        buttons = d.execute_script(
+            "return Object.fromEntries(arguments[0].map((id) => {"
+            "  const b = document.getElementById(id);"
+            "  return [id, [b.textContent.trim(), b.title, b.disabled,"
+            "    b.getClientRects().length > 0]]; }))",
+            ["sameSetAgain", "copyLink", "resetSettings", "linkPress"])
+        self.assertEqual(buttons, {
+            "sameSetAgain": [self.phrases["sameSetAgain"], self.phrases["sameSetAgainTip"],
+                             True, True],
+            "copyLink": [self.phrases["copyLink"], self.phrases["copyLinkTip"], True, True],
+            "resetSettings": [self.phrases["resetSettings"], self.phrases["resetSettingsTip"],
+                              False, True],
+            "linkPress": [self.phrases["linkPress"], "", True, False]})
         self.assertEqual(board["frameTitle"], self.phrases["previewPages"])
         self.assertEqual(board["pagesLabel"], self.phrases["previewPages"])
 
@@ -351,13 +429,340 @@ class PageTest(unittest.TestCase):
                 self.assert_fields_settled(request)
 
     def test_answers_change_the_sheets(self):
-        # The answers band makes the sheets differ from those without it.
+        # The answers band, and longer numbers for the integer sums, make the
+        # sheets differ from those without them: (request, the field's first
+        # setting).
+        cases = [
+            ({"row": "frac-addsub", "perSheet": 20, "sheets": 3, "answers": True},
+             {"answers": False}),
+            ({"row": "int-addsub", "perSheet": 20, "sheets": 1, "maxInteger": 2000,
+              "addSubDigits": 1}, {"addSubDigits": 0}),
+        ]
+        for request, first in cases:
+            with self.subTest(request=request):
+                self.open_page()
+                pdf = self.press_request(request)
+                without = command_line_pdf({**request, **first, "seed": SEED},
+                                           self.work / "plain.pdf")
+                self.assertNotEqual(qdf(pdf, self.work / "a.qdf"),
+                                    qdf(without, self.work / "b.qdf"))
+
+    # ---- what the page keeps, the same set again, links
+
+    def changed_settings(self):
+        """A value other than the default for every control, as the board
+        shows it: the lower limit + 1 or the default + 7, the other state of
+        a check box, the next item of a choice."""
+        changed = {}
+        for c in self.description["controls"]:
+            if c["kind"] == "number":
+                limits = c.get("limits")
+                changed[c["id"]] = str(limits["low"] + 1 if limits else c["default"] + 7)
+            elif c["kind"] == "check":
+                changed[c["id"]] = not c["default"]
+            else:
+                changed[c["id"]] = (c["default"] + 1) % len(c["items"])
+        return changed
+
+    def test_settings_are_kept_and_reset(self):
+        d = self.driver
         self.open_page()
-        request = {"row": "frac-addsub", "perSheet": 20, "sheets": 3, "answers": True}
-        pdf = self.press_request(request)
-        without = command_line_pdf({**request, "answers": False, "seed": SEED},
-                                   self.work / "plain.pdf")
-        self.assertNotEqual(qdf(pdf, self.work / "a.qdf"), qdf(without, self.work / "b.qdf"))
+        changed = self.changed_settings()
+        self.assertNotEqual(changed, self.defaults())
+        self.fill_in(changed)
+        self.assertEqual(board_values(d), changed)
+        # A new visit shows them as they were left.
+        self.open_page(keep=True)
+        self.assertEqual(board_values(d), changed)
+        # 最初の設定にもどす, reached with the keyboard and large enough to
+        # touch, puts back the description's defaults, and keeps them.
+        reset = d.find_element(By.ID, "resetSettings")
+        size = reset.size
+        self.assertGreaterEqual(min(size["width"], size["height"]), 24)
+        d.execute_script("document.activeElement.blur(); window.focus()")
+        d.find_element(By.TAG_NAME, "body").send_keys(Keys.TAB)
+        for _ in range(80):
+            if d.execute_script("return document.activeElement.id") == "resetSettings":
+                break
+            d.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(d.execute_script("return document.activeElement.id"), "resetSettings")
+        d.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(board_values(d), self.defaults())
+        self.open_page(keep=True)
+        self.assertEqual(board_values(d), self.defaults())
+        # A press keeps the fields as the engine read them.
+        limits = self.controls["maxDenominator"]["limits"]
+        self.fill_in({"maxDenominator": limits["high"] + 40, "sheets": 2})
+        self.save_previewed_pdf("frac-addsub-5")
+        self.open_page(keep=True)
+        self.assertEqual({k: board_values(d)[k] for k in ("maxDenominator", "sheets")},
+                         {"maxDenominator": str(limits["high"]), "sheets": "2"})
+
+    def test_kept_settings_that_cannot_be_used(self):
+        # Whatever the browser's storage holds for the page, the page starts
+        # with the description's defaults in place of what it cannot use:
+        # text that is no JSON, JSON of another shape, the page's own entry
+        # with every kept value of a kind no control takes; and storage
+        # that refuses (a private window, a full quota) keeps nothing and
+        # stops nothing. Never a word in the console.
+        d = self.driver
+        self.open_page()
+        self.fill_in(self.changed_settings())
+        self.save_previewed_pdf("int-addsub-5")
+        # Each kept value replaced by one of the wrong kind.
+        spoiled = d.execute_script("""
+            const wrong = (v) => typeof v === 'string' ? {text: v} : typeof v === 'boolean'
+              ? 'yes' : typeof v === 'number' ? 1e9 : Array.isArray(v) ? 7 : null;
+            const spoil = (o) => Object.fromEntries(Object.entries(o).map(([k, v]) =>
+              [k, v && typeof v === 'object' && !Array.isArray(v) ? spoil(v) : wrong(v)]));
+            return Object.fromEntries(Object.keys(localStorage).map((key) => {
+              const entry = JSON.parse(localStorage.getItem(key));
+              return [key, JSON.stringify(Object.fromEntries(Object.entries(entry).map(
+                ([k, v]) => [k, v && typeof v === 'object' ? spoil(v) : v])))];
+            }));""")
+        self.assertNotEqual(spoiled, {}, "the page kept nothing")
+        for text in ["{", "[]", "null", "42", '"text"', '{"settings": [1, 2]}', None]:
+            with self.subTest(kept=text):
+                d.execute_script(
+                    "const [spoiled, text] = arguments;"
+                    "for (const key of Object.keys(localStorage)) {"
+                    "  localStorage.setItem(key, text ?? spoiled[key]); }", spoiled, text)
+                d.get_log("browser")
+                self.open_page(keep=True)
+                self.assertEqual(board_values(d), self.defaults())
+                self.assertTrue(d.find_element(By.ID, "sameSetAgain").get_attribute("disabled"))
+                self.assertEqual(self.console_problems(), [])
+        refusals = [
+            "for (const name of ['getItem', 'setItem', 'removeItem']) {"
+            "  Storage.prototype[name] = () => { throw new DOMException('full',"
+            "    'QuotaExceededError'); }; }",
+            "Object.defineProperty(window, 'localStorage', {get() {"
+            "  throw new DOMException('denied', 'SecurityError'); }});",
+        ]
+        for source in refusals:
+            with self.subTest(storage=source):
+                script = d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                           {"source": source})
+                try:
+                    d.get_log("browser")
+                    self.open_page()
+                    self.assertTrue(d.execute_script(
+                        "try { localStorage.setItem('torimoa-test', '1'); return false; }"
+                        " catch { return true; }"), "the storage did not refuse")
+                    self.assertEqual(board_values(d), self.defaults())
+                    set_field(d, "sheets", 2)
+                    request = {"row": "dec-addsub", "perSheet": 5, "sheets": 2}
+                    pdf = self.press_request(request)
+                    self.assert_same_as_command_line(pdf, request, 2)
+                    d.find_element(By.ID, "sameSetAgain").click()
+                    wait_for(d, lambda d: is_open(d, "preview"), message="no press again")
+                    d.find_element(By.ID, "closePreview").click()
+                    self.assertEqual(self.console_problems(), [])
+                finally:
+                    d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                      {"identifier": script["identifier"]})
+
+    def copied_link(self, button_id):
+        """The address the button put on the clipboard."""
+        d = self.driver
+        d.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        d.execute_script("return navigator.clipboard.writeText('')")
+        d.find_element(By.ID, button_id).click()
+        status = "previewStatus" if button_id.startswith("preview") else "status"
+        wait_for(d, lambda d: d.find_element(By.ID, status).text == self.phrases["linkCopied"],
+                 message="the link was not copied")
+        return d.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))")
+
+    def test_same_set_again(self):
+        # A press without a fixed seed, then other settings on the board:
+        # 同じ問題でもう一度 prints the first press's sheets to the byte, also
+        # after the page is opened anew; the set's number shown is the seed
+        # the press's link carries, and that link makes the same PDF on the
+        # command line.
+        d = self.driver
+        self.open_page("")
+        self.assertTrue(d.find_element(By.ID, "sameSetAgain").get_attribute("disabled"))
+        request = {"row": "int-mixed", "perSheet": 20, "sheets": 2, "maxInteger": 300,
+                   "addSubDigits": 1, "answers": True}
+        first = self.press_request(request).read_bytes()
+        shown = self.shown_set_number
+        self.assertIsNone(d.find_element(By.ID, "sameSetAgain").get_attribute("disabled"))
+        link = self.copied_link("copyLink")
+        self.assertTrue(link.startswith(self.server.url + "?"), link)
+        seed = re.search(r"[?&]seed=(\d+)(&|$)", link).group(1)
+        self.assertEqual(shown, self.set_number_text(seed))
+        self.assertEqual(d.find_element(By.ID, "lastSetNumber").text, shown)
+        self.assertEqual(qdf(link_pdf(link, self.work / "link.pdf"), self.work / "link.qdf"),
+                         qdf(command_line_pdf({**request, "seed": seed}, self.work / "cli.pdf"),
+                             self.work / "cli.qdf"))
+        self.assertEqual(qdf(self.write(first, "first.pdf"), self.work / "first.qdf"),
+                         qdf(self.work / "link.pdf", self.work / "link-again.qdf"))
+        self.fill_in({"sheets": 1, "maxInteger": 50, "addSubDigits": 0, "answers": False})
+        for visit in ("this visit", "a new visit"):
+            with self.subTest(visit=visit):
+                if visit == "a new visit":
+                    self.open_page("", keep=True)
+                self.clear_downloads()
+                again = self.save_previewed_pdf("sameSetAgain").read_bytes()
+                self.assertEqual(again, first)
+                self.assertEqual(self.shown_set_number, shown)
+                # The board keeps the teacher's settings.
+                self.assertEqual({k: board_values(d)[k] for k in ("sheets", "maxInteger")},
+                                 {"sheets": "1", "maxInteger": "50"})
+
+    def write(self, data, name):
+        path = self.work / name
+        path.write_bytes(data)
+        return path
+
+    def board_of(self, request):
+        """The board's values for a request's fields."""
+        return {k: str(v) if self.controls[k]["kind"] == "number" else v
+                for k, v in request.items() if k in self.controls}
+
+    def test_links_equal_the_command_line(self):
+        d = self.driver
+        for link, request, pages in LINKS:
+            with self.subTest(link=link):
+                d.get_log("browser")
+                self.open_page("?" + link)
+                wait_for(d, lambda d: d.find_element(By.ID, "linkPress").is_enabled(),
+                         message="the link's press never came")
+                # The link's settings on the board, its hint and its button;
+                # no message, since the engine used the whole link.
+                self.assertFalse(is_open(d, "message"))
+                shown = board_values(d)
+                self.assertEqual({k: shown[k] for k in self.board_of(request)},
+                                 self.board_of(request))
+                self.assertEqual(d.find_element(By.CSS_SELECTOR, "#linkBanner p").text,
+                                 self.phrases["linkPressHint"])
+                self.assertEqual(d.find_element(By.ID, "linkPress").text,
+                                 self.phrases["linkPress"])
+                if link == LINKS[0][0]:
+                    d.save_screenshot(str(SHOTS / "link-1280x800.png"))
+                self.clear_downloads()
+                pdf = self.save_previewed_pdf("linkPress")
+                self.assertEqual(self.shown_set_number, self.set_number_text(request["seed"]))
+                page = qdf(pdf, self.work / "page.qdf")
+                self.assertEqual(page, qdf(link_pdf(self.server.url + "?" + link,
+                                                    self.work / "link.pdf"),
+                                           self.work / "link.qdf"))
+                reference = command_line_pdf(request, self.work / "cli.pdf")
+                self.assertEqual(page, qdf(reference, self.work / "cli.qdf"))
+                count = subprocess.run(["qpdf", "--show-npages", str(pdf)], capture_output=True,
+                                       text=True, check=True).stdout.strip()
+                self.assertEqual(count, str(pages))
+                self.assertEqual(self.console_problems(), [])
+
+    def test_broken_links(self):
+        # The engine's own message for each link, as its worker gives it.
+        d = self.driver
+        self.open_page("")
+        answers = self.run_in_worker([{"readLink": query} for query, _ in BROKEN_LINKS])
+        for (query, named), answer in zip(BROKEN_LINKS, answers):
+            with self.subTest(link=query[:60]):
+                d.get_log("browser")
+                self.open_page(query)
+                wait_for(d, lambda d: is_open(d, "message"), message="no message")
+                message = d.find_element(By.ID, "messageText").text
+                self.assertEqual(message, answer["message"])
+                self.assertRegex(message, JAPANESE)
+                for control in named:
+                    self.assertIn(self.controls[control]["caption"], message)
+                d.find_element(By.ID, "closeMessage").click()
+                # What could not be used is at its default, and so is all
+                # else in these links.
+                self.assertEqual(board_values(d), self.defaults())
+                self.assertTrue(d.find_element(By.ID, "linkPress").is_displayed())
+                self.assertEqual(self.console_problems(), [])
+        # The press of a broken link still prints, with the defaults.
+        pdf = self.save_previewed_pdf("linkPress")
+        self.assertEqual(subprocess.run(["qpdf", "--show-npages", str(pdf)], capture_output=True,
+                                        text=True, check=True).stdout.strip(),
+                         str(self.defaults()["sheets"]))
+        # Longer than any link the page makes, its last field far out: the
+        # page does not use what lies that far, and says so.
+        self.open_page("?row=int-addsub&sheets=2" + "&" * 6000 + "&max-int=300")
+        wait_for(d, lambda d: is_open(d, "message"), message="no message")
+        self.assertRegex(d.find_element(By.ID, "messageText").text, JAPANESE)
+        d.find_element(By.ID, "closeMessage").click()
+        shown = board_values(d)
+        self.assertEqual([shown["sheets"], shown["maxInteger"]],
+                         ["2", self.defaults()["maxInteger"]])
+
+    def test_a_link_keeps_the_teachers_settings_until_pressed(self):
+        d = self.driver
+        link, request, _ = LINKS[0]
+        own = {"sheets": 4, "maxInteger": 300, "addSubDigits": 2}
+        self.open_page("")
+        self.fill_in(own)
+        # Opened, the link shows its settings; the teacher's stay kept, even
+        # when she changes another setting before she prints.
+        self.open_page("?" + link, keep=True)
+        wait_for(d, lambda d: d.find_element(By.ID, "linkPress").is_enabled(),
+                 message="the link's press never came")
+        self.assertEqual({k: board_values(d)[k] for k in own},
+                         {k: self.board_of(request)[k] for k in own})
+        set_checked(d, "answerKey", True)
+        self.open_page("", keep=True)
+        self.assertEqual({k: board_values(d)[k] for k in own}, self.board_of(own))
+        # Once she prints with the link, its settings are hers.
+        self.open_page("?" + link, keep=True)
+        wait_for(d, lambda d: d.find_element(By.ID, "linkPress").is_enabled(),
+                 message="the link's press never came")
+        self.save_previewed_pdf("linkPress")
+        self.open_page("", keep=True)
+        self.assertEqual({k: board_values(d)[k] for k in own},
+                         {k: self.board_of(request)[k] for k in own})
+
+    def test_link_where_the_clipboard_refuses(self):
+        # A browser that refuses the clipboard (no permission) or has none
+        # (an insecure page, an old browser): the link shows in a read-only
+        # field, selected, with words that say to copy it; on the board and
+        # in the preview alike. The link it shows prints the same sheets.
+        d = self.driver
+        refusals = [
+            "Object.defineProperty(Navigator.prototype, 'clipboard', {get: () => ({"
+            "  writeText: () => Promise.reject(new DOMException('no', 'NotAllowedError'))})});",
+            "Object.defineProperty(Navigator.prototype, 'clipboard', {get: () => undefined});",
+        ]
+        for source in refusals:
+            with self.subTest(clipboard=source):
+                script = d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                           {"source": source})
+                try:
+                    self.open_page()
+                    set_checked(d, "previewFirst", True)
+                    d.find_element(By.ID, "frac-mixed-10").click()
+                    wait_for(d, lambda d: is_open(d, "preview"), message="no preview")
+                    links = []
+                    for button, status, field in (("previewCopyLink", "previewStatus",
+                                                   "previewLinkText"),
+                                                  ("copyLink", "status", "linkText")):
+                        if button == "copyLink":
+                            d.find_element(By.ID, "closePreview").click()
+                        d.find_element(By.ID, button).click()
+                        wait_for(d, lambda d: d.find_element(By.ID, status).text
+                                 == self.phrases["linkNotCopied"], message="nothing said")
+                        shown = d.execute_script(
+                            "const f = document.getElementById(arguments[0]);"
+                            "return [f.value, f.readOnly, f.getClientRects().length > 0,"
+                            " document.activeElement === f, f.selectionStart, f.selectionEnd]",
+                            field)
+                        value = shown[0]
+                        self.assertEqual(shown[1:], [True, True, True, 0, len(value)])
+                        self.assertTrue(value.startswith(self.server.url + "?row=frac-mixed&"))
+                        links.append(value)
+                        if button == "previewCopyLink":
+                            d.save_screenshot(str(SHOTS / "preview-link-1280x800.png"))
+                    self.assertEqual(links[0], links[1])
+                    self.assertIn(f"seed={SEED}", links[0])
+                finally:
+                    d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                      {"identifier": script["identifier"]})
 
     # ---- the engine's answers
 
@@ -497,7 +902,11 @@ class PageTest(unittest.TestCase):
             self.assertAlmostEqual(height / width, 842 / 595, places=2)
             self.assertEqual(alt, self.phrases["sheetPicture"].replace("{number}", str(n)))
         self.assertEqual([b.text for b in d.find_elements(By.CSS_SELECTOR, "#preview button")],
-                         [self.phrases["print"], self.phrases["savePdf"], self.phrases["close"]])
+                         [self.phrases["copyLink"], self.phrases["print"], self.phrases["savePdf"],
+                          self.phrases["close"]])
+        # The set's number in small print: the seed the page gave.
+        self.assertEqual(d.find_element(By.ID, "previewSetNumber").text,
+                         self.set_number_text(SEED))
         d.save_screenshot(str(SHOTS / "preview-1280x800.png"))
         d.find_element(By.ID, "closePreview").click()
         # Without the preview the sheets go straight to the print frame.
@@ -758,6 +1167,20 @@ class PageTest(unittest.TestCase):
             self.assertTrue(buttons, "the preview's buttons are not all on the screen")
             d.save_screenshot(str(SHOTS / "preview-390x844.png"))
             d.find_element(By.ID, "closePreview").click()
+            # A link's banner and the buttons of the last press fit too.
+            self.open_page("?" + LINKS[1][0])
+            wait_for(d, lambda d: d.find_element(By.ID, "linkPress").is_enabled(),
+                     message="the link's press never came")
+            self.assertEqual(d.execute_script(
+                "return document.documentElement.scrollWidth"
+                " <= document.documentElement.clientWidth"), True, "the page scrolls sideways")
+            outside = d.execute_script(
+                "return [...document.querySelectorAll('#linkBanner, #again button')]"
+                ".filter(e => { const r = e.getBoundingClientRect();"
+                " return r.left < 0 || r.right > document.documentElement.clientWidth; })"
+                ".map(e => e.id)")
+            self.assertEqual(outside, [])
+            d.save_screenshot(str(SHOTS / "link-390x844.png"))
         finally:
             d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 

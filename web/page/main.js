@@ -3,7 +3,9 @@
 // request to the engine's worker and ends in the browser's print dialog, or
 // first in a preview with its print, save and close buttons. Every word on
 // the page, every row, count, default and limit comes from the description;
-// the engine reads what the teacher typed.
+// the engine reads what the teacher typed. The page keeps the teacher's
+// settings and her last press in the browser, prints that press again, hands
+// it on as a link, and prints the press a link brings.
 
 import description from './engine-description.js';
 
@@ -30,11 +32,35 @@ function phraseAt(path) {
   return value;
 }
 
-// ---- the engine's worker
+// ---- the page's address
 
-// ?seed=N as the text given: the engine reads it as --seed does, and text
-// it cannot read is no seed (every press a new set).
-const seed = new URLSearchParams(window.location.search).get('seed');
+// A query of seed=N alone fixes the random source of every press (as --seed
+// does: the same sets every time, for tests and demonstrations), the text as
+// given: text the engine cannot read is no seed. Any other query is a link
+// to a press (row=...&per-sheet=...&seed=...), which the engine reads.
+const query = window.location.search;
+const queryNames = [...new URLSearchParams(query).keys()];
+const fixedSeed = queryNames.length === 1 && queryNames[0] === 'seed'
+  ? new URLSearchParams(query).get('seed') : null;
+const linkQuery = query.length > 1 && fixedSeed === null ? query : null;
+
+// The most of a link handed to the engine, in characters: the worker copies
+// the text onto the engine's stack, and a link this page makes is a few
+// hundred characters long.
+const mostLinkChars = 4096;
+
+// A link within mostLinkChars: the whole parts that fit, then one part that
+// names no setting, so that the engine tells the teacher that some of the
+// link went unused.
+function boundedLink(text) {
+  if (text.length <= mostLinkChars) {
+    return text;
+  }
+  const cut = Math.max(text.lastIndexOf('&', mostLinkChars - 'unread'.length - 1), 0);
+  return `${text.slice(0, cut)}&unread`;
+}
+
+// ---- the engine's worker
 
 class Engine {
   constructor() {
@@ -302,6 +328,82 @@ const numberFields = () => description.controls
   .filter((control) => control.kind === 'number')
   .map((control) => byId(control.id));
 
+// The controls the page builds.
+const boardControls = description.controls.filter((control) => makeControl[control.kind]);
+
+function radiosOf(control) {
+  return [...document.querySelectorAll(`input[name="${CSS.escape(control.id)}"]`)];
+}
+
+// What the board shows, by control id: a number field's text, a check box's
+// state, a choice's item.
+function boardValues() {
+  const values = {};
+  for (const control of boardControls) {
+    switch (control.kind) {
+      case 'number':
+        values[control.id] = byId(control.id).value;
+        break;
+      case 'check':
+        values[control.id] = byId(control.id).checked;
+        break;
+      case 'choice': {
+        const checked = radiosOf(control).find((radio) => radio.checked);
+        values[control.id] = checked ? Number(checked.value) : control.default;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return values;
+}
+
+// Whether the control can show `value`: a whole number (or the text of one)
+// in a number field, true or false in a check box, one of a choice's items.
+function fits(control, value) {
+  switch (control.kind) {
+    case 'number':
+      return Number.isSafeInteger(value)
+        || (typeof value === 'string' && /^[-+]?\d{1,12}$/.test(value.trim()));
+    case 'check':
+      return typeof value === 'boolean';
+    case 'choice':
+      return Number.isInteger(value) && value >= 0 && value < control.items.length;
+    default:
+      return false;
+  }
+}
+
+// Shows `values` (by control id; a request's fields are named the same) on
+// the board; a value the control cannot show leaves it as it is.
+function showOnBoard(values) {
+  for (const control of boardControls) {
+    const value = values[control.id];
+    if (!Object.hasOwn(values, control.id) || !fits(control, value)) {
+      continue;
+    }
+    switch (control.kind) {
+      case 'number':
+        byId(control.id).value = String(value).trim();
+        break;
+      case 'check':
+        byId(control.id).checked = value;
+        break;
+      case 'choice':
+        for (const radio of radiosOf(control)) {
+          radio.checked = Number(radio.value) === value;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+const descriptionDefaults = () =>
+  Object.fromEntries(boardControls.map((control) => [control.id, control.default]));
+
 // Writes what the engine read into each field of `inputs` that still holds
 // the text it was sent.
 function showRead(inputs, sent, request) {
@@ -317,36 +419,173 @@ async function settle(input) {
   // Settings need a row to be read; which one does not matter to a field.
   const answer = await engine.call({ read: { row: description.rows[0].name, [input.id]: text } });
   showRead([input], new Map([[input, text]]), answer.answer?.request);
+  keepSettings();
 }
 
-// A press's request: the count, the fields' texts as typed (the engine reads
-// them), the check boxes and the radio groups that set request fields.
-function pressRequest(row, count, previewSheets) {
+// A count button's request: the count, the fields' texts as typed (the
+// engine reads them), the check boxes and the radio groups that set request
+// fields.
+function boardRequest(row, count) {
   const request = { row: row.name, perSheet: count };
-  for (const control of description.controls) {
-    if (!fieldKeys.has(control.id)) {
-      continue;
-    }
-    switch (control.kind) {
-      case 'number':
-        request[control.id] = byId(control.id).value;
-        break;
-      case 'check':
-        request[control.id] = byId(control.id).checked;
-        break;
-      case 'choice':
-        request[control.id] =
-          Number(document.querySelector(`input[name="${CSS.escape(control.id)}"]:checked`).value);
-        break;
-      default:
-        break;
+  for (const [id, value] of Object.entries(boardValues())) {
+    if (fieldKeys.has(id)) {
+      request[id] = value;
     }
   }
-  if (seed !== null) {
-    request.seed = seed;
+  if (fixedSeed !== null) {
+    request.seed = fixedSeed;
   }
-  request.previewSheets = previewSheets;
   return request;
+}
+
+// ---- what the page keeps between visits
+
+// One entry in the browser's localStorage, a JSON object: {version,
+// settings: what the board showed, by control id, lastPress: {request: the
+// last press that printed, as the engine read it, its set's seed included,
+// link: its query}}. An entry that cannot be read or that another version
+// wrote is not used; storage that refuses (a private window, a full quota)
+// keeps nothing, and the page goes on without it.
+const storageKey = 'torimoa';
+const storageVersion = 1;
+
+const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+
+function readKept() {
+  try {
+    const kept = JSON.parse(window.localStorage.getItem(storageKey) ?? 'null');
+    if (isRecord(kept) && kept.version === storageVersion) {
+      return kept;
+    }
+  } catch {
+    // unreadable: nothing kept
+  }
+  return { version: storageVersion };
+}
+
+// Replaces the parts of the entry that `change` names; a part given as
+// undefined goes.
+function writeKept(change) {
+  try {
+    const kept = { ...readKept(), ...change, version: storageVersion };
+    window.localStorage.setItem(storageKey, JSON.stringify(kept));
+  } catch {
+    // nowhere to keep it: the next visit starts from the first settings
+  }
+}
+
+// While the board shows a link's settings that no press has used, they are
+// not kept: the teacher's own stay until she prints with the link's.
+let linkPending = false;
+
+function keepSettings() {
+  if (!linkPending) {
+    writeKept({ settings: boardValues() });
+  }
+}
+
+function restoreSettings() {
+  const { settings } = readKept();
+  if (isRecord(settings)) {
+    showOnBoard(settings);
+  }
+}
+
+// The description's settings back on the board, and none kept.
+function resetSettings() {
+  showOnBoard(descriptionDefaults());
+  linkPending = false;
+  writeKept({ settings: undefined });
+}
+
+// The last press that printed: {request, link}, or null.
+let lastPress = null;
+
+// A kept press as the engine can read it again (a row it has, a count the
+// row offers, a seed of digits, the request's own fields), or null.
+function usablePress(kept) {
+  if (!isRecord(kept) || !isRecord(kept.request) || typeof kept.link !== 'string'
+      || kept.link.length > mostLinkChars) {
+    return null;
+  }
+  const { request } = kept;
+  const row = description.rows.find((r) => r.name === request.row);
+  if (!row || !row.counts.some(({ count }) => count === request.perSheet)
+      || typeof request.seed !== 'string' || !/^\d{1,20}$/.test(request.seed)) {
+    return null;
+  }
+  const fieldValue = (value) => ['number', 'boolean', 'string'].includes(typeof value);
+  if (!Object.entries(request).every(([key, value]) => fieldKeys.has(key) && fieldValue(value))) {
+    return null;
+  }
+  return { request, link: kept.link };
+}
+
+// The buttons of the same set again and of its link work once there is a
+// press to repeat; the set's number beside them says which.
+function showLastPress() {
+  byId('sameSetAgain').disabled = lastPress === null;
+  byId('copyLink').disabled = lastPress === null;
+  byId('lastSetNumber').textContent = lastPress === null ? ''
+    : filled(phrases.setNumber, { number: lastPress.request.seed });
+}
+
+// ---- links
+
+// Where the page says what a link button did: a status line, and a field
+// that shows the link where the clipboard refused it.
+const boardPlace = () => ({ status: byId('status'), field: byId('linkText') });
+const previewPlace = () => ({ status: byId('previewStatus'), field: byId('previewLinkText') });
+
+function clearPlace(place) {
+  place.status.textContent = '';
+  place.field.hidden = true;
+  place.field.value = '';
+}
+
+// The page's address with the press's link as its query, on the clipboard;
+// where the browser refuses (no permission, an insecure page, an old
+// browser), in a field to select and copy by hand.
+async function copyLink(link, place) {
+  const address = `${window.location.origin}${window.location.pathname}?${link}`;
+  try {
+    await navigator.clipboard.writeText(address);
+    place.field.hidden = true;
+    place.status.textContent = phrases.linkCopied;
+  } catch {
+    place.field.value = address;
+    place.field.hidden = false;
+    place.status.textContent = phrases.linkNotCopied;
+    place.field.focus();
+    place.field.select();
+  }
+}
+
+// The press a link brings, as the engine read it; null without a link.
+let linkRequest = null;
+
+// Reads the page's link: its settings go onto the board (not kept until a
+// press), and its own button prints exactly its press. What the engine could
+// not use the teacher hears, in its words.
+async function openLink(text) {
+  const outcome = await engine.call({ readLink: boundedLink(text) });
+  const answer = outcome.answer;
+  if (!answer?.request) {
+    console.warn('torimoa: the engine did not read the page\'s link');
+    return;
+  }
+  if (answer.troubles.length > 0) {
+    console.info(`torimoa: the link: ${answer.troubles.join('; ')}`);
+  }
+  linkRequest = { ...answer.request };
+  delete linkRequest.previewSheets;
+  linkPending = true;
+  showOnBoard(linkRequest);
+  byId('linkBanner').hidden = false;
+  byId('linkPress').disabled = false;
+  if (answer.message) {
+    showMessage(answer.message);
+  }
 }
 
 // ---- dialogs
@@ -430,6 +669,9 @@ function savePdf(made) {
 function showPreview(made, answer) {
   const dialog = byId('preview');
   byId('previewText').textContent = answer.previewText;
+  byId('previewSetNumber').textContent = answer.setNumberText;
+  clearPlace(previewPlace());
+  byId('previewCopyLink').onclick = () => copyLink(answer.link, previewPlace());
   const images = pageImages(made, answer.previewPages, 'page');
   for (const image of images) {
     image.setAttribute('role', 'listitem');
@@ -458,7 +700,31 @@ function showSheets(done, count) {
   byId('progressBar').value = done;
 }
 
-async function press(row, count) {
+// A count button: the board's settings.
+function press(row, count) {
+  return runPress(boardRequest(row, count), { fromBoard: true });
+}
+
+// The last press again, exactly: its settings and its set's seed, whatever
+// the board shows now.
+function pressAgain() {
+  if (lastPress !== null) {
+    runPress({ ...lastPress.request }, { fromBoard: false });
+  }
+}
+
+// The link's press, exactly; the board with the link's settings is the
+// teacher's from now on.
+function pressLink() {
+  if (linkRequest !== null) {
+    runPress({ ...linkRequest }, { fromBoard: false, takesLink: true });
+  }
+}
+
+// One press of `request` (without previewSheets, which the page adds): a
+// request from the board has its fields settled as the engine read them;
+// one from the board or a link keeps the board's settings.
+async function runPress(request, { fromBoard, takesLink = false }) {
   if (pressing) {
     return; // one press at a time, as in the window
   }
@@ -470,13 +736,13 @@ async function press(row, count) {
   // draws no more than the run).
   const previewSheets = printsPdf ? (preview ? description.mostPreviewSheets : 0)
     : description.mostSheets;
-  const inputs = numberFields();
+  const inputs = fromBoard ? numberFields() : [];
   const sent = new Map(inputs.map((input) => [input, input.value]));
+  clearPlace(boardPlace());
   const progress = byId('progress');
   const timer = window.setTimeout(() => progress.showModal(), showProgressAfterMs);
   setStatusMark(true);
-  const outcome = await engine.call({ press: pressRequest(row, count, previewSheets) },
-    showSheets);
+  const outcome = await engine.call({ press: { ...request, previewSheets } }, showSheets);
   window.clearTimeout(timer);
   if (progress.open) {
     progress.close();
@@ -485,6 +751,10 @@ async function press(row, count) {
   byId('progressText').textContent = '';
   setStatusMark(false);
   pressing = false;
+  if (fromBoard || takesLink) {
+    linkPending = false;
+    keepSettings();
+  }
 
   const answer = outcome.answer;
   if (!answer) {
@@ -496,8 +766,14 @@ async function press(row, count) {
     return; // cancelled: nothing to say, nothing was made
   }
   showRead(inputs, sent, answer.request);
+  keepSettings();
   switch (answer.result) {
     case 'printed': {
+      const again = { ...answer.request, seed: answer.setNumber };
+      delete again.previewSheets;
+      lastPress = usablePress({ request: again, link: answer.link });
+      writeKept({ lastPress: lastPress ?? undefined });
+      showLastPress();
       forgetMade();
       const made = {
         fileName,
@@ -532,6 +808,27 @@ function start() {
   fillPhrases();
   buildBlocks(press);
   buildSettings();
+  restoreSettings();
+  lastPress = usablePress(readKept().lastPress);
+  showLastPress();
+  // Every change the teacher makes to the board is kept (the capture phase
+  // also sees a change event that does not bubble).
+  byId('board').addEventListener('change', (event) => {
+    if (event.target.matches('input')) {
+      keepSettings();
+    }
+  }, true);
+  byId('sameSetAgain').addEventListener('click', pressAgain);
+  byId('copyLink').addEventListener('click', () => {
+    if (lastPress !== null) {
+      copyLink(lastPress.link, boardPlace());
+    }
+  });
+  byId('resetSettings').addEventListener('click', () => {
+    resetSettings();
+    clearPlace(boardPlace());
+  });
+  byId('linkPress').addEventListener('click', pressLink);
   byId('cancelRun').addEventListener('click', () => engine.cancel());
   // Escape on the progress cancels the run, as in the window.
   byId('progress').addEventListener('cancel', (event) => {
@@ -541,6 +838,9 @@ function start() {
   byId('closeMessage').addEventListener('click', () => byId('message').close());
   byId('closePreview').addEventListener('click', () => byId('preview').close());
   byId('preview').addEventListener('close', () => byId('previewPages').replaceChildren());
+  if (linkQuery !== null) {
+    openLink(linkQuery);
+  }
   if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js').catch(() => {
       // Without it the page still works while online.

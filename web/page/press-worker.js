@@ -5,6 +5,8 @@
 //     count]}, then {id, answer, pdf: ArrayBuffer | null, pages: [SVG text]}.
 //   {id, read: request}   the request read as settings are (torimoa_read):
 //     {id, answer}.
+//   {id, readLink: text}   a link's query read into the press it makes
+//     (torimoa_read_link): {id, answer}.
 //   {id, measure: {runs, batches}}   a generation of every row the engine
 //     describes, timed, for tests/web/measure_page.py: {id, measured}.
 // It sends {ready: true} once the engine has loaded. Stopping a run is the
@@ -71,6 +73,10 @@ self.addEventListener('message', (event) => {
     runPress(id, event.data.press);
   } else if (event.data.read) {
     self.postMessage({ id, answer: call('torimoa_read', event.data.read) });
+  } else if (typeof event.data.readLink === 'string') {
+    const answer = engine.ccall('torimoa_read_link', 'string', ['number', 'string'],
+      [handle, event.data.readLink]);
+    self.postMessage({ id, answer: JSON.parse(answer) });
   } else if (event.data.measure) {
     measureGenerations(event.data.measure).then((measured) => self.postMessage({ id, measured }));
   }

@@ -26,8 +26,9 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// The page's own files from the cache (an address with ?seed=N is the page
-// itself); anything else, and anything not kept, from the network.
+// The page's own files from the cache (an address with a query, ?seed=N or
+// a link's, is the page itself); anything else, and anything not kept, from
+// the network.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) {

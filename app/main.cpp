@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
   }
   const std::string_view word = args.front();
   const std::span<const std::string_view> rest(args.begin() + 1, args.end());
-  const bool help = word == WordOf(Word::Help).name || word == "-h" || word == "help";
+  const bool help =
+      word == WordOf(Word::Help).name || word == torimoa::kShortHelp || word == "help";
   const bool version = word == WordOf(Word::Version).name;
   if ((help || version) && !rest.empty()) {
     std::cerr << "torimoa: " << word << " takes no argument, not " << torimoa::Quoted(rest.front())
@@ -35,14 +36,21 @@ int main(int argc, char* argv[]) {
   if (version) {
     return torimoa::WriteStandardOutput("torimoa", torimoa::VersionText()) ? 0 : 1;
   }
-  if (word == WordOf(Word::Generate).name) {
-    return torimoa::RunGenerateWord(rest);
-  }
-  if (word == WordOf(Word::Print).name) {
-    return torimoa::RunPrintWord(rest);
-  }
-  if (word == WordOf(Word::Glyphs).name) {
-    return torimoa::RunGlyphsWord(rest);
+  struct WordEntry {
+    Word word;
+    int (*run)(std::span<const std::string_view>);
+  };
+  for (const auto& [which, run] : {WordEntry{Word::Generate, torimoa::RunGenerateWord},
+                                   WordEntry{Word::Print, torimoa::RunPrintWord},
+                                   WordEntry{Word::Glyphs, torimoa::RunGlyphsWord}}) {
+    if (word != WordOf(which).name) {
+      continue;
+    }
+    if (torimoa::AsksForHelp(rest, which)) {
+      const std::string command = "torimoa " + std::string(word);
+      return torimoa::WriteStandardOutput(command, torimoa::UsageText(which)) ? 0 : 1;
+    }
+    return run(rest);
   }
   std::cerr << "torimoa: unknown word " << torimoa::Quoted(word) << " (see torimoa "
             << WordOf(Word::Help).name << ")\n";

@@ -345,7 +345,10 @@ PrintServerSilenced::~PrintServerSilenced() {
 }
 
 bool IsLocalServer(const ServerProbe& probe) {
-  return probe.server.starts_with('/');
+  // A socket's path, or "localhost": where libcups turns when this computer
+  // has no print server's socket at all (no print service installed).
+  return probe.server.starts_with('/') || probe.server == "localhost" ||
+         probe.server.starts_with("localhost:");
 }
 
 }  // namespace torimoa

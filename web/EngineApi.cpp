@@ -104,6 +104,7 @@ struct PressAnswer {
   // query: the same sheets again, here or anywhere.
   std::optional<std::uint64_t> setNumber;
   std::string link;
+  RunPages run;
 };
 
 void WriteAnswer(JsonWriter& json, const Engine& engine, const PressAnswer& press) {
@@ -126,6 +127,9 @@ void WriteAnswer(JsonWriter& json, const Engine& engine, const PressAnswer& pres
   }
   json.key("setNumberText").value(press.setNumber ? SetNumberText(*press.setNumber) : "");
   json.key("link").value(press.link);
+  // The whole run's pages, as the progress and the note after it count them.
+  json.key("runSheets").value(press.run.sheets);
+  json.key("runKeyPages").value(press.run.keyPages);
   json.key("message").value(press.message);
   json.key("reason").value(press.reason);
 }
@@ -151,9 +155,9 @@ void SetPreview(PressAnswer& answer, const PressRequest& request, PageSize svgPa
   for (std::int64_t page = 0; page < keyPages; ++page) {
     answer.previewPages.push_back(drawn + page);
   }
-  const std::int64_t sheets = request.settings.sheets;
+  const RunPages run = PagesOfRun(request, svgPage);
   answer.previewText =
-      PreviewText(shown, sheets, keyPages, shown >= sheets, PreviewButtons::PrintSavePdfClose);
+      PreviewText(shown, keyPages, run.sheets, run.keyPages, PreviewButtons::PrintSavePdfClose);
 }
 
 PressAnswer Press(Engine& engine, std::string_view json) {
@@ -187,6 +191,7 @@ PressAnswer Press(Engine& engine, std::string_view json) {
       break;
     case PrintResult::NoSheets:
       answer.result = "noSheets";
+      answer.message = NoSheetsMessage(request.settings.sheets);
       return answer;
     case PrintResult::EmptySet:
       answer.result = "emptySet";
@@ -211,6 +216,7 @@ PressAnswer Press(Engine& engine, std::string_view json) {
     SetPreview(answer, request, svg.pageSize(), previewed.sheetsPrinted, previewed.keyPagesPrinted);
   }
   engine.pdf = pdf.take();
+  answer.run = {printed.sheetsPrinted, printed.keyPages};
   answer.result = "printed";
   return answer;
 }
@@ -280,6 +286,36 @@ EMSCRIPTEN_KEEPALIVE const char* torimoa_read_link(torimoa::Engine* engine, cons
       out.value(trouble.why);
     }
     out.endArray();
+  });
+}
+
+// The set a press of `json` (read as torimoa_press reads it) would print,
+// made but not printed: answers {"request": {...}, "problems": the set's,
+// "setNumber": its seed as digits, "runSheets" and "runKeyPages": the
+// pages its run prints, "weakSetMessage": what to ask the teacher
+// before printing a set too small for its sheets ("" when it is not)}, or
+// {"request": null, "error": "..."}. A press of the request with this seed
+// prints exactly this set.
+EMSCRIPTEN_KEEPALIVE const char* torimoa_check(torimoa::Engine* engine, const char* json) {
+  using namespace torimoa;
+  const RequestReading reading = ReadPressRequestJson(json, RequestUse::Press);
+  if (!reading.request) {
+    return Answer(*engine, std::nullopt,
+                  [&](JsonWriter& out) { out.key("error").value(reading.error); });
+  }
+  const PressRequest& request = *reading.request;
+  engine->bench.generate(request);
+  const std::int32_t problems = engine->bench.problemCount();
+  const bool weak = problems > 0 && SheetsRepeatProblems(problems, request.settings.perSheet);
+  const RunPages run = PagesOfRun(request, PdfPagePixels(kA4Points));
+  return Answer(*engine, request, [&](JsonWriter& out) {
+    out.key("problems").value(problems);
+    out.key("runSheets").value(run.sheets);
+    out.key("runKeyPages").value(run.keyPages);
+    out.key("setNumber").value(std::to_string(engine->bench.setNumber()));
+    out.key("weakSetMessage")
+        .value(weak ? WeakSetMessage(request.generatorRow(), request.settings, problems)
+                    : std::string());
   });
 }
 

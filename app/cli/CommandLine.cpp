@@ -108,10 +108,11 @@ bool WordTakes(Word word, OptionGroup group) {
   return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
-std::optional<std::string> ReadWordOptions(std::span<const std::string_view> args, Word word,
-                                           GivenOptions& given) {
-  QCommandLineParser parser;
-  // Every option is long; "-row" reads as "--row" rather than as -r -o -w.
+namespace {
+
+// A parser of the word's options. Every option is long; "-row" reads as
+// "--row" rather than as -r -o -w.
+void AddWordOptions(QCommandLineParser& parser, Word word) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const CommandOption& entry : kOptions) {
     if (WordTakes(word, entry.group)) {
@@ -120,13 +121,45 @@ std::optional<std::string> ReadWordOptions(std::span<const std::string_view> arg
                              TakesValue(entry) ? FromBytes(ValueName(entry)) : QString()));
     }
   }
+}
+
+QStringList ParserArguments(std::span<const std::string_view> args) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(args.size()) + 1);
   list.append(QStringLiteral("torimoa"));  // the parser skips the program's name
   for (std::string_view arg : args) {
     list.append(FromBytes(arg));
   }
-  const bool parsed = parser.parse(list);
+  return list;
+}
+
+}  // namespace
+
+bool AsksForHelp(std::span<const std::string_view> args, Word word) {
+  // Only as written at the start of the command line: "--help=yes" or
+  // "-help" is an unknown option, as it is there.
+  const std::string_view longHelp = WordOf(Word::Help).name;
+  const auto end = std::find(args.begin(), args.end(), "--");
+  if (std::none_of(args.begin(), end, [longHelp](std::string_view arg) {
+        return arg == longHelp || arg == kShortHelp;
+      })) {
+    return false;
+  }
+  // The parser tells an option from another option's value ("--pdf -h").
+  // Whatever else is wrong with the command line, the help is what was asked for.
+  QCommandLineParser parser;
+  AddWordOptions(parser, word);
+  const QString help = FromBytes(longHelp).mid(2);
+  parser.addOption(QCommandLineOption(QStringList{help, FromBytes(kShortHelp).mid(1)}));
+  parser.parse(ParserArguments(args));
+  return parser.isSet(help);
+}
+
+std::optional<std::string> ReadWordOptions(std::span<const std::string_view> args, Word word,
+                                           GivenOptions& given) {
+  QCommandLineParser parser;
+  AddWordOptions(parser, word);
+  const bool parsed = parser.parse(ParserArguments(args));
   if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
     return "unknown option " + Quoted(WrittenAs(args, ToBytes(unknown.front())));
   }

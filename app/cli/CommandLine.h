@@ -172,7 +172,7 @@ inline constexpr std::array<CommandWord, 6> kWords{{
      "make a set of problems and print its rows as CSV"},
     {Word::Print, "print", kPrintGroups, "make a set and print its worksheets"},
     {Word::Glyphs, "glyphs", kGlyphsGroups, "draw the glyph pictures into PNG files"},
-    {Word::Help, "--help", {}, "show this text"},
+    {Word::Help, "--help", {}, "show this text, or after a word only that word's usage"},
     {Word::Version, "--version", {}, "show the program's name and version"},
 }};
 
@@ -181,6 +181,13 @@ constexpr const CommandWord& WordOf(Word word) {
 }
 
 bool WordTakes(Word word, OptionGroup group);
+
+// The short form of --help, at the start of the command line or after a word.
+inline constexpr std::string_view kShortHelp = "-h";
+
+// Whether the arguments after a word ask for its help: --help or -h given as
+// an option, not as another option's value nor after "--".
+bool AsksForHelp(std::span<const std::string_view> args, Word word);
 
 // What the command line gave for one option: whether it was given, and every
 // value in the order given, each exactly the bytes of its argument (a file

@@ -1,6 +1,8 @@
 #include "Usage.h"
+#include "UsageLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -21,6 +23,14 @@ constexpr std::size_t kSummaryColumn = 31;  // where a word's summary starts
 constexpr std::size_t kOptionColumn = 23;   // where an option's description starts
 constexpr std::size_t kIndent = 2;
 
+// The option groups in the order the help lists them.
+constexpr std::array<OptionGroup, 3> kOptionGroups{OptionGroup::Settings, OptionGroup::Print,
+                                                   OptionGroup::Glyphs};
+
+}  // namespace
+
+// --- what the help and both manual pages share (UsageLayout.h) ---
+
 std::vector<std::string> SplitWords(std::string_view text) {
   std::vector<std::string> words;
   std::size_t start = 0;
@@ -33,6 +43,138 @@ std::vector<std::string> SplitWords(std::string_view text) {
   }
   return words;
 }
+
+std::string OptionWithValue(const CommandOption& entry) {
+  std::string text = Dashed(entry.id);
+  if (TakesValue(entry)) {
+    text += ' ' + ValueName(entry);
+  }
+  return text;
+}
+
+std::vector<std::string> SynopsisPieces(const CommandWord& word) {
+  std::vector<std::string> pieces;
+  bool optionsShown = false;
+  for (const CommandOption& entry : kOptions) {
+    if (!WordTakes(word.word, entry.group)) {
+      continue;
+    }
+    switch (entry.synopsis) {
+      case Synopsis::Named:
+        pieces.push_back(OptionWithValue(entry));
+        break;
+      case Synopsis::InOptions:
+        if (!optionsShown) {
+          pieces.emplace_back("[OPTIONS]");
+          optionsShown = true;
+        }
+        break;
+      case Synopsis::Bracketed:
+        pieces.push_back('[' + OptionWithValue(entry) + ']');
+        break;
+      case Synopsis::OrPrevious:
+        if (!pieces.empty() && pieces.back().ends_with(']')) {
+          pieces.back().pop_back();
+          pieces.back() += " | " + OptionWithValue(entry) + ']';
+        } else {
+          pieces.push_back('[' + OptionWithValue(entry) + ']');
+        }
+        break;
+    }
+  }
+  return pieces;
+}
+
+namespace {
+
+// The choice of that item, as the command line names it.
+std::string Item(std::span<const std::string_view> choices, std::int32_t item) {
+  const auto i = static_cast<std::size_t>(item);
+  return i < choices.size() ? std::string(choices[i]) : std::to_string(item);
+}
+
+}  // namespace
+
+std::optional<std::string> DefaultValue(OptionId id) {
+  const CommandOption& entry = Option(id);
+  if (id == OptionId::PerSheet) {
+    return std::to_string(Settings{}.perSheet);
+  }
+  if (entry.field) {
+    if (const auto value = FieldDefault(*entry.field)) {
+      return Item(entry.choices, *value);
+    }
+    return std::nullopt;
+  }
+  if (id == OptionId::Page) {
+    return Item(entry.choices, static_cast<std::int32_t>(PrintRequest{}.paper));
+  }
+  if (id == OptionId::Cell) {
+    return std::to_string(GlyphsRequest{}.cell);
+  }
+  return std::nullopt;
+}
+
+std::string Roff(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\\') {
+      out += "\\e";
+    } else if (c == '-') {
+      out += "\\-";
+    } else {
+      out += c;
+    }
+  }
+  if (out.starts_with('.') || out.starts_with('\'')) {
+    out.insert(0, "\\&");
+  }
+  return out;
+}
+
+std::string RoffPiece(std::string_view piece) {
+  std::string out;
+  for (const std::string& token : SplitWords(piece)) {
+    std::string_view core = token;
+    const std::size_t open = core.find_first_not_of('[');
+    const std::size_t close = core.find_last_not_of(']');
+    if (open == std::string_view::npos) {
+      out += token;
+    } else {
+      core = core.substr(open, close + 1 - open);
+      out += std::string(open, '[');
+      if (core == "|") {
+        out += "|";
+      } else {
+        out += (core.starts_with("--") ? "\\fB" : "\\fI") + Roff(core) + "\\fR";
+      }
+      out += std::string(token.size() - 1 - close, ']');
+    }
+    out += "\\ ";
+  }
+  if (!out.empty()) {
+    out.resize(out.size() - 2);
+  }
+  return out;
+}
+
+std::string RoffCommand(const CommandWord& word) {
+  return "\\fBtorimoa" + (word.name.empty() ? "" : " " + Roff(word.name)) + "\\fR";
+}
+
+std::string RoffSynopsis() {
+  std::string out;
+  for (const CommandWord& word : kWords) {
+    out += RoffCommand(word);
+    for (const std::string& piece : SynopsisPieces(word)) {
+      out += ' ' + RoffPiece(piece);
+    }
+    out += "\n.br\n";
+  }
+  return out;
+}
+
+namespace {
 
 // Appends `lead`, then the pieces joined by spaces and wrapped within
 // kHelpWidth; a continued line starts `hang` spaces in. The last line is
@@ -72,49 +214,6 @@ void AppendInColumn(std::string& out, std::size_t column, std::string_view text)
   lead.resize(column, ' ');
   Flow(out, std::move(lead), column, SplitWords(text));
   out += '\n';
-}
-
-std::string OptionWithValue(const CommandOption& entry) {
-  std::string text = Dashed(entry.id);
-  if (TakesValue(entry)) {
-    text += ' ' + ValueName(entry);
-  }
-  return text;
-}
-
-// What follows "torimoa WORD" in the word's synopsis, a piece per option or
-// bracket: "--row ROW", "[OPTIONS]", "[--pdf FILE | --printer NAME]".
-std::vector<std::string> SynopsisPieces(const CommandWord& word) {
-  std::vector<std::string> pieces;
-  bool optionsShown = false;
-  for (const CommandOption& entry : kOptions) {
-    if (!WordTakes(word.word, entry.group)) {
-      continue;
-    }
-    switch (entry.synopsis) {
-      case Synopsis::Named:
-        pieces.push_back(OptionWithValue(entry));
-        break;
-      case Synopsis::InOptions:
-        if (!optionsShown) {
-          pieces.emplace_back("[OPTIONS]");
-          optionsShown = true;
-        }
-        break;
-      case Synopsis::Bracketed:
-        pieces.push_back('[' + OptionWithValue(entry) + ']');
-        break;
-      case Synopsis::OrPrevious:
-        if (!pieces.empty() && pieces.back().ends_with(']')) {
-          pieces.back().pop_back();
-          pieces.back() += " | " + OptionWithValue(entry) + ']';
-        } else {
-          pieces.push_back('[' + OptionWithValue(entry) + ']');
-        }
-        break;
-    }
-  }
-  return pieces;
 }
 
 void AppendSynopsis(std::string& out, const CommandWord& word) {
@@ -208,30 +307,12 @@ std::string CountsByKind() {
   return text;
 }
 
-std::string Item(std::span<const std::string_view> choices, std::int32_t item) {
-  const auto i = static_cast<std::size_t>(item);
-  return i < choices.size() ? std::string(choices[i]) : std::to_string(item);
-}
-
 // The value an option takes when it is not given, as the help shows it.
 std::optional<std::string> DefaultOf(OptionId id) {
-  const CommandOption& entry = Option(id);
   if (id == OptionId::PerSheet) {
-    return std::to_string(Settings{}.perSheet) + "; print: the row's largest";
+    return *DefaultValue(id) + "; print: the row's largest";
   }
-  if (entry.field) {
-    if (const auto value = FieldDefault(*entry.field)) {
-      return Item(entry.choices, *value);
-    }
-    return std::nullopt;
-  }
-  if (id == OptionId::Page) {
-    return Item(entry.choices, static_cast<std::int32_t>(PrintRequest{}.paper));
-  }
-  if (id == OptionId::Cell) {
-    return std::to_string(GlyphsRequest{}.cell);
-  }
-  return std::nullopt;
+  return DefaultValue(id);
 }
 
 // The values an option takes, where its value name does not show them.
@@ -290,26 +371,57 @@ void AppendOptions(std::string& out, OptionGroup group) {
   }
 }
 
-// The last paragraph of the help: what the words write and their exit status.
-std::string Notes() {
-  return "generate writes rows 1 to the number of problems made, one line per row, its " +
-         std::to_string(kProblemSlots) +
-         " slots as comma-separated integers. print makes the same set for the same "
-         "--seed and prints --sheets sheets of --per-sheet problems; on a terminal it "
-         "reports each sheet as it goes. glyphs draws with --png every glyph picture, its "
-         "index above it, with --window what the window shows, and with --icons the "
-         "application icon as the desktop's icon theme takes it. An unusable command "
-         "line gives a one-line error and exit status 2; a set without problems, an "
-         "unknown printer, a printer that refuses the job or a file that cannot be "
-         "written gives a one-line error and exit status 1, a printer failure with "
-         "the sheets sent before it. print brings --max-den and --max-whole into their "
-         "range with a warning, and warns when too few problems fit the settings to "
-         "fill a sheet without repeats and when the queue is stopped; generate takes "
-         "the window's settings as they are. Files are written like a shell "
-         "redirection that never leaves half a file: a file is replaced only once "
-         "complete, keeping its permissions, a symbolic link keeps pointing at it, and "
-         "a device or FIFO is written in place; - is standard output. The words use "
-         "Qt's offscreen platform unless QT_QPA_PLATFORM names another.";
+// The last paragraph of the help: what the words write and their exit
+// status; for one word, only what concerns it.
+std::string Notes(std::optional<Word> only = std::nullopt) {
+  const auto about = [only](Word word) { return !only || *only == word; };
+  std::string text;
+  if (about(Word::Generate)) {
+    text += "generate writes rows 1 to the number of problems made, one line per row, its " +
+            std::to_string(kProblemSlots) +
+            " slots as comma-separated integers; a set without problems writes nothing. ";
+  }
+  if (about(Word::Print)) {
+    text +=
+        "print makes the same set for the same --seed and prints --sheets sheets of "
+        "--per-sheet problems; on a terminal it reports each sheet as it goes. ";
+  }
+  if (about(Word::Glyphs)) {
+    text +=
+        "glyphs draws with --png every glyph picture, its index above it, with --window what "
+        "the window shows, and with --icons the application icon as the desktop's icon theme "
+        "takes it. ";
+  }
+  text += "An unusable command line gives a one-line error and exit status 2; ";
+  if (about(Word::Print)) {
+    text +=
+        "a set without problems, an unknown printer, a printer that refuses the job or a "
+        "file that cannot be written gives a one-line error and exit status 1, a printer "
+        "failure with the sheets sent before it. ";
+  } else if (*only == Word::Generate) {
+    text += "a standard output that cannot be written gives a one-line error and exit status 1. ";
+  } else {
+    text += "a file that cannot be written gives a one-line error and exit status 1. ";
+  }
+  if (about(Word::Print)) {
+    text +=
+        "print brings --max-den and --max-whole into their range with a warning, and warns "
+        "when too few problems fit the settings to fill a sheet without repeats and when the "
+        "queue is stopped";
+    text += only ? ". " : "; ";
+  }
+  if (about(Word::Generate)) {
+    text += "generate takes the window's settings as they are. ";
+  }
+  if (about(Word::Print) || about(Word::Glyphs)) {
+    text +=
+        "Files are written like a shell redirection that never leaves half a file: a file is "
+        "replaced only once complete, keeping its permissions, a symbolic link keeps pointing "
+        "at it, and a device or FIFO is written in place; - is standard output. ";
+  }
+  text += only ? "The word uses" : "The words use";
+  text += " Qt's offscreen platform unless QT_QPA_PLATFORM names another.";
+  return text;
 }
 
 }  // namespace
@@ -321,12 +433,33 @@ std::string UsageText() {
   }
   out += '\n';
   AppendRows(out);
-  for (const OptionGroup group : {OptionGroup::Settings, OptionGroup::Print, OptionGroup::Glyphs}) {
+  for (const OptionGroup group : kOptionGroups) {
     out += '\n';
     AppendOptions(out, group);
   }
   out += '\n';
   Flow(out, "", 0, SplitWords(Notes()));
+  out += '\n';
+  return out;
+}
+
+std::string UsageText(Word word) {
+  const CommandWord& entry = WordOf(word);
+  if (entry.groups.empty()) {
+    return UsageText();
+  }
+  std::string out = "Usage:\n";
+  AppendSynopsis(out, entry);
+  if (WordTakes(word, OptionGroup::Settings)) {
+    out += '\n';
+    AppendRows(out);
+  }
+  for (const OptionGroup group : entry.groups) {
+    out += '\n';
+    AppendOptions(out, group);
+  }
+  out += '\n';
+  Flow(out, "", 0, SplitWords(Notes(word)));
   out += '\n';
   return out;
 }
@@ -340,58 +473,6 @@ std::string VersionText() {
 
 namespace torimoa {
 namespace {
-
-// Text as roff prints it: a backslash as \e, every hyphen as the minus sign
-// \- (options, row names and file names then read and copy as typed), and a
-// leading dot or apostrophe guarded so it is not taken for a request.
-std::string Roff(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\\') {
-      out += "\\e";
-    } else if (c == '-') {
-      out += "\\-";
-    } else {
-      out += c;
-    }
-  }
-  if (out.starts_with('.') || out.starts_with('\'')) {
-    out.insert(0, "\\&");
-  }
-  return out;
-}
-
-// A synopsis piece in roff: options in bold, the names of values in italics,
-// brackets and bars plain; unpaddable spaces keep a piece on one line.
-std::string RoffPiece(std::string_view piece) {
-  std::string out;
-  for (const std::string& token : SplitWords(piece)) {
-    std::string_view core = token;
-    const std::size_t open = core.find_first_not_of('[');
-    const std::size_t close = core.find_last_not_of(']');
-    if (open == std::string_view::npos) {
-      out += token;
-    } else {
-      core = core.substr(open, close + 1 - open);
-      out += std::string(open, '[');
-      if (core == "|") {
-        out += "|";
-      } else {
-        out += (core.starts_with("--") ? "\\fB" : "\\fI") + Roff(core) + "\\fR";
-      }
-      out += std::string(token.size() - 1 - close, ']');
-    }
-    out += "\\ ";
-  }
-  if (!out.empty()) {
-    out.resize(out.size() - 2);
-  }
-  return out;
-}
-
-std::string RoffCommand(const CommandWord& word) {
-  return "\\fBtorimoa" + (word.name.empty() ? "" : " " + Roff(word.name)) + "\\fR";
-}
 
 // What the help leaves out: the window, which is in Japanese, and how the
 // words fit in.
@@ -412,8 +493,11 @@ constexpr std::string_view kManualDescription[] = {
     "「印刷前に確認」 shows the sheets "
     "before they are printed, and 「プリンタ設定」 chooses the printer and the paper, "
     "or a PDF file in place of a printer. Without a printer, a press offers to save the "
-    "sheets as a PDF file. The window needs a display; the settings are not kept between "
-    "runs.",
+    "sheets as a PDF file. 「同じ問題でもう一度」 prints the last press again, the same "
+    "problems with the same settings, and 「このプリントのリンクをコピー」 copies a link "
+    "of the browser page that prints it (see --from-link). The window keeps its "
+    "settings, the printer setup and the last press between runs; "
+    "「最初の設定にもどす」 puts back the first settings. The window needs a display.",
     "The commands below work without a display: generate makes a set and writes it as "
     "text, print makes a set and prints it onto a print queue or into a PDF file, and glyphs "
     "draws the glyph pictures and the icons.",
@@ -467,14 +551,7 @@ std::string ManualPage() {
   std::string out = ".TH TORIMOA 1 \"" + std::string(kReleaseDate) + "\" \"torimoa " +
                     std::string(kProgramVersion) + "\" \"User Commands\"\n.nh\n.ad l\n";
   out += ".SH NAME\ntorimoa \\- print fill\\-in\\-the\\-blank arithmetic worksheets\n";
-  out += ".SH SYNOPSIS\n";
-  for (const CommandWord& word : kWords) {
-    out += RoffCommand(word);
-    for (const std::string& piece : SynopsisPieces(word)) {
-      out += ' ' + RoffPiece(piece);
-    }
-    out += "\n.br\n";
-  }
+  out += ".SH SYNOPSIS\n" + RoffSynopsis();
   out += ".SH DESCRIPTION\n";
   for (const std::string_view paragraph : kManualDescription) {
     out += Roff(paragraph) + "\n.PP\n";
@@ -491,7 +568,7 @@ std::string ManualPage() {
            Roff(KindInWords(kind.kind)) + "\n";
   }
   out += ".SH OPTIONS\n";
-  for (const OptionGroup group : {OptionGroup::Settings, OptionGroup::Print, OptionGroup::Glyphs}) {
+  for (const OptionGroup group : kOptionGroups) {
     std::string_view heading = GroupHeading(group);
     if (heading.ends_with(':')) {
       heading.remove_suffix(1);

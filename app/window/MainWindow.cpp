@@ -34,6 +34,7 @@
 #include "PressMessage.h"
 #include "PreviewDialog.h"
 #include "PrinterCheck.h"
+#include "PrinterPhrases.h"
 #include "PrinterSetupDialog.h"
 #include "ProgramInfo.h"
 #include "RadioGroup.h"
@@ -169,6 +170,9 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// How long the note that a run went out stays, in seconds.
+constexpr int kNoteSeconds = 5;
+
 // More sheets than this to a printer are printed only when the user says so:
 // a mistyped 作成枚数 should not empty the paper tray.
 constexpr std::int32_t kAskAboveSheets = 100;
@@ -191,6 +195,24 @@ bool LargeRunConfirmed(std::int32_t sheets, const QString& printer, QWidget& win
   return box.clickedButton() == print;
 }
 
+// A set with fewer different problems than a sheet holds: the engine's
+// sentence, with 印刷する and もどす (the default, and Escape). Whether to
+// print all the same.
+bool WeakSetAccepted(const PressRequest& request, std::int32_t problems, QWidget& window) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("トリモア"),
+                  Phrase(WeakSetMessage(request.generatorRow(), request.settings, problems)),
+                  QMessageBox::NoButton, &window);
+  box.setObjectName(QStringLiteral("WeakSetQuestion"));
+  QPushButton* print = box.addButton(Phrase(phrase::kPrintAnyway), QMessageBox::AcceptRole);
+  QPushButton* back = box.addButton(Phrase(phrase::kGoBack), QMessageBox::RejectRole);
+  print->setObjectName(QStringLiteral("printAnyway"));
+  back->setObjectName(QStringLiteral("goBack"));
+  box.setDefaultButton(back);
+  box.setEscapeButton(back);
+  box.exec();
+  return box.clickedButton() == print;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(TargetFactory targets, QWidget* parent)
@@ -198,6 +220,10 @@ MainWindow::MainWindow(TargetFactory targets, QWidget* parent)
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(WindowCaption(kProgramVersion, kReleaseDate));
   setFixedSize(look::kClientSize);
+  // A window of a fixed size has nothing to maximise: no such button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setFont(look::WindowFont(look::kWindowFontPixels, false));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, look::kNavy);
@@ -278,6 +304,7 @@ void MainWindow::createSettings() {
     SetCaptionColour(*check, look::kWhite);
     check->setGeometry(box);
     check->setToolTip(TipOf(control));
+    check->setStyle(style_);
     return check;
   };
   withAnswers_ = makeCheckBox("withAnswers", ControlId::Answers, kWithAnswersBox);
@@ -445,8 +472,9 @@ QPrinter& MainWindow::printer() {
         // A new name in the folder chosen before: yesterday's file stays.
         const QString folder =
             QFileInfo::exists(kept.pdfFolder) ? kept.pdfFolder : DocumentsFolder();
-        choice.file = QDir(folder).filePath(DefaultPdfName(QDateTime::currentDateTime()));
+        choice.file = QDir(folder).filePath(DefaultPdfName(now_()));
         ApplyChoice(choice, *printer_);
+        pdfNameProposed_ = true;
       } else if (QPrinterInfo::printerInfo(choice.printer).isNull()) {
         // The paper and the rest stay with the default printer's own.
         QMessageBox note(
@@ -513,6 +541,13 @@ void MainWindow::pressAgain() {
 
 void MainWindow::runPress(const PressRequest& request) {
   workbench_.generate(request);
+  const std::int32_t problems = workbench_.problemCount();
+  if (problems > 0 && request.settings.sheets > 0 &&
+      SheetsRepeatProblems(problems, request.settings.perSheet) &&
+      !WeakSetAccepted(request, problems, *this)) {
+    setStatusMark(StatusMark::Idle);
+    return;
+  }
   // The press as it can be made again: its set's number in place of none.
   lastPress_ = request;
   lastPress_->seed = workbench_.setNumber();
@@ -539,6 +574,7 @@ void MainWindow::runPress(const PressRequest& request) {
   if (letDown) {
     silenced.emplace();
   }
+  freshenProposedPdfName();
   // With nothing to show, the run says why, as without a preview.
   const bool preview = request.previewSheets > 0 && workbench_.problemCount() > 0;
   const WindowRun run =
@@ -573,10 +609,25 @@ MainWindow::WindowRun MainWindow::printSheets(const PressRequest& request,
       !LargeRunConfirmed(sheets, QString::fromStdString(jobs->queueName()), *this)) {
     return {{PrintResult::Declined, 0, jobs->queueName(), {}, TargetTrouble::Declined}, false, {}};
   }
-  RunProgress progress(this);
+  RunProgress progress(this, request.settings.sheets);
   WindowRun result{workbench_.print(request, *run.target, &progress), run.toFile, {}};
   if (jobs == nullptr) {
     return result;
+  }
+  if (result.outcome.result == PrintResult::PrinterFailed &&
+      result.outcome.trouble == TargetTrouble::QueueRefusing &&
+      result.outcome.sheetsPrinted == 0 && result.outcome.keyPagesPrinted == 0) {
+    // Nothing went out: the same sheets into a PDF, if the teacher wants.
+    const RunTarget pdf = PdfInsteadOfPrinter(
+        PrinterTroubleSentence(TargetTrouble::QueueRefusing,
+                               QString::fromStdString(CleanedForWindow(jobs->queueName()))),
+        PaperOf(printer()), workbench_.glyphs(), *this, PdfOffer::QueueRefusing);
+    RunProgress again(this, request.settings.sheets);
+    const PrintOutcome saved = workbench_.print(request, *pdf.target, &again);
+    if (saved.result != PrintResult::Declined) {
+      return {saved, true, {}};
+    }
+    // Declined: what the printer said still stands.
   }
   const PrintOutcome& outcome = result.outcome;
   if (outcome.result == PrintResult::Stopped) {
@@ -594,9 +645,9 @@ bool MainWindow::previewAccepted(const PressRequest& request) {
   // the set without changing it, so paper gets exactly the sheets shown.
   QPrinter& paper = printer();
   paper.setResolution(kSheetDotsPerInch);
-  const RunPages pages = PagesOfPreview(request, {paper.width(), paper.height()});
+  const PageSize page{paper.width(), paper.height()};
   PreviewDialog dialog(
-      paper, pages, request.settings.sheets, workbench_.setNumber(),
+      paper, PagesOfPreview(request, page), PagesOfRun(request, page), workbench_.setNumber(),
       [this, &request](QPrinter& onto) {
         PagesTarget target(onto, workbench_.glyphs());
         workbench_.preview(request, target);
@@ -613,6 +664,18 @@ void MainWindow::report(const WindowRun& run, const PressRequest& request) {
   const PrintOutcome& outcome = run.outcome;
   const auto message = PressMessage(outcome, request, run.toFile, run.news);
   if (!message) {
+    return;
+  }
+  if (message->closesByItself) {
+    // News that needs no answer: shown beside the window's work, gone after
+    // a while or at a click.
+    auto* note = new QMessageBox(QMessageBox::Information, QStringLiteral("トリモア"),
+                                 message->text, QMessageBox::Ok, this);
+    note->setObjectName(QStringLiteral("PrintedNote"));
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->setModal(false);
+    note->show();
+    QTimer::singleShot(kNoteSeconds * 1000, note, &QWidget::close);
     return;
   }
   QMessageBox box(message->warning ? QMessageBox::Warning : QMessageBox::Information,
@@ -662,11 +725,24 @@ void MainWindow::openPrinterSetup() {
     return;
   }
   QPrinter& chosen = printer();
-  PrinterSetupDialog dialog(ChoiceOf(chosen), this);
+  const PrinterChoice before = ChoiceOf(chosen);
+  PrinterSetupDialog dialog(before, this);
   if (dialog.exec() == QDialog::Accepted) {
-    ApplyChoice(dialog.choice(), chosen);
+    const PrinterChoice choice = dialog.choice();
+    ApplyChoice(choice, chosen);
+    pdfNameProposed_ =
+        choice.toFile() && (choice.file == dialog.proposedFile() ||
+                            (before.toFile() && choice.file == before.file && pdfNameProposed_));
     keep();
   }
+}
+
+void MainWindow::freshenProposedPdfName() {
+  if (!pdfNameProposed_ || !printer_ || !PrintsToFile(*printer_)) {
+    return;
+  }
+  const QString folder = QFileInfo(printer_->outputFileName()).absolutePath();
+  printer_->setOutputFileName(QDir(folder).filePath(DefaultPdfName(now_())));
 }
 
 QString MainWindow::linkOfLastPress() const {
@@ -716,6 +792,7 @@ void MainWindow::resetSettings() {
   // when next needed.
   printer_.reset();
   keptPrinter_.reset();
+  pdfNameProposed_ = false;
   kept_.forgetSettings();
   keep();
 }

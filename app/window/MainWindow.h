@@ -5,6 +5,7 @@
 // runs inside its click event, on this thread, from the generator to the last
 // sheet; between sheets a long run shows its progress and can be stopped.
 
+#include <QDateTime>
 #include <QPrinter>
 #include <QWidget>
 
@@ -64,6 +65,8 @@ class MainWindow final : public QWidget, public StatusMarkSink {
 
   // Every press makes the set of this seed (tests); none: a new set each time.
   void setSeed(std::optional<std::uint64_t> seed) { seed_ = seed; }
+  // The time a press names a new PDF for (tests); the clock otherwise.
+  void setClock(std::function<QDateTime()> now) { now_ = std::move(now); }
 
   // The last press, with the number of the set it made: 「同じ問題でもう一度」
   // prints it again, and its link makes the same sheets anywhere.
@@ -113,6 +116,8 @@ class MainWindow final : public QWidget, public StatusMarkSink {
   void runPress(const PressRequest& request);
   void showSettings(const Settings& settings, bool previewFirst);
   void restoreKept();
+  // A PDF name the program proposed, made the time of this press.
+  void freshenProposedPdfName();
   // What the window keeps, written; says so once when it cannot be.
   void keep();
   // What a run reported, and whether it went into a file (named by the
@@ -149,6 +154,11 @@ class MainWindow final : public QWidget, public StatusMarkSink {
   // is first made.
   std::optional<KeptPrinter> keptPrinter_;
   bool keepFailed_ = false;
+  // The PDF file of the printer setup is a name the program proposed
+  // (トリモア-<date>-<time>.pdf): each press gets a new one of its time, in
+  // the same folder. A name the user typed or chose stays.
+  bool pdfNameProposed_ = false;
+  std::function<QDateTime()> now_ = &QDateTime::currentDateTime;
 
   SpinEdit* sheetCount_ = nullptr;
   SpinEdit* maxDenominator_ = nullptr;

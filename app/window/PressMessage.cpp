@@ -103,11 +103,7 @@ QString FailureMessage(const PrintOutcome& outcome, const Settings& settings,
 std::optional<PressMessageText> DoneMessage(const PrintOutcome& outcome, bool toFile,
                                             const PrinterNews& news) {
   if (toFile) {
-    const QString what = outcome.keyPages > 0
-                             ? QStringLiteral("%1枚のプリントと%2枚の答えの紙")
-                                   .arg(outcome.sheetsPrinted)
-                                   .arg(outcome.keyPagesPrinted)
-                             : QStringLiteral("%1枚のプリント").arg(outcome.sheetsPrinted);
+    const QString what = Phrase(RunPagesText(outcome.sheetsPrinted, outcome.keyPagesPrinted));
     return PressMessageText{false,
                             QStringLiteral("PDFファイルに%1を保存しました。\n保存した場所：\n%2")
                                 .arg(what, FromStd(outcome.printer)),
@@ -120,7 +116,10 @@ std::optional<PressMessageText> DoneMessage(const PrintOutcome& outcome, bool to
                                 ReasonsBesidesPaused(news.stateReasons),
                             Details(outcome, news)};
   }
-  return std::nullopt;
+  PressMessageText printed{
+      false, Phrase(PrintedText(outcome.sheetsPrinted, outcome.keyPagesPrinted)), {}};
+  printed.closesByItself = true;
+  return printed;
 }
 
 // A run stopped from its progress dialog: what came or comes out of the
@@ -154,6 +153,7 @@ std::optional<PressMessageText> PressMessage(const PrintOutcome& outcome,
     case PrintResult::Printed:
       return DoneMessage(outcome, toFile, news);
     case PrintResult::NoSheets:
+      return PressMessageText{false, Phrase(NoSheetsMessage(settings.sheets)), {}};
     case PrintResult::Declined:
       return std::nullopt;
     case PrintResult::Stopped:

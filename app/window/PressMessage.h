@@ -2,8 +2,8 @@
 
 // What the window tells the user after a press, in Japanese: why nothing was
 // printed, what failed and how many sheets went out before, a queue that holds
-// the jobs, a run stopped half-way, a PDF saved. A plain successful print
-// passes in silence.
+// the jobs, a run stopped half-way, a PDF saved, and what a plain successful
+// print sent to the printer, counted as the preview and the progress count.
 
 #include <QString>
 
@@ -23,6 +23,9 @@ struct PressMessageText {
   // The print system's own words (English), for the message's details; empty
   // when it said nothing.
   QString details;
+  // News that asks nothing (what a run sent to the printer): shown for a
+  // while beside the window rather than waited on.
+  bool closesByItself = false;
 };
 
 // What the print server said besides the run's outcome.

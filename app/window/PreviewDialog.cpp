@@ -13,7 +13,7 @@
 
 namespace torimoa {
 
-PreviewDialog::PreviewDialog(QPrinter& printer, RunPages shown, std::int64_t sheetsInRun,
+PreviewDialog::PreviewDialog(QPrinter& printer, RunPages shown, RunPages run,
                              std::uint64_t setNumber, std::function<void(QPrinter&)> drawPages,
                              QWidget* parent)
     : QDialog(parent) {
@@ -21,10 +21,9 @@ PreviewDialog::PreviewDialog(QPrinter& printer, RunPages shown, std::int64_t she
   setWindowTitle(Phrase(phrase::kPreviewTitle));
   auto* layout = new QVBoxLayout(this);
 
-  auto* label =
-      new QLabel(Phrase(PreviewText(shown.sheets, sheetsInRun, shown.keyPages,
-                                    shown.sheets == sheetsInRun, PreviewButtons::PrintClose)),
-                 this);
+  auto* label = new QLabel(Phrase(PreviewText(shown.sheets, shown.keyPages, run.sheets,
+                                              run.keyPages, PreviewButtons::PrintClose)),
+                           this);
   label->setObjectName(QStringLiteral("previewText"));
   label->setWordWrap(true);
   layout->addWidget(label);

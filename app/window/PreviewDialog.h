@@ -23,12 +23,12 @@ class PreviewDialog final : public QDialog {
 
  public:
   // Pages are drawn on demand by `drawPages`, onto the printer it is given,
-  // a page per sheet and then the key's pages: `shown`. The printer is the
-  // window's.
+  // a page per sheet and then the key's pages: `shown`, of the whole `run`.
+  // The printer is the window's.
   // `setNumber` is the set's seed, shown small below the buttons so that a
   // teacher can give it again (torimoa print --seed).
-  PreviewDialog(QPrinter& printer, RunPages shown, std::int64_t sheetsInRun,
-                std::uint64_t setNumber, std::function<void(QPrinter&)> drawPages, QWidget* parent);
+  PreviewDialog(QPrinter& printer, RunPages shown, RunPages run, std::uint64_t setNumber,
+                std::function<void(QPrinter&)> drawPages, QWidget* parent);
 
   QPrintPreviewWidget* pages() const { return pages_; }
 

@@ -47,6 +47,12 @@ constexpr std::array<PaperName, 10> kKnownPapers{{
 
 constexpr int kCommonPapers = 5;  // A4 to A5: offered first
 
+// A queue's other sizes are listed at once when they are this few; more wait
+// behind one entry.
+constexpr int kShortRest = 2;
+// The data of that entry.
+constexpr char kMorePapers[] = "more";
+
 int KnownIndex(const QPageSize& paper) {
   for (std::size_t i = 0; i < kKnownPapers.size(); ++i) {
     if (kKnownPapers[i].id == paper.id()) {
@@ -160,7 +166,7 @@ void ApplyChoice(const PrinterChoice& choice, QPrinter& printer) {
 }
 
 PrinterSetupDialog::PrinterSetupDialog(const PrinterChoice& current, QWidget* parent)
-    : QDialog(parent), wantedPaper_(current.paper) {
+    : QDialog(parent), wantedPaper_(current.paper), proposed_(ProposedPdf()) {
   setObjectName(QStringLiteral("PrinterSetupDialog"));
   setWindowTitle(QStringLiteral("プリンタ設定"));
 
@@ -230,8 +236,16 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterChoice& current, QWidget* pa
   layout->addWidget(buttons);
 
   connect(printers_, &QComboBox::currentIndexChanged, this, &PrinterSetupDialog::showPrinter);
-  connect(papers_, &QComboBox::activated, this,
-          [this](int index) { wantedPaper_ = papers_->itemData(index).value<QPageSize>(); });
+  connect(papers_, &QComboBox::activated, this, [this](int index) {
+    if (papers_->itemData(index).toString() == QLatin1String(kMorePapers)) {
+      // Every size the queue offers, the paper chosen so far still chosen.
+      allPapers_ = true;
+      fillPapers();
+      papers_->showPopup();
+      return;
+    }
+    wantedPaper_ = papers_->itemData(index).value<QPageSize>();
+  });
   connect(browse, &QPushButton::clicked, this, &PrinterSetupDialog::chooseFile);
   connect(file_, &QLineEdit::textChanged, this, &PrinterSetupDialog::showFile);
 
@@ -241,7 +255,7 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterChoice& current, QWidget* pa
     const int found = printers_->findData(current.printer);
     shown = found >= 0 ? found : 0;
   }
-  file_->setText(current.toFile() && !current.file.isEmpty() ? current.file : ProposedPdf());
+  file_->setText(current.toFile() && !current.file.isEmpty() ? current.file : proposed_);
   (current.orientation == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
   copies_->setValue(current.copies);
   printers_->setCurrentIndex(shown);
@@ -257,13 +271,34 @@ void PrinterSetupDialog::showPrinter(int index) {
       label->setVisible(queue.isEmpty());
     }
   }
-  papers_->clear();
-  int chosen = -1;
-  int fallback = 0;
+  allPapers_ = false;
+  fillPapers();
+  adjustSize();
+}
+
+void PrinterSetupDialog::fillPapers() {
+  const QString queue = printers_->currentData().toString();
   const QPageSize queueDefault = queue.isEmpty()
                                      ? QPageSize(QPageSize::A4)
                                      : QPrinterInfo::printerInfo(queue).defaultPageSize();
+  // The sizes a school prints on, the queue's own default and the paper
+  // chosen before come first; a long rest waits behind 「その他の用紙…」.
+  QList<QPageSize> first;
+  QList<QPageSize> rest;
   for (const QPageSize& paper : PapersFor(queue)) {
+    const int known = KnownIndex(paper);
+    const bool common = known >= 0 && known < kCommonPapers;
+    if (common || paper.isEquivalentTo(queueDefault) || paper.isEquivalentTo(wantedPaper_)) {
+      first << paper;
+    } else {
+      rest << paper;
+    }
+  }
+  const bool shortRest = rest.size() <= kShortRest;
+  papers_->clear();
+  int chosen = -1;
+  int fallback = 0;
+  const auto add = [&](const QPageSize& paper) {
     papers_->addItem(PaperLabel(paper), QVariant::fromValue(paper));
     if (chosen < 0 && paper.isEquivalentTo(wantedPaper_)) {
       chosen = papers_->count() - 1;
@@ -271,9 +306,21 @@ void PrinterSetupDialog::showPrinter(int index) {
     if (paper.isEquivalentTo(queueDefault)) {
       fallback = papers_->count() - 1;
     }
+  };
+  for (const QPageSize& paper : first) {
+    add(paper);
+  }
+  if (allPapers_ || shortRest) {
+    if (!rest.isEmpty() && !shortRest) {
+      papers_->insertSeparator(papers_->count());
+    }
+    for (const QPageSize& paper : rest) {
+      add(paper);
+    }
+  } else if (!rest.isEmpty()) {
+    papers_->addItem(QStringLiteral("その他の用紙…"), QString::fromLatin1(kMorePapers));
   }
   papers_->setCurrentIndex(chosen >= 0 ? chosen : fallback);
-  adjustSize();
 }
 
 void PrinterSetupDialog::showFile(const QString& file) {
@@ -308,11 +355,12 @@ PrinterChoice PrinterSetupDialog::choice() const {
     choice.file = file_->text().trimmed();
     // An emptied name gets the proposal again: a PDF always has a file.
     if (choice.file.isEmpty()) {
-      choice.file = ProposedPdf();
+      choice.file = proposed_;
     }
   }
+  // (never 「その他の用紙…」, which gives way to the whole list when chosen)
   const QVariant paper = papers_->currentData();
-  if (paper.isValid()) {
+  if (paper.canConvert<QPageSize>() && paper.value<QPageSize>().isValid()) {
     choice.paper = paper.value<QPageSize>();
   }
   choice.orientation = landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;

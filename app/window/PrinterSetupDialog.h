@@ -52,9 +52,14 @@ class PrinterSetupDialog final : public QDialog {
 
   // What the dialog shows now (after OK: what the user chose).
   PrinterChoice choice() const;
+  // The PDF file the dialog proposed (in the documents folder, named for
+  // the time it opened): a choice of it is the program's, not the user's.
+  const QString& proposedFile() const { return proposed_; }
 
  private:
   void showPrinter(int index);
+  // The queue's papers into the list: the common ones, or all of them.
+  void fillPapers();
   void showFile(const QString& file);
   void chooseFile();
 
@@ -68,6 +73,8 @@ class PrinterSetupDialog final : public QDialog {
   QLabel* fileNote_ = nullptr;
   // The paper chosen last, kept across printers that offer it.
   QPageSize wantedPaper_;
+  QString proposed_;
+  bool allPapers_ = false;
 };
 
 }  // namespace torimoa

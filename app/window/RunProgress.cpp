@@ -16,12 +16,18 @@ constexpr int kSteps = 10000;
 
 }  // namespace
 
+QString RunProgress::text(std::int64_t done, std::int64_t count) const {
+  const std::int64_t keyPages = count - sheets_;
+  return Phrase(keyPages > 0 && sheets_ > 0 ? ProgressText(done, sheets_, keyPages)
+                                            : ProgressText(done, count));
+}
+
 void RunProgress::sheetsBegin(std::int64_t count) {
   dialog_ = std::make_unique<QProgressDialog>(window_);
   dialog_->setObjectName(QStringLiteral("RunProgress"));
   dialog_->setWindowTitle(Phrase(phrase::kPrinting));
   dialog_->setCancelButtonText(Phrase(phrase::kCancel));
-  dialog_->setLabelText(Phrase(ProgressText(0, count)));
+  dialog_->setLabelText(text(0, count));
   dialog_->setWindowModality(Qt::WindowModal);
   dialog_->setMinimumDuration(kShowAfterMs);
   dialog_->setAutoClose(false);
@@ -39,7 +45,7 @@ bool RunProgress::sheetDone(std::int64_t done, std::int64_t count) {
     return true;
   }
   const double share = count > 0 ? static_cast<double>(done) / static_cast<double>(count) : 1.0;
-  dialog_->setLabelText(Phrase(ProgressText(done, count)));
+  dialog_->setLabelText(text(done, count));
   dialog_->setValue(std::clamp(static_cast<int>(share * kSteps), 0, kSteps));
   // Between sheets the window answers: a click on キャンセル, or Escape, is
   // seen here. Until the dialog shows, clicks on the window wait: a press must

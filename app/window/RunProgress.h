@@ -17,7 +17,9 @@ namespace torimoa {
 
 class RunProgress final : public PrintProgress {
  public:
-  explicit RunProgress(QWidget* window) : window_(window) {}
+  // `sheets`: the pupils' sheets of the run; the pages past them are the
+  // answer key's, and the text names both ("17 / 35 枚（プリント30枚と答えの紙5枚）").
+  RunProgress(QWidget* window, std::int64_t sheets) : window_(window), sheets_(sheets) {}
 
   void sheetsBegin(std::int64_t count) override;
   bool sheetDone(std::int64_t done, std::int64_t count) override;
@@ -25,7 +27,10 @@ class RunProgress final : public PrintProgress {
   static constexpr int kShowAfterMs = 500;
 
  private:
+  QString text(std::int64_t done, std::int64_t count) const;
+
   QWidget* window_;
+  std::int64_t sheets_;
   std::unique_ptr<QProgressDialog> dialog_;
 };
 

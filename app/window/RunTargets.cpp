@@ -57,16 +57,15 @@ std::optional<QString> ConfirmFile(const QString& file, QWidget& window) {
   return file;
 }
 
-// Whether the user takes a PDF when the printer cannot be used.
-bool SavePdfInstead(const QString& trouble, QWidget& window) {
+// Whether the user takes a PDF when the printer cannot be used; `advice`
+// says what would make printing work.
+bool SavePdfInstead(const QString& trouble, const QString& advice, QWidget& window) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("トリモア"),
                   trouble + QStringLiteral("\nかわりにPDFファイルに保存するときは「PDFに保存」を、"
                                            "やめるときは「キャンセル」を押してください。"),
                   QMessageBox::NoButton, &window);
   box.setObjectName(QStringLiteral("PdfInsteadBox"));
-  box.setInformativeText(
-      QStringLiteral("ほかの場所（学校など）のプリンタを使う設定のパソコンでは、よくあることです。"
-                     "そのプリンタのある場所では、いつものように印刷できます。"));
+  box.setInformativeText(advice);
   QPushButton* save = box.addButton(QStringLiteral("PDFに保存"), QMessageBox::AcceptRole);
   box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
   box.setDefaultButton(save);
@@ -77,10 +76,27 @@ bool SavePdfInstead(const QString& trouble, QWidget& window) {
 }  // namespace
 
 RunTarget PdfInsteadOfPrinter(const QString& trouble, const QPageSize& paper,
-                              const GlyphTable& glyphs, QWidget& window) {
+                              const GlyphTable& glyphs, QWidget& window, PdfOffer offer) {
+  QString advice;
+  switch (offer) {
+    case PdfOffer::ServerAway:
+      advice = QStringLiteral(
+          "ほかの場所（学校など）のプリンタを使う設定のパソコンでは、よくあることです。"
+          "そのプリンタのある場所では、いつものように印刷できます。");
+      break;
+    case PdfOffer::NoPrinterHere:
+      advice = QStringLiteral(
+          "プリンタをつないで、パソコンのプリンタの設定で追加すると、印刷できるようになります。");
+      break;
+    case PdfOffer::QueueRefusing:
+      advice = QStringLiteral(
+          "パソコンのプリンタの設定で、そのプリンタの印刷の受け付けを再開すると、"
+          "また印刷できるようになります。");
+      break;
+  }
   return {std::make_shared<ChosenPdfTarget>(
-              [trouble, &window]() -> std::optional<QString> {
-                if (!SavePdfInstead(trouble, window)) {
+              [trouble, advice, &window]() -> std::optional<QString> {
+                if (!SavePdfInstead(trouble, advice, window)) {
                   return std::nullopt;
                 }
                 return AskForPdf(window);
@@ -127,9 +143,8 @@ TargetFactory WindowTargets() {
           true};
     }
     if (ProbePrintService() != PrintService::Ready) {
-      return {std::make_shared<ChosenPdfTarget>([&window] { return AskForPdf(window); },
-                                                PaperOf(printer), 1, glyphs),
-              true};
+      return PdfInsteadOfPrinter(QString::fromUtf16(kNoPrinterHere), PaperOf(printer), glyphs,
+                                 window, PdfOffer::NoPrinterHere);
     }
     return {std::make_shared<PrinterTarget>(printer, glyphs), false};
   };

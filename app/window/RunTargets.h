@@ -41,8 +41,18 @@ TargetFactory WindowTargets();
 // the network): when the run starts, a message says so and offers to save the
 // sheets as a PDF instead; yes leads to the same save dialog as a machine
 // without a printer, no prints nothing and says nothing more.
+// Why the printer cannot be used, for the advice under the offer.
+enum class PdfOffer {
+  ServerAway,     // a print server elsewhere (a school's) cannot be reached
+  NoPrinterHere,  // this computer has no print service or no printer set up
+  QueueRefusing,  // the printer takes no jobs now
+};
+// What the offer says when this computer has no printer to use.
+inline constexpr char16_t kNoPrinterHere[] =
+    u"このパソコンには、使えるプリンタがまだ設定されていません。";
 RunTarget PdfInsteadOfPrinter(const QString& trouble, const QPageSize& paper,
-                              const GlyphTable& glyphs, QWidget& window);
+                              const GlyphTable& glyphs, QWidget& window,
+                              PdfOffer offer = PdfOffer::ServerAway);
 
 // Whether the printer setup chose a PDF file rather than a printer.
 bool PrintsToFile(const QPrinter& printer);

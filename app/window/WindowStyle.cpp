@@ -15,22 +15,31 @@ constexpr int kFocusWidth = 2;
 constexpr int kFocusMargin = kFocusWidth + 1;
 constexpr int kRadioIndicator = 15;
 
+// The caption's colour, so an indicator shows on the navy window and in a
+// light dialog alike; half as strong when disabled.
+QColor IndicatorInk(const QStyleOption& option) {
+  QColor ink = option.palette.color(QPalette::WindowText);
+  if (!(option.state & QStyle::State_Enabled)) {
+    ink.setAlphaF(0.5);
+  }
+  return ink;
+}
+
 }  // namespace
 
 WindowStyle::WindowStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
+  if (element == PE_IndicatorCheckBox) {
+    drawCheckBox(option, painter);
+    return;
+  }
   if (element != PE_IndicatorRadioButton) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  // The caption's colour, so the indicator shows on the navy window and in
-  // a light dialog alike.
-  QColor ink = option->palette.color(QPalette::WindowText);
-  if (!(option->state & State_Enabled)) {
-    ink.setAlphaF(0.5);
-  }
+  const QColor ink = IndicatorInk(*option);
   const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
   const qreal side = std::min(box.width(), box.height());
   const QRectF ring(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
@@ -76,6 +85,34 @@ int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     return kRadioIndicator;
   }
   return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+// A box that reads as empty when it is: a border in the caption's colour
+// round the window's own colour; ticked, the box filled and a tick in the
+// window's colour.
+void WindowStyle::drawCheckBox(const QStyleOption* option, QPainter* painter) const {
+  const QColor ink = IndicatorInk(*option);
+  const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+  const qreal side = std::min(box.width(), box.height());
+  const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(QPen(ink, 1.5));
+  const bool on = (option->state & State_On) != 0;
+  painter->setBrush(on ? QBrush(ink) : QBrush(Qt::NoBrush));
+  painter->drawRect(square);
+  if (on) {
+    QPen tick(option->palette.color(QPalette::Window), side / 6.0);
+    tick.setCapStyle(Qt::RoundCap);
+    tick.setJoinStyle(Qt::RoundJoin);
+    painter->setPen(tick);
+    painter->setBrush(Qt::NoBrush);
+    const QPointF at = square.topLeft();
+    painter->drawPolyline(QList<QPointF>{at + QPointF(side * 0.22, side * 0.52),
+                                         at + QPointF(side * 0.42, side * 0.72),
+                                         at + QPointF(side * 0.78, side * 0.3)});
+  }
+  painter->restore();
 }
 
 }  // namespace torimoa

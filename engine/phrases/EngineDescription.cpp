@@ -196,6 +196,13 @@ void WritePagePhrases(JsonWriter& json) {
   json.key("sheetPicture").value(phrase::kSheetPicture);
   json.key("keyPagePicture").value(phrase::kKeyPagePicture);
   json.key("pdfFileName").value(phrase::kPdfFileNamePattern);
+  json.key("runSheets").value(phrase::kRunSheetsPattern);
+  json.key("runSheetsAndKey").value(phrase::kRunSheetsAndKeyPattern);
+  json.key("progressOfRun").value(phrase::kProgressOfRunPattern);
+  json.key("printed").value(phrase::kPrintedPattern);
+  json.key("noSheets").value(phrase::kNoSheetsPattern);
+  json.key("printAnyway").value(phrase::kPrintAnyway);
+  json.key("goBack").value(phrase::kGoBack);
   json.key("sameSetAgain").value(phrase::kSameSetAgain);
   json.key("sameSetAgainTip").value(phrase::kSameSetAgainTip);
   json.key("copyLink").value(phrase::kCopyLink);

@@ -73,8 +73,12 @@ std::string_view ControlTip(ControlId id, Face face) {
              "式の分数も答えも、分母がこの数をこえません。";
     case ControlId::MaxWhole:
       return "10~99\n"
-             "分数の問題の答えに出てくる帯分数の、整数の部分の上限です（10から99まで）。"
-             "式の分数の整数の部分は、いつも19までです。";
+             "分数の問題に出てくる帯分数の、整数の部分の上限です（10から99まで）。\n"
+             "・たし算とかけ算の答え、ひき算のひかれる数、わり算のわられる数は、"
+             "整数の部分がこの数までです。\n"
+             "・ほかの数（たす数・たされる数、かける数・かけられる数、ひく数、わる数と、"
+             "ひき算・わり算の答え）は、整数の部分が19までです"
+             "（この数が19より小さいときは、この数までです）。";
     case ControlId::PreviewFirst:
       return "チェックすると、印刷する前にプリントを画面で確かめられます。"
              "確かめる画面で「印刷」を押すと印刷し、「閉じる」を押すと印刷しません。";
@@ -210,27 +214,76 @@ std::string PdfNotMadeInBrowserMessage(std::string_view fileName) {
       fileName);
 }
 
-std::string PreviewText(std::int64_t shown, std::int64_t sheets, std::int64_t keyPages,
-                        bool keyForAllSheets, PreviewButtons buttons) {
+std::string PreviewText(std::int64_t shown, std::int64_t shownKeyPages, std::int64_t sheets,
+                        std::int64_t keyPages, PreviewButtons buttons) {
+  const std::string run = RunPagesText(sheets, keyPages);
   std::string text;
-  if (keyPages > 0) {
-    text = Filled("プリントのあとの%1枚は、答えの紙です", Number(keyPages)) +
-           (keyForAllSheets ? "。\n" : "（表示しているプリントの分だけです）。\n");
-  }
-  if (sheets == 1) {
-    text += "印刷するプリントです。\n「印刷」を押すと、このプリントを印刷します。";
+  if (sheets == 1 && keyPages == 0) {
+    text = "印刷するプリントです。\n「印刷」を押すと、このプリントを印刷します。";
   } else if (shown < sheets) {
-    text += Filled(
-        "全%1枚のうち、はじめの%2枚を表示しています。\n「印刷」を押すと、%1枚すべてを印刷します。",
-        Number(sheets), Number(shown));
+    text = "全部で" + run + "を印刷します。ここには、はじめのプリント" + Number(shown) + "枚" +
+           (shownKeyPages > 0 ? "と、その答えの紙" + Number(shownKeyPages) + "枚" : "") +
+           "を表示しています。\n「印刷」を押すと、" + run + "をすべて印刷します。";
   } else {
-    text += Filled("印刷する%1枚のプリントです。\n「印刷」を押すと、%1枚すべてを印刷します。",
-                   Number(sheets));
+    text = "印刷する" + run + "です。\n「印刷」を押すと、" + run + "をすべて印刷します。";
   }
   return text + (buttons == PreviewButtons::PrintClose
                      ? "印刷しないときは「閉じる」を押してください。"
                      : "PDFファイルにするときは「PDFで保存」を、印刷しないときは「閉じる」を"
                        "押してください。");
+}
+
+std::string RunPagesText(std::int64_t sheets, std::int64_t keyPages) {
+  if (keyPages <= 0) {
+    return WithSlot(std::string(phrase::kRunSheetsPattern), "{sheets}", Number(sheets));
+  }
+  return WithSlot(
+      WithSlot(std::string(phrase::kRunSheetsAndKeyPattern), "{sheets}", Number(sheets)),
+      "{keyPages}", Number(keyPages));
+}
+
+std::string ProgressText(std::int64_t done, std::int64_t sheets, std::int64_t keyPages) {
+  if (keyPages <= 0) {
+    return ProgressText(done, sheets);
+  }
+  std::string text(phrase::kProgressOfRunPattern);
+  text = WithSlot(std::move(text), "{done}", Number(done));
+  text = WithSlot(std::move(text), "{count}", Number(sheets + keyPages));
+  return WithSlot(std::move(text), "{run}", RunPagesText(sheets, keyPages));
+}
+
+std::string PrintedText(std::int64_t sheets, std::int64_t keyPages) {
+  return WithSlot(std::string(phrase::kPrintedPattern), "{run}", RunPagesText(sheets, keyPages));
+}
+
+std::string NoSheetsMessage(std::int32_t sheets) {
+  return WithSlot(std::string(phrase::kNoSheetsPattern), "{sheets}", Number(sheets));
+}
+
+std::string WeakSetMessage(const GeneratorRow& row, const Settings& settings,
+                           std::int32_t problems) {
+  std::string text = Filled(
+      "いまの設定では、ちがう問題が%1つしか作れません。1枚%2問のプリントでは、"
+      "同じ問題がくり返されます。\n",
+      Number(problems), Number(settings.perSheet));
+  switch (row.kind) {
+    case NumberKind::Integer:
+      text += Filled("「最 大 整 数」（いまは %1）を大きくすると、問題がふえます。",
+                     Number(settings.maxInteger));
+      break;
+    case NumberKind::Fraction:
+      text += Filled(
+          "「分数最大分母」（いまは %1）か「分数最大整数」（いまは %2）を大きくすると、"
+          "問題がふえます。",
+          Number(settings.maxDenominator), Number(settings.maxWhole));
+      break;
+    case NumberKind::Decimal:
+      text += "「小数設定」の選び方を変えると、問題がふえます。";
+      break;
+  }
+  return text +
+         "\nこのまま印刷するときは「印刷する」を、設定を直すときは「もどす」を"
+         "押してください。";
 }
 
 std::string SetNumberText(std::uint64_t seed) {

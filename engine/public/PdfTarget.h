@@ -22,6 +22,17 @@ class PdfDocument;
 // ISO A4 in points (1/72 inch), rounded as the desktop's page sizes are.
 inline constexpr PageSize kA4Points{595, 842};
 
+// The device pixels a PDF page of that size in points is drawn in, at
+// kSheetDotsPerInch: what a run's layout is computed for.
+constexpr PageSize PdfPagePixels(PageSize points) {
+  // Rounded to the nearest pixel, halves up (sizes are positive).
+  const auto pixels = [](std::int32_t side) {
+    return static_cast<std::int32_t>(
+        (static_cast<std::int64_t>(side) * kSheetDotsPerInch * 2 + 72) / 144);
+  };
+  return {pixels(points.width), pixels(points.height)};
+}
+
 // The most bytes a PDF may hold: every offset in it then fits the ten digits
 // of a cross-reference entry.
 inline constexpr std::int64_t kMostPdfBytes = 9'999'999'999;

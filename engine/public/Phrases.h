@@ -48,6 +48,23 @@ inline constexpr std::string_view kPrinting = "印刷中";
 inline constexpr std::string_view kProgressPattern = "{done} / {count} 枚";
 inline constexpr std::string_view kCancel = "キャンセル";
 
+// A run's pages, as the preview, the progress and the note after a run
+// count them alike; {sheets}, {keyPages}, {done}, {count} and {run} stand
+// for the numbers and for the run's pages in words.
+inline constexpr std::string_view kRunSheetsPattern = "プリント{sheets}枚";
+inline constexpr std::string_view kRunSheetsAndKeyPattern =
+    "プリント{sheets}枚と答えの紙{keyPages}枚";
+inline constexpr std::string_view kProgressOfRunPattern = "{done} / {count} 枚（{run}）";
+inline constexpr std::string_view kPrintedPattern = "{run}を印刷しました。";
+// A press with no sheet to print; {sheets} stands for the number given.
+inline constexpr std::string_view kNoSheetsPattern =
+    "作成枚数が{sheets}なので、何も印刷しませんでした。\n"
+    "作成枚数を1以上にしてから、もう一度押してください。";
+
+// The answers to a set too small for its sheets.
+inline constexpr std::string_view kPrintAnyway = "印刷する";
+inline constexpr std::string_view kGoBack = "もどす";
+
 // The preview.
 inline constexpr std::string_view kPreviewTitle = "印刷前の確認";
 inline constexpr std::string_view kPrint = "印刷";
@@ -186,6 +203,22 @@ std::string JobTitle(std::string_view runTitle, std::int64_t page, std::int64_t 
 
 // "3 / 200 枚": how far a run has come.
 std::string ProgressText(std::int64_t done, std::int64_t count);
+// The same for a run with the answer key, its pages named apart:
+// "17 / 35 枚（プリント30枚と答えの紙5枚）"; without key pages as above.
+std::string ProgressText(std::int64_t done, std::int64_t sheets, std::int64_t keyPages);
+
+// "プリント30枚", or "プリント30枚と答えの紙5枚".
+std::string RunPagesText(std::int64_t sheets, std::int64_t keyPages);
+// What went out: "プリント30枚と答えの紙5枚を印刷しました。"
+std::string PrintedText(std::int64_t sheets, std::int64_t keyPages);
+// A press with 作成枚数 0 or less: that nothing was printed, and why.
+std::string NoSheetsMessage(std::int32_t sheets);
+
+// A set whose `problems` different problems do not fill a sheet of the
+// row's count without repeats (SheetsRepeatProblems): how many fit, what a
+// sheet then shows, which setting to raise or change, and the two answers.
+std::string WeakSetMessage(const GeneratorRow& row, const Settings& settings,
+                           std::int32_t problems);
 
 // Why a press printed nothing: no problem fits the settings; which to raise
 // or change, with the values they have now.
@@ -197,15 +230,16 @@ std::string TooManySheetsMessage();
 // A PDF that could not be made in the browser's memory: what to do instead.
 std::string PdfNotMadeInBrowserMessage(std::string_view fileName);
 
-// What the preview shows: `shown` of the run's `sheets` sheets and, with the
-// answer key, `keyPages` of its pages after them (for every sheet of the run
-// when `keyForAllSheets`); then what its buttons do.
+// What the preview shows: its first `shown` sheets and `shownKeyPages` of
+// the answer key's pages after them, of a run of `sheets` sheets and
+// `keyPages` key pages, counted as the progress counts them; then what its
+// buttons do.
 enum class PreviewButtons {
   PrintClose,         // the window's 印刷 and 閉じる
   PrintSavePdfClose,  // the page's 印刷, PDFで保存 and 閉じる
 };
-std::string PreviewText(std::int64_t shown, std::int64_t sheets, std::int64_t keyPages,
-                        bool keyForAllSheets, PreviewButtons buttons);
+std::string PreviewText(std::int64_t shown, std::int64_t shownKeyPages, std::int64_t sheets,
+                        std::int64_t keyPages, PreviewButtons buttons);
 
 // The set's number under a preview: "問題の番号 123456789".
 std::string SetNumberText(std::uint64_t seed);

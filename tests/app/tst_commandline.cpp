@@ -12,12 +12,15 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "GlyphsRequest.h"
+#include "Phrases.h"
 #include "PrintRequest.h"
 #include "RunTorimoa.h"
 #include "Usage.h"
@@ -31,6 +34,7 @@ using torimoa::test::RunTorimoa;
 Q_DECLARE_METATYPE(torimoa::Settings)
 Q_DECLARE_METATYPE(torimoa::OptionId)
 Q_DECLARE_METATYPE(torimoa::PaperSize)
+Q_DECLARE_METATYPE(torimoa::Word)
 
 namespace {
 
@@ -75,6 +79,41 @@ QString HelpEntry(const QString& help, OptionId id) {
     return entry;
   }
   return {};
+}
+
+// Text as a manual page writes it literally: hyphens as minus signs.
+QString Roff(std::string_view text) {
+  return Name(text).replace('\\', QStringLiteral("\\e")).replace('-', QStringLiteral("\\-"));
+}
+
+// The text of a manual page's tagged paragraph (.TP) whose tag starts with
+// `tag`.
+QString EntryAfter(const QString& page, const QString& tag) {
+  const QStringList lines = page.split('\n');
+  for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+    if (lines[i - 1] == QStringLiteral(".TP") && lines[i].startsWith(tag)) {
+      return lines[i + 1];
+    }
+  }
+  return {};
+}
+
+QString OptionEntry(const QString& page, OptionId id) {
+  return EntryAfter(page, QStringLiteral("\\fB") + Roff(Dashed(id)) + QStringLiteral("\\fR"));
+}
+
+// Whether the text holds kana or kanji.
+bool IsJapanese(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3040; });
+}
+
+Word WordNamed(const QString& name) {
+  for (const CommandWord& word : kWords) {
+    if (Name(word.name) == name) {
+      return word.word;
+    }
+  }
+  return Word::Window;
 }
 
 // A word, arguments that make a command line it takes, and options to build
@@ -308,6 +347,111 @@ class TestCommandLine : public QObject {
     }
   }
 
+  // The Japanese page: every word, row and option from the same tables,
+  // each option said in Japanese with the window's name for what it sets,
+  // and the same rule for lines as the English page.
+  void japaneseManualPageCoversTheHelp() {
+    const QString page = QString::fromStdString(JapaneseManualPage());
+    QVERIFY(page.startsWith(QStringLiteral(".TH TORIMOA 1 ")));
+    QVERIFY(page.section('\n', 0, 0)
+                .contains(QStringLiteral("\"torimoa " TORIMOA_PROJECT_VERSION "\"")));
+    for (const CommandWord& word : kWords) {
+      const QString command = QStringLiteral("\\fBtorimoa") +
+                              (word.name.empty() ? QString() : ' ' + Roff(word.name)) +
+                              QStringLiteral("\\fR");
+      const QString text = EntryAfter(page, command);
+      QVERIFY2(IsJapanese(text), qPrintable(command + ": " + text));
+    }
+    for (const GeneratorRow& row : kGeneratorRows) {
+      const QString text = EntryAfter(page, QStringLiteral("\\fB") + Roff(row.name) + "\\fR");
+      QVERIFY2(text.contains(Name(RowPhrase(row))), qPrintable(text));
+      for (const int count : row.counts) {
+        QVERIFY2(text.contains(QString::number(count)), qPrintable(text));
+      }
+    }
+    for (const CommandOption& option : kOptions) {
+      const QString text = OptionEntry(page, option.id);
+      QVERIFY2(IsJapanese(text), option.name.data());
+      const auto control = std::find_if(
+          kControls.begin(), kControls.end(),
+          [&option](const ControlText& c) { return option.field && c.field == option.field; });
+      if (control != kControls.end()) {
+        const QString caption = Name(control->caption).remove(' ');
+        QVERIFY2(text.contains(QStringLiteral("「") + caption + QStringLiteral("」")),
+                 qPrintable(text));
+        for (std::size_t i = 0; i < option.choices.size(); ++i) {
+          QVERIFY2(text.contains(Name(option.choices[i]) + QStringLiteral("（") +
+                                 Name(control->items[i]) + QStringLiteral("）")),
+                   qPrintable(text));
+        }
+      }
+      for (const std::string_view choice : option.choices) {
+        QVERIFY2(text.contains(Name(choice)), qPrintable(text));
+      }
+    }
+    const QStringList requests{".TH", ".SH", ".SS", ".TP", ".PP", ".RS", ".RE", ".nf",
+                               ".fi", ".br", ".B",  ".BR", ".I",  ".nh", ".ad"};
+    for (const QString& line : page.split('\n')) {
+      if (line.startsWith('.') || line.startsWith('\'')) {
+        QVERIFY2(requests.contains(line.section(' ', 0, 0)), qPrintable(line));
+      } else {
+        QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("(^|[^\\\\])-"))),
+                 qPrintable(line));
+      }
+    }
+  }
+
+  void japaneseManualPageShowsDefaultsAndRanges_data() {
+    QTest::addColumn<OptionId>("option");
+    QTest::addColumn<QStringList>("shown");
+    const Settings s;
+    const auto item = [](std::span<const std::string_view> choices, auto value) {
+      return Name(choices[static_cast<std::size_t>(value)]);
+    };
+    const QString fraction =
+        QStringLiteral("%1から%2").arg(kFractionLimits.low).arg(kFractionLimits.high);
+    QTest::newRow("per-sheet") << OptionId::PerSheet << QStringList{QString::number(s.perSheet)};
+    QTest::newRow("sheets") << OptionId::Sheets
+                            << QStringList{
+                                   QString::number(s.sheets),
+                                   QStringLiteral("%1から%2").arg(kFewestSheets).arg(kMostSheets)};
+    QTest::newRow("max-int") << OptionId::MaxInt << QStringList{QString::number(s.maxInteger)};
+    QTest::newRow("digits") << OptionId::Digits
+                            << QStringList{item(kAddSubDigitChoices, s.addSubDigits)};
+    QTest::newRow("max-den") << OptionId::MaxDen
+                             << QStringList{QString::number(s.maxDenominator), fraction};
+    QTest::newRow("max-whole") << OptionId::MaxWhole
+                               << QStringList{QString::number(s.maxWhole), fraction};
+    QTest::newRow("addsub-places")
+        << OptionId::AddSubPlaces << QStringList{item(kAddSubPlaceChoices, s.addSubPlaces)};
+    QTest::newRow("muldiv-places")
+        << OptionId::MulDivPlaces << QStringList{item(kMulDivPlaceChoices, s.mulDivPlaces)};
+    QStringList papers{item(kPaperNames, PrintRequest{}.paper)};
+    for (const std::string_view paper : kPaperNames) {
+      papers << Name(paper);
+    }
+    QTest::newRow("page") << OptionId::Page << papers;
+    QTest::newRow("cell") << OptionId::Cell
+                          << QStringList{QString::number(GlyphsRequest{}.cell),
+                                         QStringLiteral("%1から%2").arg(kMinCell).arg(kMaxCell)};
+  }
+
+  // The first value follows "つけないと" ("if you leave it out"), as a whole
+  // number or item of its own.
+  void japaneseManualPageShowsDefaultsAndRanges() {
+    QFETCH(OptionId, option);
+    QFETCH(QStringList, shown);
+    const QString text = OptionEntry(QString::fromStdString(JapaneseManualPage()), option);
+    const QString leftOut = text.section(QStringLiteral("つけないと"), 1);
+    QVERIFY2(leftOut.contains(QRegularExpression(QStringLiteral("(^|[^0-9A-Za-z])") +
+                                                 QRegularExpression::escape(shown.front()) +
+                                                 QStringLiteral("($|[^0-9A-Za-z])"))),
+             qPrintable(text));
+    for (const QString& value : shown.mid(1)) {
+      QVERIFY2(text.contains(value), qPrintable(value + QStringLiteral(" in ") + text));
+    }
+  }
+
   // --- every write checked, every error one line ---
 
   // Standard output that takes nothing: the word says why, in one line, and
@@ -530,9 +674,95 @@ class TestCommandLine : public QObject {
   }
 
   void helpFitsItsWidth() {
-    for (const QString& line : QString::fromStdString(UsageText()).split('\n')) {
-      QVERIFY2(static_cast<std::size_t>(line.size()) <= kHelpWidth, qPrintable(line));
-      QVERIFY2(!line.endsWith(' '), qPrintable(line));
+    std::vector<std::string> texts{UsageText()};
+    for (const CommandWord& word : kWords) {
+      texts.push_back(UsageText(word.word));
+    }
+    for (const std::string& text : texts) {
+      for (const QString& line : QString::fromStdString(text).split('\n')) {
+        QVERIFY2(static_cast<std::size_t>(line.size()) <= kHelpWidth, qPrintable(line));
+        QVERIFY2(!line.endsWith(' '), qPrintable(line));
+      }
+    }
+  }
+
+  // --- a word's own help ---
+
+  // torimoa WORD --help (or -h, among the word's other options) shows that
+  // word's usage and exits 0, whatever else the command line holds.
+  void wordHelpIsTheWordsUsage_data() {
+    QTest::addColumn<Word>("word");
+    QTest::addColumn<QStringList>("args");
+    for (const WordCase& w : wordCases()) {
+      const Word word = WordNamed(w.word);
+      const QByteArray name = w.word.toUtf8();
+      QTest::addRow("%s --help", name.data()) << word << QStringList{w.word, "--help"};
+      QTest::addRow("%s -h", name.data()) << word << QStringList{w.word, "-h"};
+      QTest::addRow("%s: --help after its options", name.data())
+          << word << QStringList{w.word} + w.valid + QStringList{"--help"};
+      QTest::addRow("%s: -h before a bad option", name.data())
+          << word << QStringList{w.word, "-h", "--colour", "red"};
+    }
+  }
+
+  void wordHelpIsTheWordsUsage() {
+    QFETCH(Word, word);
+    QFETCH(QStringList, args);
+    const Outcome o = RunTorimoa(args);
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(o.err, QByteArray());
+    QCOMPARE(o.out, QByteArray::fromStdString(UsageText(word)));
+    // Nothing was printed or written: the help is all a word does then.
+    QVERIFY(!QFile::exists(strayFile("stray.pdf")));
+    QVERIFY(!QFile::exists(strayFile("stray.png")));
+  }
+
+  // A word's usage: its synopsis and summary, every option it takes with its
+  // value, the rows where it takes a row, and nothing of the other words.
+  void wordUsageHoldsItsOptionsOnly_data() {
+    QTest::addColumn<Word>("word");
+    for (const CommandWord& word : kWords) {
+      if (!word.groups.empty()) {
+        QTest::addRow("%s", word.name.data()) << word.word;
+      }
+    }
+  }
+
+  void wordUsageHoldsItsOptionsOnly() {
+    QFETCH(Word, word);
+    const QString help = QString::fromStdString(UsageText(word));
+    const CommandWord& entry = WordOf(word);
+    QVERIFY(help.startsWith(QStringLiteral("Usage:\n  torimoa ") + Name(entry.name) + ' '));
+    QVERIFY2(help.simplified().contains(Name(entry.summary)), qPrintable(help));
+    for (const CommandWord& other : kWords) {
+      if (other.word != word && !other.groups.empty()) {
+        QVERIFY2(!help.contains(QStringLiteral("torimoa ") + Name(other.name)), other.name.data());
+      }
+    }
+    for (const CommandOption& option : kOptions) {
+      const QString mention = QStringLiteral("(^|[^\\w-])") +
+                              QRegularExpression::escape(Name(Dashed(option.id))) +
+                              QStringLiteral("(?![\\w-])");
+      if (WordTakes(word, option.group)) {
+        const QString line = HelpEntry(help, option.id);
+        QVERIFY2(!line.isEmpty(), option.name.data());
+        QVERIFY2(line.contains(Name(ValueName(option))), qPrintable(line));
+        QVERIFY2(line.simplified().contains(Name(option.help).simplified()), qPrintable(line));
+      } else {
+        QVERIFY2(!help.contains(QRegularExpression(mention)), option.name.data());
+      }
+    }
+    for (const GeneratorRow& row : kGeneratorRows) {
+      QCOMPARE(help.contains(Name(row.name)), WordTakes(word, OptionGroup::Settings));
+    }
+  }
+
+  // The words that have no options of their own show the whole help.
+  void wordsWithoutOptionsShowTheWholeHelp() {
+    for (const CommandWord& word : kWords) {
+      if (word.groups.empty()) {
+        QCOMPARE(UsageText(word.word), UsageText());
+      }
     }
   }
 
@@ -574,6 +804,14 @@ class TestCommandLine : public QObject {
           << w.word << base + QStringList{"stray"} << QStringList{"'stray'"};
       QTest::addRow("%s: an option after --", word.data())
           << w.word << base + QStringList{"--", w.valueOption, "1"} << QStringList{w.valueOption};
+      // --help asks for the help only as an option of its own.
+      QTest::addRow("%s: --help after --", word.data())
+          << w.word << base + QStringList{"--", "--help"} << QStringList{"'--help'"};
+      QTest::addRow("%s: --help as an option's value", word.data())
+          << w.word << base + QStringList{w.valueOption, "--help"}
+          << QStringList{w.valueOption, "'--help'"};
+      QTest::addRow("%s: --help with a value", word.data())
+          << w.word << base + QStringList{"--help=yes"} << QStringList{"'--help'"};
       for (const QString& file : w.fileOptions) {
         QTest::addRow("%s: empty %s", word.data(), qPrintable(file))
             << w.word << base + QStringList{file, ""} << QStringList{file, "empty"};

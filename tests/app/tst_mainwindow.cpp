@@ -172,8 +172,9 @@ QColor MarkOnScreen(QWidget& window) {
 
 // The settings a teacher sets (not the count a press sets), for comparing.
 QString Described(const Settings& s) {
-  return QStringLiteral("sheets %1, max %2, digits %3, den %4, whole %5, answers %6, key %7, "
-                        "places %8/%9")
+  return QStringLiteral(
+             "sheets %1, max %2, digits %3, den %4, whole %5, answers %6, key %7, "
+             "places %8/%9")
       .arg(s.sheets)
       .arg(s.maxInteger)
       .arg(s.addSubDigits)
@@ -638,7 +639,12 @@ class TestMainWindow : public QObject {
     QVERIFY(!spin.hasFocus());
     QCOMPARE(spin.reading(), reads);
     QCOMPARE(spin.text(), QString::number(reads));
-    QVERIFY(messages.texts().isEmpty());
+    // Nothing to say, but for a press with no sheet to print: why not.
+    if (edit == QStringLiteral("sheetCount") && reads <= 0) {
+      QCOMPARE(messages.texts(), QStringList{Phrase(NoSheetsMessage(reads))});
+    } else {
+      QVERIFY(messages.texts().isEmpty());
+    }
   }
 
   void radioGroupsReadByItemIndex() {
@@ -689,6 +695,8 @@ class TestMainWindow : public QObject {
 
   void fractionGeneratorSeesTheLimitNotTheTypedValue() {
     TypeInto(control<SpinEdit>("maxDenominator"), QStringLiteral("5"));
+    // The set may be too small for 20 a sheet: the question is answered もどす.
+    const MessageCatcher messages;
     click("frac-addsub-20");
     QCOMPARE(window_->readSettings().maxDenominator, 10);
     const ProblemStore& store = window_->workbench().store();
@@ -718,6 +726,67 @@ class TestMainWindow : public QObject {
     QCOMPARE(window_->statusMark(), StatusMark::Idle);
   }
 
+  // A set with no more different problems than a sheet holds is asked
+  // about before anything prints, exactly then; 印刷する prints the set
+  // made, もどす nothing.
+  void weakSetIsAskedBeforePrinting_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("maxInteger");
+    QTest::addColumn<bool>("printAnyway");
+    for (const int max : {4, 12, 20, 40, 1000}) {
+      for (const char* count : {"5", "10", "20", "30"}) {
+        for (const bool print : {false, true}) {
+          QTest::addRow("int-muldiv-%s max %d %s", count, max, print ? "印刷する" : "もどす")
+              << QStringLiteral("int-muldiv-%1").arg(QLatin1String(count)) << max << print;
+        }
+      }
+    }
+  }
+
+  void weakSetIsAskedBeforePrinting() {
+    QFETCH(QString, button);
+    QFETCH(int, maxInteger);
+    QFETCH(bool, printAnyway);
+    window_->setSeed(7);
+    control<SpinEdit>("sheetCount").setValue(2);
+    control<SpinEdit>("maxInteger").setValue(maxInteger);
+    QString asked;
+    const ModalAnswerer<QMessageBox> answer([&](QMessageBox& box) {
+      asked = box.text();
+      box.findChild<QPushButton*>(printAnyway ? QStringLiteral("printAnyway")
+                                              : QStringLiteral("goBack"))
+          ->click();
+    });
+    click(qPrintable(button));
+    const std::int32_t problems = window_->workbench().problemCount();
+    const std::int32_t perSheet = button.section(QLatin1Char('-'), 2).toInt();
+    const bool weak = problems > 0 && problems <= perSheet;
+    QCOMPARE(!asked.isEmpty(), weak);
+    if (weak) {
+      QVERIFY2(asked.contains(QStringLiteral("%1つしか").arg(problems)), qPrintable(asked));
+      QVERIFY2(asked.contains(QStringLiteral("1枚%1問").arg(perSheet)), qPrintable(asked));
+    }
+    const bool printed = !recording_.runs.empty() && recording_.runs[0]->sheets.size() == 2;
+    QCOMPARE(printed, !weak || printAnyway);
+  }
+
+  // After a run to the printer a note says what went out, counted as the
+  // preview and the progress count, and goes by itself.
+  void aNoteSaysWhatWentOut() {
+    control<SpinEdit>("sheetCount").setValue(3);
+    control<QCheckBox>("answerKey").setChecked(true);
+    click("int-addsub-20");
+    QCOMPARE(recording_.runs.size(), std::size_t{1});
+    const std::size_t keyPages = recording_.runs[0]->sheets.size() - 3;
+    QVERIFY(keyPages >= 1);
+    auto* note = window_->findChild<QMessageBox*>(QStringLiteral("PrintedNote"));
+    QVERIFY(note != nullptr);
+    QCOMPARE(note->text(), Phrase(PrintedText(3, static_cast<std::int64_t>(keyPages))));
+    QVERIFY(!note->isModal());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window_->findChild<QMessageBox*>(QStringLiteral("PrintedNote")) == nullptr, 10000);
+  }
+
   void negativeSheetCountPrintsNothing_data() {
     QTest::addColumn<QString>("button");
     QTest::newRow("integers") << "int-addsub-10";
@@ -735,7 +804,8 @@ class TestMainWindow : public QObject {
     for (const auto& run : recording_.runs) {
       QVERIFY(run->sheets.empty());
     }
-    QVERIFY(messages.texts().isEmpty());
+    // Not in silence: what the number of sheets did.
+    QCOMPARE(messages.texts(), QStringList{Phrase(NoSheetsMessage(-2))});
     QCOMPARE(window_->statusMark(), StatusMark::Idle);
   }
 
@@ -919,6 +989,43 @@ class TestMainWindow : public QObject {
     QCOMPARE(catcher.texts().size(), 1);
     QVERIFY2(catcher.texts()[0].contains(QStringLiteral("「Office-2Fevil」")),
              qPrintable(catcher.texts()[0]));
+  }
+
+  // A PDF name the program proposed is made anew for every press, of its
+  // minute and in its folder; a name the teacher gave stays.
+  void aProposedPdfNameIsNewForEveryPress() {
+    const QString folder = home_.filePath(QStringLiteral("names"));
+    QVERIFY(QDir().mkpath(folder));
+    window_.reset();
+    {
+      KeptSettings kept;
+      PrinterChoice pdf;
+      pdf.file = QDir(folder).filePath(QStringLiteral("x.pdf"));
+      kept.keepPrinter(pdf);
+      QVERIFY(kept.write());
+    }
+    QDateTime clock(QDate(2026, 12, 17), QTime(10, 15));
+    start();
+    window_->setClock([&clock] { return clock; });
+    for (const char* minute : {"1015", "1016", "1102"}) {
+      if (QLatin1String(minute) == QLatin1String("1016")) {
+        clock = clock.addSecs(60);
+      } else if (QLatin1String(minute) == QLatin1String("1102")) {
+        clock = clock.addSecs(46 * 60);
+      }
+      click("int-addsub-5");
+      QCOMPARE(window_->printer().outputFileName(),
+               QDir(folder).filePath(QStringLiteral("トリモア-20261217-%1.pdf").arg(minute)));
+    }
+
+    // A printer made afresh, given a name as the printer setup gives one.
+    click("resetSettings");
+    PrinterChoice given;
+    given.file = QDir(folder).filePath(QStringLiteral("2年1組.pdf"));
+    ApplyChoice(given, window_->printer());
+    window_->setClock([&clock] { return clock.addDays(1); });
+    click("int-addsub-5");
+    QCOMPARE(window_->printer().outputFileName(), given.file);
   }
 
   // 「同じ問題でもう一度」 prints the last press's sheets again, whatever the
@@ -1132,8 +1239,19 @@ class TestMainWindow : public QObject {
         asked.reject();
       }
     });
+    // First what is wrong and the offer of a PDF, then where it went.
+    QString offered;
     QString saidWhere;
-    const ModalAnswerer<QMessageBox> told([&saidWhere](QMessageBox& box) {
+    const ModalAnswerer<QMessageBox> told([&](QMessageBox& box) {
+      if (box.objectName() == QStringLiteral("PdfInsteadBox")) {
+        offered = box.text();
+        for (QAbstractButton* button : box.buttons()) {
+          if (button->text() == QStringLiteral("PDFに保存")) {
+            button->click();
+          }
+        }
+        return;
+      }
       saidWhere = box.text();
       QCOMPARE(box.buttons().size(), 2);  // OK, and one that opens the folder
       box.accept();
@@ -1141,6 +1259,7 @@ class TestMainWindow : public QObject {
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("int-muldiv-5")),
                       Qt::LeftButton);
 
+    QVERIFY2(offered.startsWith(QString::fromUtf16(kNoPrinterHere)), qPrintable(offered));
     QCOMPARE(title, QStringLiteral("PDFに保存"));
     QCOMPARE(QFileInfo(proposed).absolutePath(), documents);
     QVERIFY2(QRegularExpression(QStringLiteral("^トリモア-\\d{8}-\\d{4}\\.pdf$"))
@@ -1151,7 +1270,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(window.statusMark(), StatusMark::Idle);
     if (!save) {
       QVERIFY(!QFile::exists(file));
-      QCOMPARE(told.answered(), 0);
+      QCOMPARE(told.answered(), 1);  // the offer alone
       return;
     }
     QCOMPARE(ReadPdfInfo(file).pages, 3);
@@ -1362,10 +1481,35 @@ class TestMainWindow : public QObject {
     }
   }
 
+  // An empty box reads empty: a light border round navy; a ticked one is
+  // filled. The window has no maximise button: its size is fixed.
+  void checkBoxesReadRightOnNavy() {
+    for (const bool ticked : {false, true}) {
+      auto& box = control<QCheckBox>("answerKey");
+      box.setChecked(ticked);
+      QStyleOptionButton option;
+      option.initFrom(&box);
+      const QRect indicator =
+          box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+      const QImage shot = box.grab().toImage();
+      const QColor centre = shot.pixelColor(indicator.center());
+      // The border, within the indicator's first pixels from the left.
+      bool border = false;
+      for (int x = indicator.left(); x <= indicator.left() + 4; ++x) {
+        border = border || shot.pixelColor(QPoint(x, indicator.center().y())).lightness() > 160;
+      }
+      QVERIFY2(border, ticked ? "ticked" : "empty");
+      QCOMPARE(centre == kNavy, !ticked);
+    }
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+  }
+
   void everySettingAndButtonSaysWhatItDoes() {
     for (const char* name :
          {"sheetCount", "maxInteger", "maxDenominator", "maxWhole", "withAnswers", "answerKey",
-          "previewFirst", "mulDivPlaces", "addSubPlaces", "printerSetup"}) {
+          "previewFirst", "mulDivPlaces", "addSubPlaces", "addSubDigits", "printerSetup",
+          "sameSetAgain", "copyLink", "resetSettings"}) {
       QVERIFY2(!control<QWidget>(name).toolTip().isEmpty(), name);
     }
     for (const CountButton& button : kCountButtons) {

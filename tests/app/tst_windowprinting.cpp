@@ -277,11 +277,15 @@ class TestWindowPrinting : public QObject {
     QVERIFY(script.done());
     QCOMPARE(window.printer().printerName(), refusing);
 
+    // First the offer of a PDF (not taken here), then what failed.
     const MessageCatcher messages;
     QTest::mouseClick(&button(window, "dec-addsub-10"), Qt::LeftButton);
-    QCOMPARE(messages.texts().size(), 1);
-    QVERIFY2(messages.texts()[0].contains(QStringLiteral("「%1」").arg(refusing)),
+    QCOMPARE(messages.texts().size(), 2);
+    QVERIFY2(messages.texts()[0].contains(QStringLiteral("「%1」").arg(refusing)) &&
+                 messages.texts()[0].contains(QStringLiteral("「PDFに保存」")),
              qPrintable(messages.texts()[0]));
+    QVERIFY2(messages.texts()[1].contains(QStringLiteral("「%1」").arg(refusing)),
+             qPrintable(messages.texts()[1]));
     QCOMPARE(window.statusMark(), StatusMark::Idle);
     QVERIFY(CupsTestServer::waitUntilIdle(CupsTestServer::queue()));
     QVERIFY(CupsTestServer::arrived().isEmpty());
@@ -298,6 +302,7 @@ class TestWindowPrinting : public QObject {
     QStringList printers;
     QStringList queues;
     QStringList queuePapers;
+    QStringList allQueuePapers;
     QStringList pdfPapers;
     const DialogScript script({{kSetupDialog, [&](QWidget& dialog) {
                                   title = dialog.windowTitle();
@@ -316,6 +321,12 @@ class TestWindowPrinting : public QObject {
                                   auto& papers = Child<QComboBox>(dialog, "paperList");
                                   for (int i = 0; i < papers.count(); ++i) {
                                     queuePapers << papers.itemText(i);
+                                  }
+                                  // The rest of the queue's sizes, on asking.
+                                  emit papers.activated(papers.count() - 1);
+                                  papers.hidePopup();
+                                  for (int i = 0; i < papers.count(); ++i) {
+                                    allQueuePapers << papers.itemText(i);
                                   }
                                   list.setCurrentIndex(list.count() - 1);
                                   for (int i = 0; i < papers.count(); ++i) {
@@ -341,12 +352,21 @@ class TestWindowPrinting : public QObject {
     }
     QCOMPARE(printers.constLast(), QStringLiteral("PDFファイルに保存"));
     QVERIFY(queues.constLast().isEmpty());
-    // The queue's own sizes, the common ones first; a PDF's five.
-    QVERIFY(queuePapers.size() > 10);
+    // The sizes a school uses first, in its words, and the queue's many
+    // others behind one entry that brings them all; a PDF's five.
+    QVERIFY2(queuePapers.size() <= 8, qPrintable(queuePapers.join(',')));
     QVERIFY2(queuePapers.constFirst().startsWith(QStringLiteral("A4（210×297mm）")),
              qPrintable(queuePapers.join(',')));
-    QVERIFY2(queuePapers.contains(QStringLiteral("B5（182×257mm）")),
-             qPrintable(queuePapers.join(',')));
+    for (const QString& paper :
+         {QStringLiteral("B5（182×257mm）"), QStringLiteral("A3（297×420mm）"),
+          QStringLiteral("B4（257×364mm）"), QStringLiteral("A5（148×210mm）")}) {
+      QVERIFY2(queuePapers.contains(paper), qPrintable(paper + ':' + queuePapers.join(',')));
+    }
+    QCOMPARE(queuePapers.constLast(), QStringLiteral("その他の用紙…"));
+    QVERIFY2(allQueuePapers.size() > 10, qPrintable(allQueuePapers.join(',')));
+    QCOMPARE(allQueuePapers.mid(0, queuePapers.size() - 1),
+             queuePapers.mid(0, queuePapers.size() - 1));
+    QVERIFY(!allQueuePapers.contains(QStringLiteral("その他の用紙…")));
     QCOMPARE(pdfPapers,
              (QStringList{QStringLiteral("A4（210×297mm）"), QStringLiteral("B5（182×257mm）"),
                           QStringLiteral("A3（297×420mm）"), QStringLiteral("レター（216×279mm）"),

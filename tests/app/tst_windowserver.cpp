@@ -20,6 +20,7 @@
 
 #include "MainWindow.h"
 #include "PdfProbe.h"
+#include "RunTargets.h"
 #include "SilentServer.h"
 #include "SpinEdit.h"
 
@@ -199,15 +200,37 @@ class TestWindowServer : public QObject {
              qPrintable(said));
   }
 
+  // No print service on this computer at all (libcups falls back to
+  // localhost, where nothing listens): said so, in the teacher's words, and
+  // the PDF offered at once; no word of a server.
+  void noPrintServiceHereOffersAPdf() {
+    const QByteArray closed = "localhost:" + ClosedPort().split(':').last();
+    const QString offerText = OfferOfAPressWith(closed);
+    QVERIFY2(offerText.startsWith(QString::fromUtf16(kNoPrinterHere)), qPrintable(offerText));
+    QVERIFY2(!offerText.contains(QStringLiteral("サーバー")), qPrintable(offerText));
+  }
+
   // A server over the network that nobody answers for is said to be
   // unreachable, with the same offer; no wait shows.
   void unreachableServerOffersAPdf() {
     const QByteArray closed = ClosedPort();
-    qputenv("CUPS_SERVER", closed);
+    const QString offerText = OfferOfAPressWith(closed);
+    QVERIFY2(
+        offerText.contains(QString::fromLatin1(closed) + QStringLiteral("」）につながりません")),
+        qPrintable(offerText));
+  }
+
+ private:
+  // A press with libcups pointed at `server`: the only dialog is the offer
+  // of a PDF (declined), whose text this is.
+  QString OfferOfAPressWith(const QByteArray& server) {
+    qputenv("CUPS_SERVER", server);
     const auto back = qScopeGuard([this] { qputenv("CUPS_SERVER", silent_.name()); });
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!QTest::qWaitForWindowExposed(&window)) {
+      return QStringLiteral("the window did not show");
+    }
     QString offerText;
     DialogWatch watch([&offerText](QWidget& dialog) {
       if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
@@ -219,10 +242,10 @@ class TestWindowServer : public QObject {
     });
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("dec-addsub-5")),
                       Qt::LeftButton);
-    QCOMPARE(watch.seen(), QStringList{QStringLiteral("PdfInsteadBox")});
-    QVERIFY2(
-        offerText.contains(QString::fromLatin1(closed) + QStringLiteral("」）につながりません")),
-        qPrintable(offerText));
+    if (watch.seen() != QStringList{QStringLiteral("PdfInsteadBox")}) {
+      return QStringLiteral("dialogs seen: ") + watch.seen().join(QLatin1Char(','));
+    }
+    return offerText;
   }
 };
 

@@ -9,6 +9,8 @@
 #include "GeneratedSetCheck.h"
 #include "GeneratorRows.h"
 #include "MarkLog.h"
+#include "Phrases.h"
+#include "ProblemCodes.h"
 #include "RowGenerators.h"
 
 using namespace torimoa;
@@ -29,6 +31,7 @@ Settings With(auto change) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Case)
+Q_DECLARE_METATYPE(torimoa::Settings)
 
 class TestGeneratedSets : public QObject {
   Q_OBJECT
@@ -152,6 +155,109 @@ class TestGeneratedSets : public QObject {
     }
     QVERIFY2(full * 10 >= store->problemCount * 8,
              qPrintable(QStringLiteral("%1 of %2").arg(full).arg(store->problemCount)));
+  }
+
+  // What the tips say the numbers reach, held against whole sets over the
+  // limits: each claim's words are in its control's tip, and no problem of
+  // any set goes past it.
+  void tipsAreTrue_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("claim");
+    QTest::addColumn<int>("property");
+    enum Property { WholeParts, SumsWithinMax, Digits };
+    for (const char* row : {"frac-addsub", "frac-muldiv", "frac-mixed"}) {
+      for (const auto& [den, whole] :
+           {std::pair{36, 25}, {10, 10}, {99, 99}, {10, 99}, {99, 10}, {12, 15}}) {
+        QTest::addRow("%s %d/%d", row, den, whole)
+            << QString::fromLatin1(row) << With([&](Settings& s) {
+                 s.maxDenominator = den;
+                 s.maxWhole = whole;
+               })
+            << int(ControlId::MaxWhole) << QStringLiteral("整数の部分が19まで") << int(WholeParts);
+      }
+    }
+    for (const char* row : {"int-addsub", "int-muldiv", "int-mixed"}) {
+      for (const int max : {50, 1000, 5000, kMax}) {
+        QTest::addRow("%s max %d", row, max)
+            << QString::fromLatin1(row) << With([&](Settings& s) { s.maxInteger = max; })
+            << int(ControlId::MaxInteger) << QStringLiteral("1080") << int(SumsWithinMax);
+      }
+    }
+    for (const int digits : {0, 1, 2}) {
+      QTest::addRow("int-addsub digits %d", digits)
+          << QStringLiteral("int-addsub") << With([&](Settings& s) {
+               s.addSubDigits = digits;
+               s.maxInteger = kMax;
+             })
+          << int(ControlId::AddSubDigits)
+          << QStringList{"2から98まで", "2から998まで", "2から9998まで"}[digits] << int(Digits);
+    }
+  }
+
+  void tipsAreTrue() {
+    QFETCH(QString, row);
+    QFETCH(Settings, settings);
+    QFETCH(int, control);
+    QFETCH(QString, claim);
+    QFETCH(int, property);
+    const std::string_view tip = ControlTip(static_cast<ControlId>(control), Face::Window);
+    QVERIFY2(QString::fromUtf8(tip.data(), qsizetype(tip.size())).contains(claim),
+             qPrintable(claim));
+    auto store = std::make_unique<ProblemStore>();
+    RandomSource random;
+    NoStatusMark mark;
+    TableContext ctx{*store, random, mark};
+    const std::int32_t largestTerm =
+        std::array{98, 998, 9998}[std::clamp(settings.addSubDigits, 0, 2)];
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      random.setFixedSeed(seed);
+      GeneratorOf(FindGeneratorRow(row.toStdString())->id)(settings, ctx);
+      QVERIFY(store->problemCount > 0);
+      for (std::int32_t n = 1; n <= store->problemCount; ++n) {
+        const ProblemRow& r = store->table.row(n);
+        const auto value = [&r](std::size_t slot) {
+          return r[slot] == kBlankMarker ? r[slot::kHiddenWhole] : r[slot];
+        };
+        const std::int32_t first = value(slot::kFirstWhole);
+        const std::int32_t second = value(slot::kSecondWhole);
+        const std::int32_t result = r[slot::kResultWhole];
+        const bool forward = r[slot::kOperator] == Code(OperatorCode::Plus) ||
+                             r[slot::kOperator] == Code(OperatorCode::Multiply);
+        // The sum or product: the result of + and ×, the first term of − and ÷.
+        const std::int32_t combined = forward ? result : first;
+        const std::int32_t drawnA = forward ? first : result;
+        const QString where = QStringLiteral("row %1: %2 %3 %4 = %5")
+                                  .arg(n)
+                                  .arg(first)
+                                  .arg(r[slot::kOperator])
+                                  .arg(second)
+                                  .arg(result);
+        switch (property) {
+          case 0:  // WholeParts
+            QVERIFY2(combined <= settings.maxWhole, qPrintable(where));
+            QVERIFY2(std::max(drawnA, second) <= std::min(19, settings.maxWhole),
+                     qPrintable(where));
+            break;
+          case 1:  // SumsWithinMax
+            QVERIFY2(combined <= settings.maxInteger, qPrintable(where));
+            if (!(r[slot::kOperator] == Code(OperatorCode::Plus) ||
+                  r[slot::kOperator] == Code(OperatorCode::Minus))) {
+              QVERIFY2(combined <= 1080, qPrintable(where));
+            }
+            break;
+          default:  // Digits
+            QVERIFY2(std::max(drawnA, second) <= largestTerm && std::min(drawnA, second) >= 2,
+                     qPrintable(where));
+            QVERIFY2(combined <= (settings.addSubDigits == 0   ? 196
+                                  : settings.addSubDigits == 1 ? 1996
+                                                               : 9999),
+                     qPrintable(where));
+            break;
+        }
+      }
+    }
   }
 
   void setSizes_data() {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR as a package would (prefix /usr,
 # stripped) and checks the tree as the desktop, the manual and a user meet it:
-# the menu entry, the AppStream metadata, the icons at their sizes, the manual
-# page, the copyright and changelog, the installed program itself, and the
-# window that the entry's Exec line starts.
+# the menu entry and its action, the AppStream metadata, the icons at their
+# sizes, the manual pages in English and Japanese, the teacher's guide and its
+# pictures, the copyright and changelog, the installed program itself, and
+# the window that the entry's Exec line starts.
 #
 # check-install.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_DATE DESKTOP_ID APPSTREAM_ID PATH_CHECK
 # PATH_CHECK is 1 where the binary must not name the build or source tree (a
@@ -37,10 +38,13 @@ program=$root/bin/torimoa
 entry=$root/share/applications/$desktop_id.desktop
 metainfo=$root/share/metainfo/$appstream_id.metainfo.xml
 manual=$root/share/man/man1/torimoa.1.gz
+manual_ja=$root/share/man/ja/man1/torimoa.1.gz
 doc=$root/share/doc/torimoa
+guide_dir=$root/share/torimoa/guide
 icon_sizes=(16 24 32 48 64 128 256)
 
-for f in "$program" "$entry" "$metainfo" "$manual" "$doc/copyright" "$doc/changelog.gz" \
+for f in "$program" "$entry" "$metainfo" "$manual" "$manual_ja" "$doc/copyright" "$doc/changelog.gz" \
+  "$guide_dir/guide.html" "$doc/guide.html" \
   "$root/share/icons/hicolor/scalable/apps/$desktop_id.svg"; do
   check "installed: ${f#"$dest"}" test -s "$f"
 done
@@ -71,6 +75,18 @@ check "the entry's icon is $desktop_id" test "$(key Icon)" = "$desktop_id"
 check "the entry is in Education and Math" \
   sh -c 'echo "$1" | grep -q "Education;" && echo "$1" | grep -q "Math;"' _ "$(key Categories)"
 check "the entry has a Japanese comment" test -n "$(key 'Comment\[ja\]')"
+
+# --- the entry's action 「使い方を開く」: it opens the installed guide
+action() { # action GROUP KEY: the key's value in [Desktop Action GROUP]
+  sed -n "/^\[Desktop Action $1\]/,/^\[/s/^$2=//p" "$entry" | head -1
+}
+check "the entry lists the action guide: '$(key Actions)'" test "$(key Actions)" = "guide;"
+check "the action is named 使い方を開く" test "$(action guide Name)" = "使い方を開く"
+read -r opener guide_path extra <<<"$(action guide Exec)"
+check "the action opens a file with xdg-open: '$(action guide Exec)'" \
+  test "$opener" = xdg-open -a -z "$extra"
+check "the action opens the installed guide: '$guide_path'" \
+  test "$guide_path" = /usr/share/torimoa/guide/guide.html -a -s "$dest$guide_path"
 
 # --- the AppStream metadata, alone and with the tree it describes
 for validate in "validate --no-net --strict $metainfo" "validate-tree --no-net --strict $dest"; do
@@ -121,6 +137,94 @@ done < <("$program" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p')
 while read -r word; do
   check "the manual page names torimoa $word" grep -qF -- "torimoa $word" <<<"$page"
 done < <("$program" --help | sed -n 's/^  torimoa \([a-z-][a-z-]*\).*/\1/p')
+
+# --- the Japanese manual page: man -L ja finds it, and it renders without
+# warnings and names every word and option of --help. Japanese needs a
+# UTF-8 locale, as a teacher's desktop has.
+utf8=(env LC_ALL=C.UTF-8 MANWIDTH=80)
+gzip_time=$(od -An -tu4 -j4 -N4 "$manual_ja" | tr -d ' ')
+check "the Japanese manual page's gzip header has no time stamp" test "$gzip_time" = 0
+page_ja=$("${utf8[@]}" man --warnings -l "$manual_ja" 2>"$dest/man-ja.err")
+check "man -l renders the Japanese page" grep -q "^名前" <<<"$page_ja"
+check "man -l warns on the Japanese page: $(cat "$dest/man-ja.err")" test ! -s "$dest/man-ja.err"
+found_ja=$("${utf8[@]}" MANPATH="$root/share/man" man --warnings -L ja torimoa 2>"$dest/man-ja.err")
+check "man -L ja torimoa shows the Japanese page" test "$found_ja" = "$page_ja"
+check "man -L ja warns: $(cat "$dest/man-ja.err")" test ! -s "$dest/man-ja.err"
+found_en=$("${utf8[@]}" MANPATH="$root/share/man" man -L en torimoa 2>/dev/null)
+check "man -L en torimoa still shows the English page" grep -q "^NAME" <<<"$found_en"
+check "the Japanese page is torimoa(1)" sh -c 'echo "$1" | head -1 | grep -q "^TORIMOA(1)"' _ "$page_ja"
+while read -r option; do
+  check "the Japanese manual page names $option" grep -qF -- "$option" <<<"$page_ja"
+done < <("$program" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p')
+while read -r word; do
+  check "the Japanese manual page names torimoa $word" grep -qF -- "torimoa $word" <<<"$page_ja"
+done < <("$program" --help | sed -n 's/^  torimoa \([a-z-][a-z-]*\).*/\1/p')
+
+# --- the teacher's guide: in the data folder, linked from the documentation
+# folder; UTF-8 HTML that loads nothing from elsewhere, every picture it
+# shows installed beside it, a PNG of the shape its tag gives
+for file in guide.html $(cd "$guide_dir" && ls -- *.png); do
+  link=$(readlink "$doc/$file")
+  check "share/doc/torimoa/$file is a relative link into the guide's folder: '$link'" \
+    test "$link" = "../../torimoa/guide/$file" -a -s "$doc/$file"
+done
+for folder in "$guide_dir" "$doc"; do
+  report=$(python3 - "$folder/guide.html" <<'PY'
+import html.parser
+import pathlib
+import struct
+import sys
+
+page = pathlib.Path(sys.argv[1])
+text = page.read_bytes().decode("utf-8")  # fails on anything but UTF-8
+
+
+class Guide(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.problems, self.pictures, self.charset, self.lang = [], [], None, None
+
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        if tag == "html":
+            self.lang = a.get("lang")
+        if tag == "meta" and "charset" in a:
+            self.charset = a["charset"].lower()
+        if tag in ("script", "iframe", "object", "embed") or (tag == "link" and "href" in a):
+            self.problems.append(f"<{tag}> loads {a.get('src') or a.get('href')}")
+        if "style" in a and "url(" in a["style"]:
+            self.problems.append(f"<{tag}> style loads {a['style']}")
+        if tag == "img":
+            self.pictures.append(a)
+
+
+guide = Guide()
+guide.feed(text)
+if "url(" in text.split("</style>")[0]:
+    guide.problems.append("the style sheet loads a file")
+if guide.charset != "utf-8" or guide.lang != "ja":
+    guide.problems.append(f"charset {guide.charset}, lang {guide.lang}")
+if len(guide.pictures) < 4:
+    guide.problems.append(f"only {len(guide.pictures)} pictures")
+for a in guide.pictures:
+    src = a.get("src", "")
+    picture = page.parent / src
+    if "/" in src or ":" in src or not picture.is_file():
+        guide.problems.append(f"picture '{src}' is not installed beside the guide")
+        continue
+    head = picture.read_bytes()[:24]
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        guide.problems.append(f"'{src}' is not a PNG")
+        continue
+    width, height = struct.unpack(">II", head[16:24])
+    shown = int(a.get("width", 0)), int(a.get("height", 0))
+    if not a.get("alt") or not shown[0] or abs(shown[1] / shown[0] - height / width) > 0.01:
+        guide.problems.append(f"'{src}' ({width}x{height}) shown as {shown} or without alt")
+print("; ".join(guide.problems))
+PY
+  )
+  check "the guide in ${folder#"$root"/}: $report" test -z "$report"
+done
 
 # --- copyright and changelog
 check "the copyright file is machine-readable" \

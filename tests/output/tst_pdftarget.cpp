@@ -139,6 +139,11 @@ class PdfTargetTest : public QObject {
     QVERIFY2(qAbs(size.width - points.width() * 600 / 72) < 1.0 &&
                  qAbs(size.height - points.height() * 600 / 72) < 1.0,
              qPrintable(QStringLiteral("%1 x %2").arg(size.width).arg(size.height)));
+    // What a face computes a run's pages for without making a PDF.
+    const PageSize computed =
+        PdfPagePixels({qRound(points.width()), qRound(points.height())});
+    QCOMPARE(computed.width, size.width);
+    QCOMPARE(computed.height, size.height);
     QVERIFY(target.beginSheet(1, 1).ok());
     QVERIFY(target.endSheet().ok());
     QCOMPARE(ReadPdfInfo(file).pageSizePoints, points);

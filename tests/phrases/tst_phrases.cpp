@@ -82,6 +82,15 @@ class TestPhrases : public QObject {
   void progress() {
     QCOMPARE(Text(ProgressText(3, 200)), QStringLiteral("3 / 200 枚"));
     QCOMPARE(Text(ProgressText(0, 1)), QStringLiteral("0 / 1 枚"));
+    // With the answer key the pages are counted as the preview counts them.
+    QCOMPARE(Text(ProgressText(17, 30, 5)),
+             QStringLiteral("17 / 35 枚（プリント30枚と答えの紙5枚）"));
+    QCOMPARE(Text(ProgressText(3, 200, 0)), QStringLiteral("3 / 200 枚"));
+    QCOMPARE(Text(PrintedText(30, 5)), QStringLiteral("プリント30枚と答えの紙5枚を印刷しました。"));
+    QCOMPARE(Text(PrintedText(1, 0)), QStringLiteral("プリント1枚を印刷しました。"));
+    QCOMPARE(Text(NoSheetsMessage(0)),
+             QStringLiteral("作成枚数が0なので、何も印刷しませんでした。\n"
+                            "作成枚数を1以上にしてから、もう一度押してください。"));
   }
 
   // トリモア-YYYYMMDD-HHMM.pdf: the month, day, hour and minute in two
@@ -102,50 +111,78 @@ class TestPhrases : public QObject {
     QCOMPARE(Text(PdfFileName(time[0], time[1], time[2], time[3], time[4])), name);
   }
 
-  // What the preview says: how many of the run's sheets it shows, the key's
-  // pages after them, and what its buttons (named as they are captioned) do.
+  // A set too small for its sheets: how many problems fit, the count of a
+  // sheet, the setting to raise with its value now, and the two answers by
+  // their captions.
+  void weakSetMessages_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("integers") << "int-muldiv"
+                              << QStringList{"2つしか", "1枚20問", "「最 大 整 数」（いまは 5）"};
+    QTest::newRow("fractions") << "frac-muldiv"
+                               << QStringList{"2つしか", "1枚20問", "「分数最大分母」（いまは 10）",
+                                              "「分数最大整数」（いまは 12）"};
+    QTest::newRow("decimals") << "dec-addsub" << QStringList{"2つしか", "「小数設定」"};
+  }
+
+  void weakSetMessages() {
+    QFETCH(QString, row);
+    QFETCH(QStringList, says);
+    Settings settings;
+    settings.perSheet = 20;
+    settings.maxInteger = 5;
+    settings.maxDenominator = 10;
+    settings.maxWhole = 12;
+    const QString text = Text(WeakSetMessage(*FindGeneratorRow(row.toStdString()), settings, 2));
+    for (const QString& words :
+         says + QStringList{QStringLiteral("「") + Text(phrase::kPrintAnyway) + "」",
+                            QStringLiteral("「") + Text(phrase::kGoBack) + "」"}) {
+      QVERIFY2(text.contains(words), qPrintable(words + QStringLiteral(" in: ") + text));
+    }
+  }
+
+  // What the preview says: how many of the run's sheets and key pages it
+  // shows, the run's sheets and key pages in the words the progress uses,
+  // and what its buttons (named as they are captioned) do.
   void previewText_data() {
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<int>("sheets");
-    QTest::addColumn<int>("keyPages");
-    QTest::addColumn<bool>("keyForAllSheets");
-    QTest::addColumn<bool>("page");  // the page's buttons, or the window's
+    QTest::addColumn<QList<int>>("pages");  // shown, shown key pages, sheets, key pages
+    QTest::addColumn<bool>("page");         // the page's buttons, or the window's
     QTest::addColumn<QStringList>("says");
     QTest::addColumn<QStringList>("doesNotSay");
-    const QString shownKeyPages = QStringLiteral("（表示しているプリントの分だけです）");
-    QTest::newRow("one sheet") << 1 << 1 << 0 << false << false
+    QTest::newRow("one sheet") << QList<int>{1, 0, 1, 0} << false
                                << QStringList{"このプリントを印刷します"}
                                << QStringList{"答えの紙", "すべて", "はじめの"};
     QTest::newRow("the first 3 of 12")
-        << 3 << 12 << 0 << false << false
-        << QStringList{"全12枚", "はじめの3枚", "12枚すべてを印刷"} << QStringList{"答えの紙"};
-    QTest::newRow("all 5 shown") << 5 << 5 << 0 << false << true
-                                 << QStringList{"印刷する5枚", "5枚すべてを印刷"}
+        << QList<int>{3, 0, 12, 0} << false
+        << QStringList{"全部でプリント12枚を印刷", "はじめのプリント3枚を表示",
+                       "プリント12枚をすべて印刷"}
+        << QStringList{"答えの紙"};
+    QTest::newRow("all 5 shown") << QList<int>{5, 0, 5, 0} << true
+                                 << QStringList{"印刷するプリント5枚です",
+                                                "プリント5枚をすべて印刷"}
                                  << QStringList{"はじめの", "答えの紙"};
     QTest::newRow("key pages for every sheet")
-        << 4 << 4 << 2 << true << false
-        << QStringList{"あとの2枚は、答えの紙です。\n", "4枚すべてを印刷"}
-        << QStringList{shownKeyPages};
-    QTest::newRow("key pages for the shown sheets only")
-        << 20 << 300 << 1 << false << true
-        << QStringList{"あとの1枚は、答えの紙です" + shownKeyPages, "全300枚", "はじめの20枚"}
-        << QStringList{"答えの紙です。"};
+        << QList<int>{4, 2, 4, 2} << false
+        << QStringList{"印刷するプリント4枚と答えの紙2枚です",
+                       "プリント4枚と答えの紙2枚をすべて印刷"}
+        << QStringList{"はじめの"};
+    QTest::newRow("30 sheets, the first 20 and their key pages")
+        << QList<int>{20, 4, 30, 5} << true
+        << QStringList{"全部でプリント30枚と答えの紙5枚を印刷",
+                       "はじめのプリント20枚と、その答えの紙4枚を表示"}
+        << QStringList{"プリント20枚をすべて"};
     QTest::newRow("one sheet and its key page")
-        << 1 << 1 << 1 << true << false
-        << QStringList{"あとの1枚は、答えの紙です。\n", "このプリントを印刷します"}
-        << QStringList{shownKeyPages};
+        << QList<int>{1, 1, 1, 1} << false << QStringList{"印刷するプリント1枚と答えの紙1枚です"}
+        << QStringList{"はじめの"};
   }
 
   void previewText() {
-    QFETCH(int, shown);
-    QFETCH(int, sheets);
-    QFETCH(int, keyPages);
-    QFETCH(bool, keyForAllSheets);
+    QFETCH(QList<int>, pages);
     QFETCH(bool, page);
     QFETCH(QStringList, says);
     QFETCH(QStringList, doesNotSay);
     const QString text =
-        Text(PreviewText(shown, sheets, keyPages, keyForAllSheets,
+        Text(PreviewText(pages[0], pages[1], pages[2], pages[3],
                          page ? PreviewButtons::PrintSavePdfClose : PreviewButtons::PrintClose));
     for (const QString& words : says) {
       QVERIFY2(text.contains(words), qPrintable(words + QStringLiteral(" in: ") + text));
@@ -160,9 +197,10 @@ class TestPhrases : public QObject {
     QVERIFY(text.contains(quoted(phrase::kPrint)));
     QVERIFY(text.contains(quoted(phrase::kClose)));
     QCOMPARE(text.contains(quoted(phrase::kSavePdf)), page);
-    // The key's pages come first, before what the sheets are.
-    if (keyPages > 0) {
-      QVERIFY(text.startsWith(QStringLiteral("プリントのあとの")));
+    // The run's pages as the progress and the note after the run count them
+    // (a single sheet is "このプリント").
+    if (pages[2] > 1 || pages[3] > 0) {
+      QVERIFY2(text.contains(Text(RunPagesText(pages[2], pages[3]))), qPrintable(text));
     }
   }
 

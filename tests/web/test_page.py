@@ -5,8 +5,11 @@ engine's answers to a press; fields settled as the engine reads them;
 answers, offline through the service worker, a long run cancelled, the
 keyboard, a phone's width; settings kept between visits and put back, the
 last press printed again, links to a press copied and opened, broken ones
-told of. Screenshots of the page wide and narrow and of
-the preview go to build/web-shots/ (TORIMOA_WEB_SHOTS) to be looked at.
+told of; a set too small for its sheets asked about before it prints; the
+run's sheets and answer key pages counted alike by the progress, the
+preview and the note after the run. Screenshots of the page wide and
+narrow, of the preview, the question and the note go to build/web-shots/
+(TORIMOA_WEB_SHOTS) to be looked at.
 
 The tests hold no word of the page: every word they expect comes from the
 engine's description (torimoa_describe), as the page's do.
@@ -29,9 +32,9 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from page_fixture import (DESCRIBE, DIST, REPO, SHOTS, TORIMOA, PageServer, board_values,
-                          clear_page_storage, command_line_pdf, describe, is_open, link_pdf,
-                          own_home, qdf, set_checked, set_field, start_chromium, wait_for,
-                          wait_for_download, wait_for_engine)
+                          clear_page_storage, command_line_args, command_line_pdf, describe,
+                          is_open, link_pdf, own_home, qdf, set_checked, set_field,
+                          start_chromium, wait_for, wait_for_download, wait_for_engine)
 
 SEED = 4242
 LONG_RUN = 20000
@@ -105,6 +108,57 @@ BROKEN_LINKS = [
     ("?row=int-addsub&" + "x=1&" * 3000, []),
 ]
 
+# Sets made with the page's seed (SEED), 2 sheets each: (request, where the
+# set's different problems stand against its per-sheet count, what the
+# teacher answers if the page asks). The page asks before printing exactly
+# when the set holds some problems but no more than a sheet shows; a set of
+# none gets the empty set's message instead. Where the set stands is counted
+# by `torimoa generate` (its CSV rows) and must be as the table says: if the
+# engine's sets change, pick limits that stand there again.
+WEAK_SETS = [
+    ({"row": "int-muldiv", "perSheet": 20, "maxInteger": 4}, "below", "printAnyway"),
+    ({"row": "frac-muldiv", "perSheet": 20, "maxDenominator": 10, "maxWhole": 10}, "below",
+     "goBack"),
+    ({"row": "int-mixed", "perSheet": 5, "maxInteger": 5}, "at", "escape"),
+    ({"row": "int-muldiv", "perSheet": 10, "maxInteger": 9}, "at", "enter"),
+    ({"row": "int-muldiv", "perSheet": 30, "maxInteger": 18, "answerKey": True}, "at",
+     "printAnyway"),
+    ({"row": "int-addsub", "perSheet": 20, "maxInteger": 8}, "above", None),
+    ({"row": "int-muldiv", "perSheet": 30, "maxInteger": 21}, "above", None),
+    ({"row": "int-addsub", "perSheet": 30}, "above", None),
+    ({"row": "int-addsub", "perSheet": 5, "maxInteger": 3}, "none", None),
+]
+
+# Runs whose progress, preview and note must count the same pages as the
+# command line's PDF: (sheets, the answer key, 印刷前に確認).
+RUNS = [
+    (3, False, True),
+    (30, True, True),
+    (1, True, False),
+    (12, False, False),
+]
+
+# Run at the start of every document: keeps in window.checkedSets every
+# answer of the page's worker to a check (the set made before a press), as
+# the page got it.
+RECORD_CHECKS = """
+(() => {
+  const Original = window.Worker;
+  window.checkedSets = [];
+  window.Worker = class extends Original {
+    constructor(...args) {
+      super(...args);
+      this.addEventListener('message', (event) => {
+        const answer = event.data && event.data.answer;
+        if (answer && Object.hasOwn(answer, 'weakSetMessage')) {
+          window.checkedSets.push(answer);
+        }
+      });
+    }
+  };
+})();
+"""
+
 # The keys a count button sets; the rest are the page's controls.
 BUTTON_KEYS = ("row", "perSheet")
 
@@ -118,6 +172,27 @@ def pattern_of(phrase, slots):
     parts = re.split(r"(\{\w+\})", phrase)
     return "".join(slots[p[1:-1]] if re.fullmatch(r"\{\w+\}", p) else re.escape(p)
                    for p in parts)
+
+
+def filled(phrase, **values):
+    """`phrase` with each {slot} replaced by values[slot], as the page fills it."""
+    return re.sub(r"\{(\w+)\}", lambda slot: str(values[slot.group(1)]), phrase)
+
+
+def page_count(pdf):
+    return int(subprocess.run(["qpdf", "--show-npages", str(pdf)], capture_output=True,
+                              text=True, check=True).stdout)
+
+
+def generated_problems(request):
+    """How many problems the set of `request` holds, as `torimoa generate`
+    makes it (a CSV row each): the request without the flags, which only
+    print."""
+    flags = {field["key"] for field in describe()["fields"] if field["kind"] == "flag"}
+    args = command_line_args({k: v for k, v in request.items() if k not in flags})
+    rows = subprocess.run([str(TORIMOA), "generate", *args], capture_output=True, text=True,
+                          check=True).stdout
+    return len(rows.splitlines())
 
 
 class HeadWords(html.parser.HTMLParser):
@@ -216,11 +291,20 @@ class PageTest(unittest.TestCase):
             else:
                 d.find_element(By.CSS_SELECTOR, f'input[name="{key}"][value="{value}"]').click()
 
-    def save_previewed_pdf(self, button_id):
-        """Presses with 印刷前に確認 ticked and saves the preview's PDF."""
+    def save_previewed_pdf(self, button_id, asked=False):
+        """Presses with 印刷前に確認 ticked and saves the preview's PDF; where
+        the set is `asked` about (too small for its sheets), prints it anyway."""
         d = self.driver
         set_checked(d, "previewFirst", True)
         d.find_element(By.ID, button_id).click()
+        if asked:
+            wait_for(d, lambda d: is_open(d, "weakSet"), message="nothing asked")
+            d.find_element(By.ID, "printAnyway").click()
+        return self.save_preview()
+
+    def save_preview(self):
+        """The PDF of the preview that opens next, saved; the preview closed."""
+        d = self.driver
         wait_for(d, lambda d: is_open(d, "preview"), message="no preview")
         # The set's number under the pages, for the caller.
         self.shown_set_number = d.find_element(By.ID, "previewSetNumber").text
@@ -230,11 +314,11 @@ class PageTest(unittest.TestCase):
         self.assertRegex(pdf.name, self.file_name)
         return pdf
 
-    def press_request(self, request):
+    def press_request(self, request, asked=False):
         """The request filled in and pressed on the page: its saved PDF."""
         self.clear_downloads()
         self.fill_in(request)
-        return self.save_previewed_pdf(f"{request['row']}-{request['perSheet']}")
+        return self.save_previewed_pdf(f"{request['row']}-{request['perSheet']}", asked)
 
     def assert_same_as_command_line(self, pdf, request, pages):
         qpdf_check = subprocess.run(["qpdf", "--check", str(pdf)], capture_output=True, text=True)
@@ -337,7 +421,9 @@ class PageTest(unittest.TestCase):
             "previewTitle": self.phrases["previewTitle"], "printPreviewed": self.phrases["print"],
             "savePdf": self.phrases["savePdf"], "closePreview": self.phrases["close"],
             "previewCopyLink": self.phrases["copyLink"],
-            "messageTitle": desc["program"], "closeMessage": self.phrases["ok"]})
+            "messageTitle": desc["program"], "closeMessage": self.phrases["ok"],
+            "weakSetTitle": desc["program"], "printAnyway": self.phrases["printAnyway"],
+            "goBack": self.phrases["goBack"]})
         # The buttons of the last press, the first settings and a link's
         # press, each with its tip; before any press there is nothing to
         # repeat, and without a link no link's press.
@@ -424,7 +510,10 @@ class PageTest(unittest.TestCase):
         for request, pages in REQUESTS:
             with self.subTest(request=request):
                 self.open_page()
-                pdf = self.press_request(request)
+                # A set no larger than a sheet is asked about first, and
+                # printed anyway.
+                problems = generated_problems({**request, "seed": SEED})
+                pdf = self.press_request(request, asked=0 < problems <= request["perSheet"])
                 self.assert_same_as_command_line(pdf, request, pages)
                 self.assert_fields_settled(request)
 
@@ -874,6 +963,202 @@ class PageTest(unittest.TestCase):
                  == str(second["limits"]["low"]), seconds=10, message="never settled")
         self.assertEqual(d.find_element(By.ID, first["id"]).get_attribute("value"), typed_on)
 
+    # ---- a set too small for its sheets, and what a run printed
+
+    def run_words(self, sheets, key_pages):
+        """A run's pages in the engine's words, as the progress and the note
+        name them."""
+        if key_pages:
+            return filled(self.phrases["runSheetsAndKey"], sheets=sheets, keyPages=key_pages)
+        return filled(self.phrases["runSheets"], sheets=sheets)
+
+    def assert_nothing_printed(self):
+        d = self.driver
+        for dialog in ("weakSet", "preview", "progress", "message"):
+            self.assertFalse(is_open(d, dialog), dialog)
+        self.assertEqual(d.execute_script("return document.getElementById('printFrame').src"), "")
+        self.assertEqual(list(self.downloads.iterdir()), [])
+        self.assertIsNotNone(d.find_element(By.ID, "runNote").get_attribute("hidden"))
+        # No press to repeat: none has printed since the page opened.
+        self.assertTrue(d.find_element(By.ID, "sameSetAgain").get_attribute("disabled"))
+
+    def test_weak_sets_are_asked_about(self):
+        # The page asks, in the engine's words, before a set of no more
+        # different problems than a sheet shows, and only then; もどす (the
+        # default: a click, Escape, Enter) prints nothing, 印刷する prints
+        # the set it asked about, as the command line prints it.
+        d = self.driver
+        self.open_page()
+        requests = [{**request, "sheets": 2, "seed": str(SEED)} for request, _, _ in WEAK_SETS]
+        checks = self.run_in_worker([{"check": request} for request in requests])
+        for (request, side, answer), full, check in zip(WEAK_SETS, requests, checks):
+            with self.subTest(request=request, answer=answer):
+                problems = generated_problems(full)
+                per_sheet = request["perSheet"]
+                self.assertEqual(check["problems"], problems)
+                self.assertEqual(check["setNumber"], str(SEED))
+                stands = ("none" if problems == 0 else "below" if problems < per_sheet
+                          else "at" if problems == per_sheet else "above")
+                self.assertEqual(stands, side, f"the set holds {problems} problems")
+                warned = 0 < problems <= per_sheet
+                self.assertEqual(check["weakSetMessage"] != "", warned, check["weakSetMessage"])
+
+                self.open_page()
+                self.clear_downloads()
+                self.fill_in({**request, "sheets": 2})
+                set_checked(d, "previewFirst", True)
+                d.find_element(By.ID, f"{request['row']}-{per_sheet}").click()
+                if not warned:
+                    # Straight on to the preview, or to the empty set's message.
+                    shown = "message" if problems == 0 else "preview"
+                    wait_for(d, lambda d: is_open(d, shown), message=f"no {shown}")
+                    self.assertFalse(is_open(d, "weakSet"))
+                    if problems == 0:
+                        self.assertIn(self.controls["maxInteger"]["caption"],
+                                      d.find_element(By.ID, "messageText").text)
+                    continue
+                wait_for(d, lambda d: is_open(d, "weakSet"), message="nothing asked")
+                text = d.find_element(By.ID, "weakSetText").text
+                self.assertEqual(text, check["weakSetMessage"])
+                self.assertRegex(text, JAPANESE)
+                self.assertIn(str(problems), text)
+                self.assertEqual([b.text for b in d.find_elements(By.CSS_SELECTOR,
+                                                                   "#weakSet button")],
+                                 [self.phrases["printAnyway"], self.phrases["goBack"]])
+                self.assertEqual(d.execute_script("return document.activeElement.id"), "goBack")
+                if request == WEAK_SETS[0][0]:
+                    d.save_screenshot(str(SHOTS / "weak-set-1280x800.png"))
+                if answer == "printAnyway":
+                    d.find_element(By.ID, "printAnyway").click()
+                    pdf = self.save_preview()
+                    self.assertEqual(self.shown_set_number, self.set_number_text(SEED))
+                    self.assertEqual(qdf(pdf, self.work / "page.qdf"),
+                                     qdf(command_line_pdf(full, self.work / "cli.pdf"),
+                                         self.work / "cli.qdf"))
+                    # The run the check counted is the run printed.
+                    self.assertEqual(check["runSheets"], 2)
+                    self.assertEqual(page_count(pdf), check["runSheets"] + check["runKeyPages"])
+                    self.assertEqual(check["runKeyPages"] > 0, bool(full.get("answerKey")))
+                    continue
+                if answer == "goBack":
+                    d.find_element(By.ID, "goBack").click()
+                else:
+                    d.switch_to.active_element.send_keys(
+                        Keys.ESCAPE if answer == "escape" else Keys.ENTER)
+                wait_for(d, lambda d: not is_open(d, "weakSet"), message="the question stayed")
+                self.assert_nothing_printed()
+
+    def test_weak_set_printed_is_the_set_asked_about(self):
+        # Without a seed of its own a press draws one: 印刷する prints the
+        # set the page asked about, by its number; a link's seed and that of
+        # 同じ問題でもう一度 are kept.
+        d = self.driver
+        request = {"row": "int-muldiv", "perSheet": 20, "sheets": 2, "maxInteger": 4,
+                   "answers": True}
+        link = "row=int-muldiv&per-sheet=20&sheets=2&max-int=5&answer-key=1&seed=77"
+        script = d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                   {"source": RECORD_CHECKS})
+        try:
+            for source in ("board", "link", "sameSetAgain"):
+                with self.subTest(source=source):
+                    if source == "board":
+                        self.open_page("")
+                        self.fill_in(request)
+                        set_checked(d, "previewFirst", True)
+                        button = "int-muldiv-20"
+                    elif source == "link":
+                        self.open_page("?" + link)
+                        wait_for(d, lambda d: d.find_element(By.ID, "linkPress").is_enabled(),
+                                 message="the link's press never came")
+                        set_checked(d, "previewFirst", True)
+                        button = "linkPress"
+                    else:
+                        self.open_page("", keep=True)
+                        set_checked(d, "previewFirst", True)
+                        button = "sameSetAgain"
+                    self.clear_downloads()
+                    d.find_element(By.ID, button).click()
+                    wait_for(d, lambda d: is_open(d, "weakSet"), message="nothing asked")
+                    checked = d.execute_script("return window.checkedSets")
+                    self.assertEqual(len(checked), 1)
+                    self.assertEqual(d.find_element(By.ID, "weakSetText").text,
+                                     checked[0]["weakSetMessage"])
+                    d.find_element(By.ID, "printAnyway").click()
+                    pdf = self.save_preview()
+                    seed = checked[0]["setNumber"]
+                    self.assertEqual(self.shown_set_number, self.set_number_text(seed))
+                    if source == "board":
+                        reference = command_line_pdf({**request, "seed": seed},
+                                                     self.work / "cli.pdf")
+                    elif source == "link":
+                        self.assertEqual(seed, "77")
+                        reference = link_pdf(self.server.url + "?" + link,
+                                             self.work / "cli.pdf")
+                    else:
+                        # The last press was the link's.
+                        self.assertEqual(seed, "77")
+                    self.assertEqual(qdf(pdf, self.work / "page.qdf"),
+                                     qdf(reference, self.work / "cli.qdf"))
+        finally:
+            d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                              {"identifier": script["identifier"]})
+
+    def test_progress_and_note_count_the_run(self):
+        # The progress, the preview and the note after the run count the
+        # same sheets and answer key pages as the command line's PDF: the
+        # progress names them apart where the key follows the sheets.
+        d = self.driver
+        self.open_page()
+        for sheets, answer_key, preview in RUNS:
+            with self.subTest(sheets=sheets, answer_key=answer_key, preview=preview):
+                request = {"row": "frac-addsub", "perSheet": 20, "sheets": sheets,
+                           "answerKey": answer_key}
+                pages = page_count(command_line_pdf({**request, "seed": SEED},
+                                                    self.work / "run.pdf"))
+                key_pages = pages - sheets
+                self.assertEqual(key_pages > 0, answer_key)
+                run = self.run_words(sheets, key_pages)
+                self.fill_in(request)
+                set_checked(d, "previewFirst", preview)
+                d.execute_script(
+                    "window.progressTexts = [];"
+                    "const text = document.getElementById('progressText');"
+                    "new MutationObserver(() => { if (text.textContent) {"
+                    "  window.progressTexts.push(text.textContent); } })"
+                    ".observe(text, {childList: true, characterData: true, subtree: true});")
+                d.find_element(By.ID, "frac-addsub-20").click()
+                if preview:
+                    wait_for(d, lambda d: is_open(d, "preview"), message="no preview")
+                    self.assertIn(run, d.find_element(By.ID, "previewText").text)
+                    # Nothing printed yet: no note.
+                    self.assertIsNotNone(d.find_element(By.ID, "runNote").get_attribute("hidden"))
+                    d.find_element(By.ID, "printPreviewed").click()
+                wait_for(d, lambda d: d.execute_script(
+                    "return document.getElementById('printFrame').src").startswith("blob:"),
+                    message="the sheets never reached the print frame")
+                note = d.find_element(By.ID, "runNote")
+                self.assertIsNone(note.get_attribute("hidden"))
+                self.assertEqual(note.text, filled(self.phrases["printed"], run=run))
+                texts = d.execute_script("return window.progressTexts")
+                self.assertEqual(texts[-1], filled(
+                    self.phrases["progressOfRun"] if answer_key else self.phrases["progress"],
+                    done=pages, count=pages, run=run))
+                counting = pattern_of(
+                    self.phrases["progressOfRun"] if answer_key else self.phrases["progress"],
+                    {"done": r"\d+", "count": str(pages), "run": re.escape(run)})
+                for text in texts:
+                    self.assertRegex(text, "^" + counting + "$")
+                if (sheets, answer_key) == (30, True):
+                    d.save_screenshot(str(SHOTS / "printed-note-1280x800.png"))
+                d.execute_script("document.getElementById('printFrame').src = ''")
+        # The next press takes the note away: a set the teacher goes back
+        # from leaves none.
+        self.fill_in({"maxInteger": 4})
+        d.find_element(By.ID, "int-muldiv-20").click()
+        wait_for(d, lambda d: is_open(d, "weakSet"), message="nothing asked")
+        self.assertIsNotNone(d.find_element(By.ID, "runNote").get_attribute("hidden"))
+        d.find_element(By.ID, "goBack").click()
+
     # ---- the preview, printing and messages
 
     def test_preview_screenshot_and_print_without_preview(self):
@@ -993,13 +1278,16 @@ class PageTest(unittest.TestCase):
         d = self.driver
         # (field, text, the row pressed, words the message must hold): an
         # empty set names the field to change by its caption and its value
-        # now; too many sheets names the most a run makes. Either way
-        # nothing is made.
+        # now; too many sheets names the most a run makes; no sheets, the
+        # engine's words with the number given. Whatever the case, nothing
+        # is made.
         most = str(self.description["mostSheets"])
         cases = [
             ("maxInteger", "-5", "int-addsub-5",
              [self.controls["maxInteger"]["caption"], "-5"]),
             ("sheets", str(self.description["mostSheets"] + 1), "int-addsub-5", [most]),
+            ("sheets", "0", "frac-mixed-10", [filled(self.phrases["noSheets"], sheets=0)]),
+            ("sheets", "-2", "int-addsub-5", [filled(self.phrases["noSheets"], sheets=-2)]),
         ]
         for field, text, button, words in cases:
             with self.subTest(field=field, text=text):
@@ -1051,28 +1339,48 @@ class PageTest(unittest.TestCase):
 
     def test_cancel_a_long_run(self):
         # 20,000 sheets: a run of 1,000 may end within a second, before
-        # a click on キャンセル could reach it.
+        # a click on キャンセル could reach it. With answers, the progress
+        # counts the sheets; with the answer key, it counts the sheets and
+        # the key's pages, and names them apart, as the engine counts the run.
         d = self.driver
-        self.open_page()
-        set_field(d, "sheets", LONG_RUN)
-        set_checked(d, "answers", True)
-        set_checked(d, "previewFirst", True)
-        d.find_element(By.ID, "int-addsub-30").click()
-        wait_for(d, lambda d: is_open(d, "progress"), seconds=10, message="no progress shown")
-        self.assertEqual(d.find_element(By.ID, "progressTitle").text, self.phrases["printing"])
-        counting = pattern_of(self.phrases["progress"],
-                              {"done": r"[1-9]\d*", "count": str(LONG_RUN)})
-        wait_for(d, lambda d: re.fullmatch(counting, d.execute_script(
-            "return document.getElementById('progressText').textContent")),
-            message="the progress never counted sheets")
-        d.save_screenshot(str(SHOTS / "progress-1280x800.png"))
-        d.find_element(By.ID, "cancelRun").click()
-        wait_for(d, lambda d: not is_open(d, "progress"), message="the progress stayed")
-        time.sleep(2)  # what a run that went on would have shown by now
-        self.assertFalse(is_open(d, "preview"))
-        self.assertFalse(is_open(d, "message"))
-        self.assertEqual(list(self.downloads.iterdir()), [])
-        self.assertEqual(d.execute_script("return document.getElementById('printFrame').src"), "")
+        for box, shot in (("answers", "progress-1280x800.png"),
+                          ("answerKey", "progress-answer-key-1280x800.png")):
+            with self.subTest(box=box):
+                self.open_page()
+                self.clear_downloads()
+                set_field(d, "sheets", LONG_RUN)
+                set_checked(d, box, True)
+                set_checked(d, "previewFirst", True)
+                [run] = self.run_in_worker([{"check": {
+                    "row": "int-addsub", "perSheet": 30, "sheets": LONG_RUN, box: True}}])
+                self.assertEqual(run["runSheets"], LONG_RUN)
+                self.assertEqual(run["runKeyPages"] > 0, box == "answerKey")
+                d.find_element(By.ID, "int-addsub-30").click()
+                wait_for(d, lambda d: is_open(d, "progress"), seconds=10,
+                         message="no progress shown")
+                self.assertEqual(d.find_element(By.ID, "progressTitle").text,
+                                 self.phrases["printing"])
+                count = str(run["runSheets"] + run["runKeyPages"])
+                if box == "answerKey":
+                    counting = pattern_of(self.phrases["progressOfRun"], {
+                        "done": r"[1-9]\d*", "count": count,
+                        "run": re.escape(self.run_words(LONG_RUN, run["runKeyPages"]))})
+                else:
+                    counting = pattern_of(self.phrases["progress"],
+                                          {"done": r"[1-9]\d*", "count": count})
+                wait_for(d, lambda d: re.fullmatch(counting, d.execute_script(
+                    "return document.getElementById('progressText').textContent")),
+                    message="the progress never counted sheets")
+                d.save_screenshot(str(SHOTS / shot))
+                d.find_element(By.ID, "cancelRun").click()
+                wait_for(d, lambda d: not is_open(d, "progress"), message="the progress stayed")
+                time.sleep(2)  # what a run that went on would have shown by now
+                self.assertFalse(is_open(d, "preview"))
+                self.assertFalse(is_open(d, "message"))
+                self.assertEqual(list(self.downloads.iterdir()), [])
+                self.assertEqual(
+                    d.execute_script("return document.getElementById('printFrame').src"), "")
+                self.assertIsNotNone(d.find_element(By.ID, "runNote").get_attribute("hidden"))
         # The page goes on: the next press works.
         set_field(d, "sheets", 1)
         d.find_element(By.ID, "int-addsub-5").click()
@@ -1167,6 +1475,23 @@ class PageTest(unittest.TestCase):
             self.assertTrue(buttons, "the preview's buttons are not all on the screen")
             d.save_screenshot(str(SHOTS / "preview-390x844.png"))
             d.find_element(By.ID, "closePreview").click()
+            # The question before a set too small for its sheets, and the
+            # note after the run, fit as well.
+            set_checked(d, "previewFirst", False)
+            set_field(d, "maxInteger", 4)
+            d.find_element(By.ID, "int-muldiv-20").click()
+            wait_for(d, lambda d: is_open(d, "weakSet"), message="nothing asked")
+            fits = ("return [...document.querySelectorAll(arguments[0])]"
+                    ".map(e => e.getBoundingClientRect())"
+                    ".every(r => r.left >= 0 && r.right <= 390 && r.top >= 0 && r.bottom <= 844)")
+            self.assertTrue(d.execute_script(fits, "#weakSet, #weakSet button"),
+                            "the question is not all on the screen")
+            d.save_screenshot(str(SHOTS / "weak-set-390x844.png"))
+            d.find_element(By.ID, "printAnyway").click()
+            wait_for(d, lambda d: d.find_element(By.ID, "runNote").is_displayed(),
+                     message="no note after the run")
+            self.assertTrue(d.execute_script(fits, "#runNote"), "the note is not on the screen")
+            d.save_screenshot(str(SHOTS / "printed-note-390x844.png"))
             # A link's banner and the buttons of the last press fit too.
             self.open_page("?" + LINKS[1][0])
             wait_for(d, lambda d: d.find_element(By.ID, "linkPress").is_enabled(),

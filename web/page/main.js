@@ -595,6 +595,62 @@ function showMessage(text) {
   byId('message').showModal();
 }
 
+// Asks, in the engine's words, whether to print a set too small for its
+// sheets: going back is the default, and Escape too. Resolves to whether to
+// print.
+function askToPrintWeakSet(text) {
+  const dialog = byId('weakSet');
+  byId('weakSetText').textContent = text;
+  dialog.returnValue = '';
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => resolve(dialog.returnValue === 'print'),
+      { once: true });
+    dialog.showModal();
+    byId('goBack').focus();
+  });
+}
+
+// A run's pages in the engine's words: its sheets, and where the answer key
+// follows them, its pages too.
+function runInWords(sheets, keyPages) {
+  return keyPages > 0 ? filled(phrases.runSheetsAndKey, { sheets, keyPages })
+    : filled(phrases.runSheets, { sheets });
+}
+
+// ---- the note after a run
+
+// What the last run printed, at the foot of the screen: it stays while the
+// browser's print dialog is up, and once the teacher is back on the page (a
+// touch, a key) it fades (torimoa.css, .run-note.fading); the next press
+// takes it away at once. It takes no clicks, so it hides nothing.
+let noteWatch = null;
+
+function hideNote() {
+  noteWatch?.abort();
+  noteWatch = null;
+  const note = byId('runNote');
+  note.hidden = true;
+  note.classList.remove('fading');
+  note.textContent = '';
+}
+
+function showNote(text) {
+  hideNote();
+  const note = byId('runNote');
+  note.textContent = text;
+  note.hidden = false;
+  noteWatch = new AbortController();
+  const { signal } = noteWatch;
+  const fade = () => note.classList.add('fading');
+  document.addEventListener('pointerdown', fade, { capture: true, once: true, signal });
+  document.addEventListener('keydown', fade, { capture: true, once: true, signal });
+  note.addEventListener('transitionend', () => {
+    if (note.classList.contains('fading')) {
+      hideNote();
+    }
+  }, { signal });
+}
+
 // The PDF's name at the local time of the press.
 function pdfFileName(at) {
   const two = (n) => String(n).padStart(2, '0');
@@ -638,8 +694,9 @@ function pageImages(made, indices, className) {
 
 // The browser's print dialog on the sheets (which also offers to save them
 // as a PDF): the PDF's own pages where the browser prints a PDF, otherwise
-// every page drawn, printed with the page.
+// every page drawn, printed with the page. The note says what went out.
 function printSheets(made) {
+  showNote(made.printedNote);
   if (printsPdf) {
     const frame = byId('printFrame');
     frame.addEventListener('load', () => {
@@ -694,8 +751,14 @@ function setStatusMark(printing) {
   byId('statusMark').classList.toggle('printing', printing);
 }
 
+// The run's pages in words while it prints, where the answer key's pages
+// follow the sheets (the count then holds both); null: the count alone.
+let runOfProgress = null;
+
 function showSheets(done, count) {
-  byId('progressText').textContent = filled(phrases.progress, { done, count });
+  byId('progressText').textContent = runOfProgress === null
+    ? filled(phrases.progress, { done, count })
+    : filled(phrases.progressOfRun, { done, count, run: runOfProgress });
   byId('progressBar').max = Math.max(count, 1);
   byId('progressBar').value = done;
 }
@@ -721,6 +784,45 @@ function pressLink() {
   }
 }
 
+// The set of `request` made first, then printed: a set too small for its
+// sheets prints only once the teacher has said so, and what prints is
+// exactly the set made, by its number (the request's own seed where it had
+// one, as the engine read it). Resolves to the worker's answer to the press,
+// or to the check's with wentBack where the teacher chose to go back, or to
+// {stopped} or {cancelled}.
+async function checkAndPress(request) {
+  const checked = await engine.call({ check: request });
+  if (!checked.answer) {
+    return checked;
+  }
+  const set = checked.answer;
+  // A request the engine cannot read goes to the press as it is, which
+  // says why nothing prints.
+  let pressed = request;
+  runOfProgress = null;
+  if (set.request) {
+    if (set.weakSetMessage && set.runSheets > 0
+        && !(await askToPrintWeakSet(set.weakSetMessage))) {
+      return { answer: set, wentBack: true };
+    }
+    pressed = { ...request, seed: set.setNumber };
+    if (set.runKeyPages > 0) {
+      runOfProgress = runInWords(set.runSheets, set.runKeyPages);
+    }
+  }
+  const progress = byId('progress');
+  const timer = window.setTimeout(() => progress.showModal(), showProgressAfterMs);
+  const outcome = await engine.call({ press: pressed }, showSheets);
+  window.clearTimeout(timer);
+  if (progress.open) {
+    progress.close();
+  }
+  showSheets(0, 0);
+  byId('progressText').textContent = '';
+  runOfProgress = null;
+  return outcome;
+}
+
 // One press of `request` (without previewSheets, which the page adds): a
 // request from the board has its fields settled as the engine read them;
 // one from the board or a link keeps the board's settings.
@@ -739,16 +841,9 @@ async function runPress(request, { fromBoard, takesLink = false }) {
   const inputs = fromBoard ? numberFields() : [];
   const sent = new Map(inputs.map((input) => [input, input.value]));
   clearPlace(boardPlace());
-  const progress = byId('progress');
-  const timer = window.setTimeout(() => progress.showModal(), showProgressAfterMs);
+  hideNote();
   setStatusMark(true);
-  const outcome = await engine.call({ press: { ...request, previewSheets } }, showSheets);
-  window.clearTimeout(timer);
-  if (progress.open) {
-    progress.close();
-  }
-  showSheets(0, 0);
-  byId('progressText').textContent = '';
+  const outcome = await checkAndPress({ ...request, previewSheets });
   setStatusMark(false);
   pressing = false;
   if (fromBoard || takesLink) {
@@ -767,6 +862,9 @@ async function runPress(request, { fromBoard, takesLink = false }) {
   }
   showRead(inputs, sent, answer.request);
   keepSettings();
+  if (outcome.wentBack) {
+    return; // the teacher chose not to print the set: nothing was made
+  }
   switch (answer.result) {
     case 'printed': {
       const again = { ...answer.request, seed: answer.setNumber };
@@ -780,6 +878,8 @@ async function runPress(request, { fromBoard, takesLink = false }) {
         pdfUrl: keep(new Blob([outcome.pdf], { type: 'application/pdf' })),
         pageUrls: outcome.pages.map((svg) => keep(new Blob([svg], { type: 'image/svg+xml' }))),
         sheetPages: answer.request.previewSheets,
+        printedNote: filled(phrases.printed,
+          { run: runInWords(answer.runSheets, answer.runKeyPages) }),
       };
       if (preview) {
         showPreview(made, answer);
@@ -789,7 +889,6 @@ async function runPress(request, { fromBoard, takesLink = false }) {
       break;
     }
     case 'noSheets':
-      break; // nothing to do, nothing to say
     case 'emptySet':
       showMessage(answer.message);
       break;
@@ -836,6 +935,8 @@ function start() {
     engine.cancel();
   });
   byId('closeMessage').addEventListener('click', () => byId('message').close());
+  byId('printAnyway').addEventListener('click', () => byId('weakSet').close('print'));
+  byId('goBack').addEventListener('click', () => byId('weakSet').close('back'));
   byId('closePreview').addEventListener('click', () => byId('preview').close());
   byId('preview').addEventListener('close', () => byId('previewPages').replaceChildren());
   if (linkQuery !== null) {

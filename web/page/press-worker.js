@@ -3,6 +3,10 @@
 //   {id, press: request}  one engine call (torimoa_press) with the request
 //     as JSON; while the sheets are drawn the worker sends {sheets: [done,
 //     count]}, then {id, answer, pdf: ArrayBuffer | null, pages: [SVG text]}.
+//   {id, check: request}   the set a press of the request would print, made
+//     but not printed (torimoa_check): {id, answer} with its problems, its
+//     set's number, the run's pages and what to ask before a set too small
+//     for its sheets.
 //   {id, read: request}   the request read as settings are (torimoa_read):
 //     {id, answer}.
 //   {id, readLink: text}   a link's query read into the press it makes
@@ -71,6 +75,8 @@ self.addEventListener('message', (event) => {
   const { id } = event.data;
   if (event.data.press) {
     runPress(id, event.data.press);
+  } else if (event.data.check) {
+    self.postMessage({ id, answer: call('torimoa_check', event.data.check) });
   } else if (event.data.read) {
     self.postMessage({ id, answer: call('torimoa_read', event.data.read) });
   } else if (typeof event.data.readLink === 'string') {

@@ -16,7 +16,7 @@ namespace torimoa::look {
 
 // Below the rows and settings, a strip for the digits of the integer sums
 // and the buttons that print again, hand on and start over.
-inline constexpr QSize kClientSize{897, 458};
+inline constexpr QSize kClientSize{917, 458};
 
 inline constexpr QColor kNavy{0, 0, 128};
 inline constexpr QColor kWhite{255, 255, 255};

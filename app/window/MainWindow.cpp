@@ -135,19 +135,20 @@ QStringList ItemsOf(ControlId id) {
 // The one tile that is not disabled; it has no click action all the same.
 constexpr std::string_view kEnabledTile = "fractionsTile";
 
-// Wide enough that 99999 sheets show whole beside the arrows; its right edge
-// lines up with the other boxes.
-constexpr QRect kSheetCountBox{802, 18, 77, 26};
-constexpr QRect kMaxIntegerBox{806, 83, 73, 26};
-constexpr QRect kMaxDenominatorBox{822, 150, 56, 26};
-constexpr QRect kMaxWholeBox{822, 182, 57, 26};
-constexpr QRect kWithAnswersBox{710, 284, 97, 17};
+// The four boxes of the right-hand column share their edges: wide enough
+// that 99999 sheets show whole beside the arrows, and clear of the longest
+// caption (分数最大分母); their right edges line up with プリンタ設定's.
+constexpr QRect kSheetCountBox{822, 18, 77, 26};
+constexpr QRect kMaxIntegerBox{822, 83, 77, 26};
+constexpr QRect kMaxDenominatorBox{822, 150, 77, 26};
+constexpr QRect kMaxWholeBox{822, 182, 77, 26};
+constexpr QRect kWithAnswersBox{730, 284, 120, 17};
 // Below プリンタ設定, in the settings column.
-constexpr QRect kAnswerKeyBox{710, 375, 150, 17};
-constexpr QRect kPreviewFirstBox{710, 250, 150, 17};
+constexpr QRect kAnswerKeyBox{730, 375, 169, 17};
+constexpr QRect kPreviewFirstBox{730, 250, 169, 17};
 constexpr QRect kAddSubPlacesBox{339, 269, 301, 51};
 constexpr QRect kMulDivPlacesBox{339, 326, 301, 51};
-constexpr QRect kPrinterSetupBox{729, 313, 150, 49};
+constexpr QRect kPrinterSetupBox{749, 313, 150, 49};
 constexpr int kRadioColumns = 2;
 // The strip along the bottom: the digits of the integer sums under the
 // rows, then starting over, handing on and printing again, the last under
@@ -155,8 +156,8 @@ constexpr int kRadioColumns = 2;
 constexpr QRect kAddSubDigitsBox{15, 392, 315, 51};
 constexpr int kDigitColumns = 3;
 constexpr QRect kResetSettingsBox{339, 403, 150, 34};
-constexpr QRect kCopyLinkBox{497, 403, 224, 34};
-constexpr QRect kSameSetAgainBox{729, 403, 150, 34};
+constexpr QRect kCopyLinkBox{497, 403, 244, 34};
+constexpr QRect kSameSetAgainBox{749, 403, 150, 34};
 
 // The browser page a copied link opens.
 constexpr std::string_view kPageAddress = kBrowserPageAddress;
@@ -615,8 +616,8 @@ MainWindow::WindowRun MainWindow::printSheets(const PressRequest& request,
     return result;
   }
   if (result.outcome.result == PrintResult::PrinterFailed &&
-      result.outcome.trouble == TargetTrouble::QueueRefusing &&
-      result.outcome.sheetsPrinted == 0 && result.outcome.keyPagesPrinted == 0) {
+      result.outcome.trouble == TargetTrouble::QueueRefusing && result.outcome.sheetsPrinted == 0 &&
+      result.outcome.keyPagesPrinted == 0) {
     // Nothing went out: the same sheets into a PDF, if the teacher wants.
     const RunTarget pdf = PdfInsteadOfPrinter(
         PrinterTroubleSentence(TargetTrouble::QueueRefusing,

@@ -322,7 +322,19 @@ class TestMainWindow : public QObject {
   }
 
   void windowFrame() {
-    QCOMPARE(window_->size(), QSize(897, 458));
+    QCOMPARE(window_->size(), QSize(917, 458));
+    // The right-hand column's boxes share their edges, and end where
+    // プリンタ設定 ends; no caption runs into its box.
+    const QRect printerSetup = control<QPushButton>("printerSetup").geometry();
+    for (const auto& [box, label] : {std::pair{"sheetCount", "sheetCountLabel"},
+                                     {"maxInteger", "maxIntegerLabel"},
+                                     {"maxDenominator", "maxDenominatorLabel"},
+                                     {"maxWhole", "maxWholeLabel"}}) {
+      const QRect field = control<SpinEdit>(box).geometry();
+      QCOMPARE(field.left(), control<SpinEdit>("sheetCount").geometry().left());
+      QCOMPARE(field.right(), printerSetup.right());
+      QVERIFY2(control<QLabel>(label).geometry().right() < field.left(), box);
+    }
     QCOMPARE(window_->palette().color(QPalette::Window), kNavy);
     QCOMPARE(window_->font().pixelSize(), 12);
     // The Japanese captions are drawn with a font that has their characters.
@@ -378,15 +390,19 @@ class TestMainWindow : public QObject {
     row("maxDenominatorLabel", {699, 150, 0, 0}, 19, kWhite, QStringLiteral("分数最大分母"));
     row("maxWholeLabel", {698, 182, 0, 0}, 19, kWhite, QStringLiteral("分数最大整数"));
     row("decimalHeading", {339, 244, 0, 0}, 19, kYellow, QStringLiteral("小数設定"));
-    row("sheetCount", {802, 18, 77, 26}, 16, kNavy, QStringLiteral("1"));
-    row("maxInteger", {806, 83, 73, 26}, 16, kNavy, QStringLiteral("1000"));
-    row("maxDenominator", {822, 150, 56, 26}, 16, kNavy, QStringLiteral("36"));
-    row("maxWhole", {822, 182, 57, 26}, 16, kNavy, QStringLiteral("25"));
-    row("withAnswers", {710, 284, 97, 17}, 19, kWhite, QStringLiteral("答えつき"));
-    row("answerKey", {710, 375, 150, 17}, 19, kWhite, QStringLiteral("答えは別の紙に"));
+    row("sheetCount", {822, 18, 77, 26}, 16, kNavy, QStringLiteral("1"));
+    row("maxInteger", {822, 83, 77, 26}, 16, kNavy, QStringLiteral("1000"));
+    row("maxDenominator", {822, 150, 77, 26}, 16, kNavy, QStringLiteral("36"));
+    row("maxWhole", {822, 182, 77, 26}, 16, kNavy, QStringLiteral("25"));
+    row("withAnswers", {730, 284, 120, 17}, 19, kWhite, QStringLiteral("答えつき"));
+    row("answerKey", {730, 375, 169, 17}, 19, kWhite, QStringLiteral("答えは別の紙に"));
     row("addSubPlaces", {339, 269, 301, 51}, 16, kWhite, QStringLiteral("小数加減"));
     row("mulDivPlaces", {339, 326, 301, 51}, 16, kWhite, QStringLiteral("小数乗除"));
-    row("printerSetup", {729, 313, 150, 49}, 21, kNavy, QStringLiteral("プリンタ設定"));
+    row("printerSetup", {749, 313, 150, 49}, 21, kNavy, QStringLiteral("プリンタ設定"));
+    row("addSubDigits", {15, 392, 315, 51}, 16, kWhite, QStringLiteral("たし算・ひき算のけた"));
+    row("resetSettings", {339, 403, 150, 34}, 16, kNavy, QStringLiteral("最初の設定にもどす"));
+    row("copyLink", {497, 403, 244, 34}, 16, kNavy, QStringLiteral("このプリントのリンクをコピー"));
+    row("sameSetAgain", {749, 403, 150, 34}, 16, kNavy, QStringLiteral("同じ問題でもう一度"));
     row("int-addsub-5", {208, 39, 33, 49}, 24, kGreen, QStringLiteral("5"));
     row("int-muldiv-30", {325, 95, 33, 49}, 24, kGreen, QStringLiteral("30"));
     row("int-mixed-20", {286, 151, 33, 49}, 24, kGreen, QStringLiteral("20"));
@@ -417,7 +433,8 @@ class TestMainWindow : public QObject {
     const QPalette::ColorRole role = qobject_cast<QAbstractSpinBox*>(widget) ? QPalette::Text
                                      : qobject_cast<QPushButton*>(widget)    ? QPalette::ButtonText
                                                                              : QPalette::WindowText;
-    QCOMPARE(widget->palette().color(role), colour);
+    // The colour it reads in when it can be used (a waiting button is grey).
+    QCOMPARE(widget->palette().color(QPalette::Active, role), colour);
     QString text;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
       text = label->text();

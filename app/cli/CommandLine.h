@@ -42,6 +42,7 @@ enum class OptionId {
   AnswerKey,
   FromLink,
   Page,
+  Landscape,
   Pdf,
   Printer,
   Png,
@@ -49,7 +50,7 @@ enum class OptionId {
   Window,
   Icons,
 };
-inline constexpr std::size_t kOptionCount = 20;
+inline constexpr std::size_t kOptionCount = 21;
 
 // Which words take an option; the help lists each group under a heading.
 enum class OptionGroup {
@@ -66,11 +67,13 @@ enum class Synopsis {
   InOptions,   // summed up with others as "[OPTIONS]"
 };
 
-// The page sizes the print word offers, always portrait, in the order of
-// kPaperNames. B5 is the JIS B5 (182 x 257 mm) that Japanese schools and
-// printer drivers mean by "B5".
-enum class PaperSize { A4, B5, A3, Letter, Legal };
-inline constexpr std::array<std::string_view, 5> kPaperNames{"A4", "B5", "A3", "Letter", "Legal"};
+// The page sizes the print word offers, in the order of kPaperNames: the
+// window's A4, B5, A3, B4 and A5, then the American sizes. B5 and B4 are the
+// JIS sizes (182 x 257 mm, 257 x 364 mm) that Japanese schools and printer
+// drivers mean by those names.
+enum class PaperSize { A4, B5, A3, B4, A5, Letter, Legal };
+inline constexpr std::array<std::string_view, 7> kPaperNames{"A4", "B5",     "A3",   "B4",
+                                                             "A5", "Letter", "Legal"};
 
 struct CommandOption {
   OptionId id = OptionId::Row;
@@ -116,7 +119,9 @@ inline constexpr std::array<CommandOption, kOptionCount> kOptions{{
      "and set number, in place of those options; a part it cannot use takes its default, with "
      "a warning"},
     {OptionId::Page, OptionGroup::Print, "page", "SIZE", Synopsis::Bracketed,
-     "the paper, portrait (B5 is the JIS B5)", kPaperNames},
+     "the paper (B5 and B4 are the JIS sizes)", kPaperNames},
+    {OptionId::Landscape, OptionGroup::Print, "landscape", "", Synopsis::Bracketed,
+     "the paper turned sideways (portrait without it)"},
     {OptionId::Pdf, OptionGroup::Print, "pdf", "FILE", Synopsis::Bracketed,
      "all sheets into one PDF file, a page per sheet; - for standard output"},
     {OptionId::Printer, OptionGroup::Print, "printer", "NAME", Synopsis::OrPrevious,

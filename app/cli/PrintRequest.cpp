@@ -42,6 +42,7 @@ std::optional<std::string> ParsePrintRequest(std::span<const std::string_view> a
     }
     request.paper = static_cast<PaperSize>(item);
   }
+  request.landscape = Given(given, OptionId::Landscape).given;
   for (const std::string& v : Given(given, OptionId::Pdf).values) {
     if (auto error = ReadFileName(OptionId::Pdf, v, request.pdf.emplace())) {
       return error;

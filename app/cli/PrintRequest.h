@@ -23,6 +23,7 @@ inline constexpr std::int32_t kFewestSheets = 1;
 struct PrintRequest {
   PressRequest press;  // the set, its settings, answers and answer key
   PaperSize paper = PaperSize::A4;
+  bool landscape = false;              // --landscape: the paper turned sideways
   std::optional<std::string> pdf;      // --pdf FILE, its bytes as given; "-" standard output
   std::optional<std::string> printer;  // --printer NAME; neither: the default printer
   // One line each, for the user before anything is printed: values brought

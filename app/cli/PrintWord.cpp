@@ -40,6 +40,10 @@ QPageSize::PageSizeId PageSizeId(PaperSize paper) {
       return QPageSize::JisB5;
     case PaperSize::A3:
       return QPageSize::A3;
+    case PaperSize::B4:
+      return QPageSize::JisB4;
+    case PaperSize::A5:
+      return QPageSize::A5;
     case PaperSize::Letter:
       return QPageSize::Letter;
     case PaperSize::Legal:
@@ -138,7 +142,9 @@ std::optional<std::string> ChoosePrinter(const PrintRequest& request, QPrinter& 
     return "printer " + Quoted(name.toStdString()) + " cannot be used";
   }
   const QPageSize page(PageSizeId(request.paper));
-  if (!printer.setPageSize(page) || !printer.setPageOrientation(QPageLayout::Portrait)) {
+  if (!printer.setPageSize(page) ||
+      !printer.setPageOrientation(request.landscape ? QPageLayout::Landscape
+                                                    : QPageLayout::Portrait)) {
     return "printer " + Quoted(name.toStdString()) + " does not take " + page.name().toStdString() +
            " paper";
   }
@@ -228,8 +234,12 @@ int RunPrintWord(std::span<const std::string_view> args) {
   std::unique_ptr<QPrinter> printer;
   std::unique_ptr<PrintTarget> target;
   if (request.pdf) {
-    target = std::make_unique<PdfTarget>(std::make_unique<FileSink>(*request.pdf),
-                                         PointsOf(QPageSize(PageSizeId(request.paper))), glyphs);
+    // Landscape is the portrait page turned: its sides in points swapped.
+    PageSize points = PointsOf(QPageSize(PageSizeId(request.paper)));
+    if (request.landscape) {
+      points = {points.height, points.width};
+    }
+    target = std::make_unique<PdfTarget>(std::make_unique<FileSink>(*request.pdf), points, glyphs);
   } else {
     // Qt's printer support would wait minutes for a print server that takes
     // the connection and never answers; ask first, within a bound.

@@ -627,22 +627,34 @@ class PrintWordTest : public QObject {
     QVERIFY2(err.endsWith(" of 200\n"), err.constData());
   }
 
+  // Every paper the window offers, and the American sizes; 横 turns it.
   void pdfHasAPagePerSheet_data() {
     QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("landscape");
     QTest::addColumn<QSizeF>("points");
-    QTest::newRow("A4 by default") << QString() << QSizeF(595, 842);
-    QTest::newRow("B5") << "B5" << QSizeF(516, 729);
-    QTest::newRow("Letter") << "Letter" << QSizeF(612, 792);
+    QTest::newRow("A4 by default") << QString() << false << QSizeF(595, 842);
+    QTest::newRow("B5") << "B5" << false << QSizeF(516, 729);
+    QTest::newRow("A3") << "A3" << false << QSizeF(842, 1191);
+    QTest::newRow("B4 (JIS)") << "B4" << false << QSizeF(729, 1032);
+    QTest::newRow("A5") << "A5" << false << QSizeF(420, 595);
+    QTest::newRow("Letter") << "Letter" << false << QSizeF(612, 792);
+    QTest::newRow("A4 landscape") << QString() << true << QSizeF(842, 595);
+    QTest::newRow("B5 landscape") << "B5" << true << QSizeF(729, 516);
+    QTest::newRow("A5 landscape") << "A5" << true << QSizeF(595, 420);
   }
 
   void pdfHasAPagePerSheet() {
     QFETCH(QString, page);
+    QFETCH(bool, landscape);
     QFETCH(QSizeF, points);
     const QString file = dir_.filePath(QStringLiteral("sheets.pdf"));
     QStringList args{"print",    "--row", "dec-mixed", "--per-sheet", "10",
                      "--sheets", "4",     "--pdf",     file};
     if (!page.isEmpty()) {
       args << "--page" << page;
+    }
+    if (landscape) {
+      args << "--landscape";
     }
     const Outcome o = RunTorimoa(args);
     QCOMPARE(o.exitCode, 0);
@@ -763,8 +775,8 @@ class PrintWordTest : public QObject {
     QTest::addColumn<QStringList>("mentions");
     const QString queue = CupsTestServer::queue();
     QTest::newRow("page size not offered")
-        << QStringList{"print", "--row", "int-addsub", "--page", "B4", "--printer", queue}
-        << QStringList{"--page", "'B4'", "A4", "Legal"};
+        << QStringList{"print", "--row", "int-addsub", "--page", "A6", "--printer", queue}
+        << QStringList{"--page", "'A6'", "A4", "B4", "A5", "Legal"};
     QTest::newRow("page size in lower case")
         << QStringList{"print", "--row", "int-addsub", "--page", "a4", "--printer", queue}
         << QStringList{"--page", "'a4'"};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "PdfNumbers.h"
+#include "PdfTarget.h"
 
 namespace torimoa {
 namespace {
@@ -24,8 +25,7 @@ PdfSheetCanvas::PdfSheetCanvas(PdfFile& file, const GlyphTable& table, PageSize 
     : file_(file),
       table_(table),
       pagePoints_(pagePoints),
-      pagePixels_{static_cast<std::int32_t>(std::lround(pagePoints.width * dpi / 72.0)),
-                  static_cast<std::int32_t>(std::lround(pagePoints.height * dpi / 72.0))},
+      pagePixels_(PdfPagePixels(pagePoints, dpi)),
       pointsPerPixel_(72.0 / dpi) {}
 
 void PdfSheetCanvas::beginPage() {

@@ -214,7 +214,7 @@ void WritePagePhrases(JsonWriter& json) {
   json.key("linkPressHint").value(phrase::kLinkPressHint);
   json.key("linkPress").value(phrase::kLinkPress);
   // {number} stands for the set's number.
-  json.key("setNumber").value(SetNumberText(0).substr(0, SetNumberText(0).size() - 1) + "{number}");
+  json.key("setNumber").value(phrase::kSetNumberPattern);
   // What the message says when the engine itself stopped (out of memory,
   // say): the same as a PDF that could not be made.
   json.key("pdfNotMade").value(PdfNotMadeInBrowserMessage("{fileName}"));

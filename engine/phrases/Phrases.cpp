@@ -287,7 +287,7 @@ std::string WeakSetMessage(const GeneratorRow& row, const Settings& settings,
 }
 
 std::string SetNumberText(std::uint64_t seed) {
-  return "問題の番号 " + std::to_string(seed);
+  return WithSlot(std::string(phrase::kSetNumberPattern), "{number}", std::to_string(seed));
 }
 
 namespace {

@@ -22,13 +22,12 @@ class PdfDocument;
 // ISO A4 in points (1/72 inch), rounded as the desktop's page sizes are.
 inline constexpr PageSize kA4Points{595, 842};
 
-// The device pixels a PDF page of that size in points is drawn in, at
-// kSheetDotsPerInch: what a run's layout is computed for.
-constexpr PageSize PdfPagePixels(PageSize points) {
+// The device pixels a PDF page of that size in points is drawn in: what a
+// run's layout is computed for, whether or not a PDF is made.
+constexpr PageSize PdfPagePixels(PageSize points, int dpi = kSheetDotsPerInch) {
   // Rounded to the nearest pixel, halves up (sizes are positive).
-  const auto pixels = [](std::int32_t side) {
-    return static_cast<std::int32_t>(
-        (static_cast<std::int64_t>(side) * kSheetDotsPerInch * 2 + 72) / 144);
+  const auto pixels = [dpi](std::int32_t side) {
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(side) * dpi * 2 + 72) / 144);
   };
   return {pixels(points.width), pixels(points.height)};
 }

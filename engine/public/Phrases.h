@@ -81,6 +81,9 @@ inline constexpr std::string_view kKeyPagePicture = "答えの紙 {number}枚目
 // the press; {yyyy}, {MM}, {dd}, {HH} and {mm} stand for its parts.
 inline constexpr std::string_view kPdfFileNamePattern = "トリモア-{yyyy}{MM}{dd}-{HH}{mm}.pdf";
 
+// The set's number under a preview; {number} stands for the seed.
+inline constexpr std::string_view kSetNumberPattern = "問題の番号 {number}";
+
 // Doing a press again, handing it on, and starting over.
 inline constexpr std::string_view kSameSetAgain = "同じ問題でもう一度";
 inline constexpr std::string_view kSameSetAgainTip =

@@ -128,6 +128,19 @@ struct WordCase {
 
 }  // namespace
 
+// No line of a manual page can be taken for a roff request it does not
+// mean: requests are only those named, and every hyphen in text is escaped.
+void VerifyRoffLines(const QString& page, const QStringList& requests) {
+  for (const QString& line : page.split('\n')) {
+    if (line.startsWith('.') || line.startsWith('\'')) {
+      QVERIFY2(requests.contains(line.section(' ', 0, 0)), qPrintable(line));
+    } else {
+      QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("(^|[^\\\\])-"))),
+               qPrintable(line));
+    }
+  }
+}
+
 class TestCommandLine : public QObject {
   Q_OBJECT
 
@@ -335,16 +348,8 @@ class TestCommandLine : public QObject {
           option.name.data());
       QVERIFY2(page.contains(roff(option.help)), option.help.data());
     }
-    const QStringList requests{".TH", ".SH", ".SS", ".TP", ".PP", ".RS", ".RE",
-                               ".nf", ".fi", ".br", ".B",  ".BR", ".nh", ".ad"};
-    for (const QString& line : page.split('\n')) {
-      if (line.startsWith('.') || line.startsWith('\'')) {
-        QVERIFY2(requests.contains(line.section(' ', 0, 0)), qPrintable(line));
-      } else {
-        QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("(^|[^\\\\])-"))),
-                 qPrintable(line));
-      }
-    }
+    VerifyRoffLines(page, {".TH", ".SH", ".SS", ".TP", ".PP", ".RS", ".RE", ".nf", ".fi", ".br",
+                           ".B", ".BR", ".nh", ".ad"});
   }
 
   // The Japanese page: every word, row and option from the same tables,
@@ -389,16 +394,8 @@ class TestCommandLine : public QObject {
         QVERIFY2(text.contains(Name(choice)), qPrintable(text));
       }
     }
-    const QStringList requests{".TH", ".SH", ".SS", ".TP", ".PP", ".RS", ".RE", ".nf",
-                               ".fi", ".br", ".B",  ".BR", ".I",  ".nh", ".ad"};
-    for (const QString& line : page.split('\n')) {
-      if (line.startsWith('.') || line.startsWith('\'')) {
-        QVERIFY2(requests.contains(line.section(' ', 0, 0)), qPrintable(line));
-      } else {
-        QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("(^|[^\\\\])-"))),
-                 qPrintable(line));
-      }
-    }
+    VerifyRoffLines(page, {".TH", ".SH", ".SS", ".TP", ".PP", ".RS", ".RE", ".nf", ".fi", ".br",
+                           ".B", ".BR", ".I", ".nh", ".ad"});
   }
 
   void japaneseManualPageShowsDefaultsAndRanges_data() {

@@ -1,12 +1,50 @@
 #include "JsonReader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "Utf8.h"
 
 namespace torimoa {
 namespace {
+
+// Whether a number is too large for a double (about 1.8e308): such a text
+// names no value any reader of JSON can hold, so it is refused, as the
+// common readers refuse it. Numbers too small for one read as zero.
+bool BeyondDoubles(const std::string& text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc::result_out_of_range) {
+    return false;
+  }
+  // Out of range both ways: overflow when the first significant digit
+  // stands at a positive power of ten.
+  const std::size_t e = text.find_first_of("eE");
+  const std::string_view mantissa = std::string_view(text).substr(0, e);
+  long long exponent = 0;
+  if (e != std::string::npos) {
+    std::string_view digits = std::string_view(text).substr(e + 1);
+    const bool down = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+      digits.remove_prefix(1);
+    }
+    for (const char c : digits) {
+      exponent = std::min<long long>(exponent * 10 + (c - '0'), 1'000'000'000);
+    }
+    exponent = down ? -exponent : exponent;
+  }
+  const std::size_t first = mantissa.find_first_of("123456789");
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  if (first == std::string_view::npos) {
+    return false;
+  }
+  const long long order = first < point ? static_cast<long long>(point - first) - 1
+                                        : -static_cast<long long>(first - point);
+  return order + exponent > 0;
+}
 
 class Reader {
  public:
@@ -204,7 +242,7 @@ class Reader {
     member.text = std::string(text_.substr(start, at_ - start));
     member.kind = JsonMember::Kind::Number;
     if (!whole) {
-      return true;
+      return !BeyondDoubles(member.text);
     }
     std::uint64_t magnitude = 0;
     for (std::size_t i = digitsStart; i < digitsEnd; ++i) {

@@ -1,7 +1,6 @@
 #include "JsonReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -11,22 +10,18 @@
 namespace torimoa {
 namespace {
 
-// Whether a number is too large for a double (about 1.8e308): such a text
-// names no value any reader of JSON can hold, so it is refused, as the
-// common readers refuse it. Numbers too small for one read as zero.
-bool BeyondDoubles(const std::string& text) {
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc::result_out_of_range) {
-    return false;
-  }
-  // Out of range both ways: overflow when the first significant digit
-  // stands at a positive power of ten.
+// Whether a number is too large for a double: such a text names no value a
+// reader of JSON can hold, so it is refused, as the common readers refuse
+// it. Numbers too small for one read as zero. Decided on the digits (no
+// floating-point parse, which WebAssembly's library lacks): the power of ten
+// of the first significant digit, and at 10^308 the digits against the
+// largest double's rounding bound, 1.797693134862315807937...e308.
+bool BeyondDoubles(std::string_view text) {
   const std::size_t e = text.find_first_of("eE");
-  const std::string_view mantissa = std::string_view(text).substr(0, e);
+  const std::string_view mantissa = text.substr(0, e);
   long long exponent = 0;
-  if (e != std::string::npos) {
-    std::string_view digits = std::string_view(text).substr(e + 1);
+  if (e != std::string_view::npos) {
+    std::string_view digits = text.substr(e + 1);
     const bool down = !digits.empty() && digits.front() == '-';
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
       digits.remove_prefix(1);
@@ -37,13 +32,24 @@ bool BeyondDoubles(const std::string& text) {
     exponent = down ? -exponent : exponent;
   }
   const std::size_t first = mantissa.find_first_of("123456789");
-  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
   if (first == std::string_view::npos) {
-    return false;
+    return false;  // zero
   }
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
   const long long order = first < point ? static_cast<long long>(point - first) - 1
                                         : -static_cast<long long>(first - point);
-  return order + exponent > 0;
+  constexpr long long kLargestOrder = 308;
+  if (order + exponent != kLargestOrder) {
+    return order + exponent > kLargestOrder;
+  }
+  std::string significant;
+  for (const char c : mantissa.substr(first)) {
+    if (c != '.') {
+      significant += c;
+    }
+  }
+  constexpr std::string_view kBound = "1797693134862315807937";
+  return significant.compare(0, kBound.size(), kBound) >= 0;
 }
 
 class Reader {
